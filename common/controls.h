@@ -1,0 +1,68 @@
+#pragma once
+// The state of a window's controls as plain data. The core reads and writes
+// it; the Qt layer builds widgets from it and syncs them after each event.
+#include <QRgb>
+#include <map>
+#include <string>
+#include <vector>
+
+/// One menu or menu item. A top-level menu or a submenu has children.
+struct MenuItem {
+    std::string name;      ///< the item's own name, e.g. "AccionsInici"
+    std::string caption;   ///< with '&' before the access key
+    bool enabled = true;
+    bool checked = false;
+    bool visible = true;
+    std::string shortcut;  ///< e.g. "Ctrl+A", empty for none
+    std::vector<MenuItem> children;
+};
+
+enum class ControlKind { Label, TextBox, Frame, PictureBox, Button, VScrollBar, Shape };
+
+enum class Align { Left, Right, Center };
+
+/// One control: place and size in twips within its container.
+struct Control {
+    std::string name;
+    ControlKind kind = ControlKind::Label;
+    std::string container;  ///< name of the container, empty for the window
+    float left = 0, top = 0, width = 0, height = 0;
+    std::string text;       ///< caption of labels, frames and buttons; text of text boxes
+    bool visible = true;
+    bool enabled = true;
+    std::string font = "MS Sans Serif";
+    float fontSize = 8.25f;
+    bool bold = false, italic = false;
+    QRgb fore = qRgb(0, 0, 0);
+    QRgb back = qRgb(255, 255, 255);
+    bool hasBack = false;   ///< false: the toolkit's own background
+    Align align = Align::Left;
+    bool autoSize = false;  ///< label sized to its text
+    // Vertical scroll bars: value range (min at the top) and value.
+    int min = 0, max = 0, value = 0;
+};
+
+/// A timer: interval in milliseconds and whether it runs.
+struct TimerState {
+    int interval = 0;
+    bool enabled = false;
+};
+
+/// The controls of one window, by name, in creation order.
+class ControlSet {
+public:
+    Control& add(Control c);
+    Control& operator[](const std::string& name);
+    const Control& operator[](const std::string& name) const;
+    bool has(const std::string& name) const { return index_.count(name) != 0; }
+    const std::vector<Control>& all() const { return controls_; }
+    std::vector<Control>& all() { return controls_; }
+
+private:
+    std::vector<Control> controls_;
+    std::map<std::string, size_t> index_;
+};
+
+/// Finds a menu item by name anywhere in a menu tree; nullptr when absent.
+MenuItem* findMenuItem(std::vector<MenuItem>& menus, const std::string& name);
+const MenuItem* findMenuItem(const std::vector<MenuItem>& menus, const std::string& name);

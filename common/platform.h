@@ -1,0 +1,59 @@
+#pragma once
+// The one port to the outside: every effect beyond the process goes through
+// it. The Qt layer implements it for real; tests use a fake that records calls.
+#include <memory>
+#include <string>
+
+/// A word processor driven through its automation interface. Each method
+/// returns false when the step fails; a step the platform cannot carry out
+/// also returns false, and is never faked.
+class WordProcessor {
+public:
+    virtual ~WordProcessor() = default;
+    /// Opens a document; false when it cannot be opened.
+    virtual bool open(const std::string& path) = 0;
+    /// Shows the application's window.
+    virtual bool setVisible(bool visible) = 0;
+    /// Moves the selection: what (3 = line), which (1 = absolute), count.
+    virtual bool goTo(int what, int which, int count) = 0;
+    /// Pastes the clipboard at the selection.
+    virtual bool paste() = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    /// Time of day in seconds since midnight.
+    virtual double timeOfDay() = 0;
+    /// Monotonic seconds since the program started (elapsed time).
+    virtual double elapsed() = 0;
+    /// A seed for the random generator.
+    virtual unsigned long long seedSource() = 0;
+
+    /// The current directory, without a trailing separator except at a root.
+    virtual std::string currentDirectory() = 0;
+    /// Opens a file (relative to the current directory) by the desktop's
+    /// default action; false when the file is missing or cannot be opened.
+    virtual bool openDocument(const std::string& relativePath) = 0;
+
+    virtual void clipboardClear() = 0;
+    virtual void clipboardSetText(const std::string& text) = 0;
+    virtual std::string clipboardText() = 0;
+
+    /// A message box with an OK button and no icon.
+    virtual void messageBox(const std::string& text, const std::string& caption) = 0;
+
+    /// Creates a word-processor application object; nullptr when there is none.
+    virtual std::unique_ptr<WordProcessor> createWordProcessor() = 0;
+
+    /// Starts a program (relative to the current directory) detached, in a
+    /// normal window with the focus; on failure returns false and sets `error`.
+    virtual bool startProgram(const std::string& relativePath, std::string& error) = 0;
+
+    /// Deletes a file; false when it could not be deleted.
+    virtual bool deleteFile(const std::string& path) = 0;
+
+    /// Ends the program at once.
+    virtual void endProgram() = 0;
+};

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the run need, when missing.
+set -euo pipefail
+PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
+      libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev
+      fonts-liberation xvfb x11-utils xdotool)
+PKGS+=("$@")
+missing=()
+for p in "${PKGS[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
