@@ -1,0 +1,4 @@
+#include "model/tulvenes.h"
+
+void Tulvenes::ResetMixture() {}
+void Tulvenes::ResetSaturated() {}

@@ -1,0 +1,54 @@
+#pragma once
+// The process-wide model state: every variable the model's rules share.
+// Lengths are twips, reals 32-bit floats, counts and indices 16-bit integers.
+#include <cstdint>
+
+/// Particle slots 0..400, shared by the particle arrays and by the circles.
+constexpr int kSlots = 401;
+
+struct ModelCommon {
+    // Particle arrays.
+    float PosX[kSlots] = {};   ///< world x of the particle's bounding cube
+    float PosY[kSlots] = {};   ///< world y (downward)
+    float VelX[kSlots] = {};   ///< x displacement per tick
+    float VelY[kSlots] = {};   ///< y displacement per tick (positive = down)
+    float VelZ[kSlots] = {};   ///< z displacement per tick
+    float ScrDiam[kSlots] = {};  ///< drawn diameter of the circle
+    float ScrLeft[kSlots] = {};  ///< drawn left of the circle in Caja
+    float ScrTop[kSlots] = {};   ///< drawn top of the circle in Caja
+    float PosZ[kSlots] = {};     ///< world z (depth)
+    bool Bound[kSlots] = {};     ///< still part of its crystal
+
+    // Scalars, in storage order.
+    int16_t EdgeCubed = 0;   ///< particles in one mixture crystal
+    int16_t NumBudget = 0;   ///< particle budget of this machine
+    int16_t Edge = 0;        ///< edge of a mixture crystal, 4..5
+    int16_t NumCrystal = 0;  ///< particles per mixture crystal in effect
+    float DiamRef = 0;       ///< reference particle diameter
+    float DiamSet = 0;       ///< diameter chosen with the fine tuning
+    float StepFactor = 1;
+    float DepthFactor = 0.15f;
+    float VesselWidth = 0;
+    float LiquidHeight = 0;
+    float VesselDepth = 0;
+    float PerspX = 0;
+    float PerspY = 0;
+    float PerspLen = 0;
+    float PerspAngle = 0;
+    float MarginUnit = 0;
+    float Diam = 0;          ///< particle diameter in effect
+    float BoxWidth = 0;
+    float BoxHeight = 0;
+    int16_t SpeedTable[kSlots] = {};
+    float TempFactor = 1;
+    bool Rescale = false;
+    float ScaleFactor = 1;
+
+    // Working values of RandomVelocity.
+    float DirAngle1 = 0, DirAngle2 = 0, DirLo = 0, DirHi = 0;
+    float DirCos1 = 0, DirCos2 = 0, DirCos3 = 0;
+    int16_t SpeedTries = 0;
+    // Flood-fill seed of the vessel and tray drawing, and its result.
+    float SeedX = 0, SeedY = 0, SeedXTw = 0, SeedYTw = 0;
+    int32_t FillResult = 0;
+};

@@ -1,0 +1,3 @@
+#include "model/tulvenes.h"
+
+void Tulvenes::tmrRellotge_Timer() {}

@@ -1,0 +1,207 @@
+#pragma once
+// The core of the main window Tulvenes: its fields, the state of its controls
+// as plain data, and one handler per control event. No widget in here: the Qt
+// layer forwards each event to a handler and then syncs its widgets.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/canvas.h"
+#include "common/controls.h"
+#include "common/platform.h"
+#include "common/random.h"
+#include "common/shapearray.h"
+#include "model/solids.h"
+#include "model/state.h"
+#include "model/vessel.h"
+
+/// The help window's state (a separate window without owner).
+struct HelpWindowState {
+    bool open = false;
+    int raiseRequests = 0;  ///< bumped when an open window must come forward
+    int generation = 0;     ///< bumped each time a fresh window is opened
+    float left = 0, top = 0, width = 0, height = 0;  ///< twips
+    float fontSize = 10;
+    std::string text;
+};
+
+class Tulvenes : public ModelCommon {
+public:
+    Tulvenes(Platform& port, Random& rnd);
+
+    Platform& port;
+    Random& rnd;
+
+    // ---- Window fields, in storage order --------------------------------
+    float Solubility = 0;
+    std::string TextIntro, TextMixtures, TextSaturated;
+    float Crystal1X = 0, Crystal2X = 0;
+    float Crystal1Y = 0, Crystal2Y = 0;
+    float CrystalZ = 0;
+    float CrystalStartY = 0;
+    float StepLen = 0;
+    int16_t BackR = 255, BackG = 255, BackB = 200;
+    int16_t LiquidR = 225, LiquidG = 255, LiquidB = 200;
+    int16_t SurfaceR = 170, SurfaceG = 255, SurfaceB = 185;
+    int16_t Cur = 0;
+    float Dissolved1 = 0, Dissolved2 = 0, DissolvedDS = 0;
+    bool MarkMode = false;
+    std::string ClipText;
+    int16_t MixType = 0;
+    int16_t DSAdded = 0;
+    int16_t DSType = 0;
+    bool Falling1 = false, Falling2 = false, FallingDS = false;
+    bool Dissolving1 = false, Dissolving2 = false;
+    int16_t Soluble1 = 0, Soluble2 = 0;
+    bool BothAdded = false;
+    bool DissolvingDS = false;
+    float HeadSpace = 0;
+    float VesselTopY = 0;
+    int16_t ShuffleIn[kSlots] = {};
+    int16_t Free1[kSlots] = {}, Free2[kSlots] = {};
+    int16_t ShuffleOut[kSlots] = {};
+    int16_t Order1[kSlots] = {}, Order2[kSlots] = {};
+    float SaveVX[kSlots] = {}, SaveVY[kSlots] = {}, SaveVZ[kSlots] = {};
+    int16_t StirState = 0;
+    float StirStart = 0;
+    CCilindro Vessel, Liquid;
+    std::array<std::unique_ptr<CSolido>, 10> Crystals;
+    CBase Base;
+    float Diam1 = 0, Diam2 = 0;
+    int16_t DSMax = 0;
+    int16_t Temperature = 20;
+    float Radius = 0;
+    float PolarR = 0, PolarA = 0;
+    float RelX = 0, RelZ = 0;
+    float CronoNow = 0, CronoStart = 0, CronoMin = 0, CronoSec = 0, CronoCent = 0,
+          CronoTicks = 0;
+    std::unique_ptr<WordProcessor> WordApp;
+    bool WordSel = false;  ///< the application's selection is in hand
+
+    // ---- Controls as data -------------------------------------------------
+    std::string caption;           ///< the window's caption
+    QRgb windowBack = qRgb(255, 255, 255);
+    float windowFontSize = 8.25f;
+    bool maximized = false;
+    ControlSet controls;           ///< labels, frames, text boxes, bars, buttons, boxes
+    std::vector<MenuItem> menus;   ///< the menu bar, left to right
+    TimerState tmrRellotge{1, true};
+    TimerState Crono{100, false};
+    Canvas CajaPicture;            ///< the persistent picture of Caja
+    ShapeArray Cercle;             ///< the particle circles inside Caja
+    HelpWindowState help;
+
+    MenuItem& menu(const std::string& name);
+    Control& ctl(const std::string& name) { return controls[name]; }
+
+    // ---- Start-up and layout (startup.cpp) --------------------------------
+    /// Calibration step of the start-up window: Edge and NumBudget from the
+    /// second field of the calibration file (empty when it could not be read).
+    void ApplyCalibration(const std::optional<std::string>& secondField);
+    /// The load of the window, from step 2 on (the single-instance rule is the
+    /// Qt layer's, before the core exists).
+    void Load();
+    void InitDefaults();
+    void LayoutControls();
+    void ScaleControls();
+    /// The controls and menus as designed, before LayoutControls.
+    void BuildDesign();
+
+    // ---- Resets (state.cpp) -------------------------------------------------
+    void ResetMixture();
+    void ResetSaturated();
+
+    // ---- Vessel (vessel.cpp) ------------------------------------------------
+    void DrawVessel();
+    void RedrawLiquid();
+
+    // ---- Motion (motion.cpp) ------------------------------------------------
+    void FillSpeedTable();
+    void RandomVelocity(int16_t i);
+    void AssignSpeeds(int16_t first, int16_t edge, int16_t count);
+    void ShuffleList(int16_t n);
+    void ScatterParticles();
+    void MoveParticle(int16_t i, float d);
+    void ReflectWall(int16_t i);
+    void ToPolar(int16_t i, float d);
+
+    // ---- Animation tick (tick.cpp) -----------------------------------------
+    void tmrRellotge_Timer();
+
+    // ---- Falling and release steps (steps.cpp) ------------------------------
+    void Fall1();
+    void Dissolve1();
+    void Fall2();
+    void Dissolve2();
+    void FallDS(int16_t n);
+    void DissolveDS(int16_t n);
+
+    // ---- Mixture experiments (mixture.cpp) ----------------------------------
+    void CreateMixCrystals();
+    void MesclaESolid1_Click();
+    void MesclaESolid2_Click();
+    void MesclaESolid12_Click();
+    void MesclaS1Sol_Click();
+    void MesclaS1Insol_Click();
+    void MesclaS2Sol_Click();
+    void MesclaS2Insol_Click();
+    void MesclaDSolid_Click();
+    void AccionsAgitar_Click();
+
+    // ---- Saturated solutions (saturated.cpp) --------------------------------
+    void CreateDSCrystals();
+    void DSTipusA_Click();
+    void DSTipusB_Click();
+    void DSTipusC_Click();
+    void DSTemp_Click();
+    void DSAfegir_Click();
+    /// The scroll bar's value set by the pupil or by the program; runs the
+    /// change handler when the value changes.
+    void SetScrollTemp(int value);
+    void VScrollTemp_Change();
+
+    // ---- Simulation commands (commands.cpp) ---------------------------------
+    void AccionsInici_Click();
+    void AccionsCongelar_Click();
+    void AccionsMarcar_Click();
+    void Caja_MouseDown(int button, int shift, float x, float y);
+    void EinesPsolidA_Click();
+    void EinesPsolidD_Click();
+    void EinesDiamAfAu_Click();
+    void EinesDiamAfDi_Click();
+
+    // ---- Stopwatch (stopwatch.cpp) -------------------------------------------
+    /// Adds the stopwatch panel's controls (inside picCrono) to `controls`.
+    void CreateStopwatchControls();
+    void EinesCrono_Click();
+    void cmdIniciCrono_Click();
+    void Crono_Timer();
+    void cmdTancarCrono_Click();
+
+    // ---- Documents, reports and help (documents.cpp) -------------------------
+    void ArxiuText_Click();
+    void ArxiuInformExem_Click();
+    void ArxiuInformFitxa_Click();
+    void ArxiuSortir_Click();
+    void FinPre_Click();
+    void FinTeo_Click();
+    void FinProp_Click();
+    void FinGuia_Click();
+    void mnuAjuda_Click();
+    /// The help window was closed by the user.
+    void HelpClosed();
+
+    // ---- Dispatch (tulvenes.cpp) --------------------------------------------
+    /// Runs the click handler of the menu item with this name, when it is
+    /// enabled together with every menu above it. False for an unknown name.
+    bool onMenu(const std::string& name);
+    /// Runs the click handler of the button with this name (cmdIniciCrono,
+    /// cmdTancarCrono). False for an unknown name.
+    bool onButton(const std::string& name);
+};
+
+/// The current directory with a trailing separator (unchanged at a root).
+std::string AppPath(Platform& port);

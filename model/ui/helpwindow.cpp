@@ -1,0 +1,5 @@
+#include "model/ui/helpwindow.h"
+
+#include "model/tulvenes.h"
+
+void syncHelpWindow(Tulvenes&) {}
