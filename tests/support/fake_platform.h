@@ -1,0 +1,90 @@
+#pragma once
+// A port that records every call and answers from its fields, for tests.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/platform.h"
+
+/// A word processor that records its calls; each step answers from `ok`.
+struct FakeWordProcessor : WordProcessor {
+    std::vector<std::string>* log = nullptr;
+    bool openOk = true, visibleOk = true, goToOk = true, pasteOk = true;
+    bool open(const std::string& path) override {
+        log->push_back("Open " + path);
+        return openOk;
+    }
+    bool setVisible(bool v) override {
+        log->push_back(std::string("Visible ") + (v ? "true" : "false"));
+        return visibleOk;
+    }
+    bool goTo(int what, int which, int count) override {
+        log->push_back("GoTo " + std::to_string(what) + " " + std::to_string(which) + " " +
+                       std::to_string(count));
+        return goToOk;
+    }
+    bool paste() override {
+        log->push_back("Paste");
+        return pasteOk;
+    }
+};
+
+struct FakePlatform : Platform {
+    double now = 0;          ///< seconds since midnight
+    double sinceStart = 0;   ///< monotonic seconds
+    unsigned long long seed = 12345;
+    std::string cwd = "/home/alumne/tulvenes";
+    bool openOk = true;
+    std::vector<std::string> opened;
+    std::string clipboard;
+    bool clipboardCleared = false;
+    struct Box { std::string text, caption; };
+    std::vector<Box> boxes;
+    bool haveWordProcessor = true;
+    /// Settings for the next word-processor objects created.
+    FakeWordProcessor wordTemplate;
+    std::vector<std::string> wordLog;
+    int wordCreated = 0;
+    bool startOk = true;
+    std::string startError = "No such file or directory";
+    std::vector<std::string> started;
+    bool deleteOk = true;
+    std::vector<std::string> deleted;
+    int endCalls = 0;
+
+    double timeOfDay() override { return now; }
+    double elapsed() override { return sinceStart; }
+    unsigned long long seedSource() override { return seed; }
+    std::string currentDirectory() override { return cwd; }
+    bool openDocument(const std::string& p) override {
+        opened.push_back(p);
+        return openOk;
+    }
+    void clipboardClear() override {
+        clipboard.clear();
+        clipboardCleared = true;
+    }
+    void clipboardSetText(const std::string& t) override { clipboard = t; }
+    std::string clipboardText() override { return clipboard; }
+    void messageBox(const std::string& text, const std::string& caption) override {
+        boxes.push_back({text, caption});
+    }
+    std::unique_ptr<WordProcessor> createWordProcessor() override {
+        wordLog.push_back("Create");
+        if (!haveWordProcessor) return nullptr;
+        ++wordCreated;
+        auto w = std::make_unique<FakeWordProcessor>(wordTemplate);
+        w->log = &wordLog;
+        return w;
+    }
+    bool startProgram(const std::string& p, std::string& error) override {
+        started.push_back(p);
+        if (!startOk) error = startError;
+        return startOk;
+    }
+    bool deleteFile(const std::string& p) override {
+        deleted.push_back(p);
+        return deleteOk;
+    }
+    void endProgram() override { ++endCalls; }
+};
