@@ -1,10 +1,233 @@
+// The commands with which the pupil controls the running model: back to the
+// initial situation, freezing the picture, marking particles, and the tuning
+// of the particle count and of the particle diameter.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/numbers.h"
 #include "model/tulvenes.h"
 
-void Tulvenes::AccionsInici_Click() {}
-void Tulvenes::AccionsCongelar_Click() {}
-void Tulvenes::AccionsMarcar_Click() {}
-void Tulvenes::Caja_MouseDown(int button, int shift, float x, float y) {}
-void Tulvenes::EinesPsolidA_Click() {}
-void Tulvenes::EinesPsolidD_Click() {}
-void Tulvenes::EinesDiamAfAu_Click() {}
-void Tulvenes::EinesDiamAfDi_Click() {}
+namespace {
+
+// Colours of the particles: solid 1, solid 2, and the mark.
+constexpr QRgb kFill1 = qRgb(0, 160, 255);
+constexpr QRgb kBorder1 = qRgb(0, 0, 255);
+constexpr QRgb kFill2 = qRgb(0, 170, 50);
+constexpr QRgb kBorder2 = qRgb(30, 85, 0);
+constexpr QRgb kMarkFill = qRgb(255, 0, 0);
+constexpr QRgb kMarkBorder = qRgb(0, 0, 0);
+
+bool sameRgb(QRgb a, QRgb b) { return (a & 0xffffffu) == (b & 0xffffffu); }
+
+}  // namespace
+
+void Tulvenes::AccionsInici_Click() {
+    Soluble1 = 0;
+    Soluble2 = 0;
+    BothAdded = false;
+    StirState = 0;
+    LiquidB = 200;
+    DissolvingDS = false;
+
+    // Each reset ends with its own vessel drawing; what stays is a clean
+    // vessel with its liquid and no tray.
+    DrawVessel();
+    ResetMixture();
+    ResetSaturated();
+
+    Cercle.destroyAllButZero();
+    Cercle[0].visible = false;
+
+    menu("mnuMD").enabled = true;
+    menu("mnuDSaturades").enabled = true;
+    menu("MesclaESolid").enabled = true;
+    menu("MesclaSolubilitat").enabled = false;
+    menu("MesclaS1").enabled = true;
+    menu("MesclaS2").enabled = true;
+    menu("MesclaS1Sol").checked = false;
+    menu("MesclaS2Sol").checked = false;
+    menu("MesclaS1Insol").checked = true;
+    menu("MesclaS2Insol").checked = true;
+    menu("MesclaDSolid").enabled = false;
+    menu("MesclaDSolid").checked = false;
+    menu("AccionsAgitar").enabled = false;
+    menu("mnuEines").enabled = false;
+    menu("EinesPsolid").enabled = true;
+    menu("DSTipus").enabled = true;
+    ctl("lblDSTipus").text.clear();
+    menu("DSAfegir").enabled = false;
+    ctl("frSolubilitat").visible = false;
+    ctl("lblTemp").visible = false;
+    ctl("lblTempMin").visible = false;
+    ctl("lblTempMax").visible = false;
+    ctl("txtTemp").visible = false;
+    ctl("txtTemp").enabled = false;
+    ctl("VScrollTemp").visible = false;
+    ctl("VScrollTemp").enabled = true;
+
+    Temperature = 20;
+    SetScrollTemp(20);
+
+    ctl("lblPropietats").text = TextIntro;
+}
+
+void Tulvenes::AccionsCongelar_Click() {
+    MenuItem& item = menu("AccionsCongelar");
+    if (!tmrRellotge.enabled) {
+        tmrRellotge.enabled = true;
+        item.caption = kCaptionFreeze;
+        return;
+    }
+    RestackFreeCircles();
+    tmrRellotge.enabled = false;
+    item.caption = kCaptionUnfreeze;
+}
+
+void Tulvenes::RestackFreeCircles() {
+    // The free circles that show, back to front as they stand now.
+    std::vector<int> free;
+    for (int i : Cercle.stacking())
+        if (i >= 0 && i < kSlots && !Bound[i] && Cercle[i].visible) free.push_back(i);
+    if (free.size() < 2) return;
+
+    // A smaller drawn circle lies deeper in the liquid, so it goes behind a
+    // larger one wherever the two overlap. Equal sizes keep their order.
+    std::vector<int> wanted = free;
+    std::stable_sort(wanted.begin(), wanted.end(),
+                     [this](int a, int b) { return ScrDiam[a] < ScrDiam[b]; });
+    if (wanted == free) return;
+
+    // The free circles take the stacking places they held between them; every
+    // other circle keeps its place. Bringing each circle to the front in the
+    // final order rebuilds that order.
+    std::vector<int> order = Cercle.stacking();
+    size_t k = 0;
+    for (int& i : order)
+        if (i >= 0 && i < kSlots && !Bound[i] && Cercle[i].visible) i = wanted[k++];
+    for (int i : order) Cercle.bringToFront(i);
+}
+
+void Tulvenes::AccionsMarcar_Click() {
+    MarkMode = !MarkMode;
+    menu("AccionsMarcar").checked = MarkMode;
+}
+
+// Whether the point lies in the closed square of side d at the circle's drawn
+// top-left corner (the nominal diameter, not the drawn one).
+bool Tulvenes::ParticleHit(int i, float x, float y, float d) const {
+    const float half = num::F(d / 2.0);
+    const float dx = num::F(std::fabs(double(x) - ScrLeft[i] - d / 2.0));
+    const float dy = num::F(std::fabs(double(y) - ScrTop[i] - d / 2.0));
+    return dx <= half && dy <= half;
+}
+
+void Tulvenes::Caja_MouseDown(int /*button*/, int /*shift*/, float x, float y) {
+    // Positions are kept per slot also for slots whose circle is gone (after
+    // a reset, or past the last crystal of the saturated solution); those
+    // slots are passed over.
+    const int n = NumCrystal;
+    for (int i = 0; i < n && i < kSlots; ++i) {
+        if (!Cercle.exists(i) || !ParticleHit(i, x, y, Diam1)) continue;
+        if (MarkMode) {
+            Shape& s = Cercle[i];
+            if (sameRgb(s.fill, kFill1)) {
+                s.fill = kMarkFill;
+                s.border = kMarkBorder;
+            } else {
+                s.fill = kFill1;
+                s.border = kBorder1;
+            }
+        }
+        break;
+    }
+    for (int j = n; j < 2 * n && j < kSlots; ++j) {
+        if (!Cercle.exists(j) || !ParticleHit(j, x, y, Diam2)) continue;
+        if (MarkMode) {
+            Shape& s = Cercle[j];
+            if (sameRgb(s.fill, kFill2)) {
+                s.fill = kMarkFill;
+                s.border = kMarkBorder;
+            } else {
+                s.fill = kFill2;
+                s.border = kBorder2;
+            }
+        }
+        break;
+    }
+}
+
+void Tulvenes::RebuildMixture() {
+    ResetMixture();
+    CreateMixCrystals();
+    AssignSpeeds(1, Edge, NumCrystal);
+    AssignSpeeds(2, Edge, NumCrystal);
+}
+
+void Tulvenes::EinesPsolidA_Click() {
+    if (Edge < 5) {
+        Edge = static_cast<int16_t>(Edge + 1);
+        EdgeCubed = static_cast<int16_t>(Edge * Edge * Edge);
+        menu("EinesPsolidA").checked = true;
+        menu("EinesPsolidD").checked = false;
+    }
+    if (Edge >= 5) menu("EinesPsolidA").enabled = false;
+    menu("EinesPsolidD").enabled = true;
+    RebuildMixture();
+}
+
+void Tulvenes::EinesPsolidD_Click() {
+    if (Edge > 4) {
+        Edge = static_cast<int16_t>(Edge - 1);
+        EdgeCubed = static_cast<int16_t>(Edge * Edge * Edge);
+        menu("EinesPsolidA").checked = false;
+        menu("EinesPsolidD").checked = true;
+    }
+    if (Edge <= 4) menu("EinesPsolidD").enabled = false;
+    menu("EinesPsolidA").enabled = true;
+    RebuildMixture();
+}
+
+void Tulvenes::DiamStepUp() {
+    // The limit is tested before the step, so the size may end one step
+    // beyond the band.
+    if (num::F(double(DiamRef) * 1.1) > DiamSet) {
+        DiamSet = num::F(double(DiamSet) * 1.01);
+        menu("EinesDiamAfDi").enabled = true;
+    } else {
+        menu("EinesDiamAfAu").enabled = false;
+    }
+}
+
+void Tulvenes::DiamStepDown() {
+    if (num::F(double(DiamRef) * 0.9) < DiamSet) {
+        DiamSet = num::F(double(DiamSet) * 0.99);
+        menu("EinesDiamAfAu").enabled = true;
+    } else {
+        menu("EinesDiamAfDi").enabled = false;
+    }
+}
+
+void Tulvenes::ApplyDiameter(void (Tulvenes::*step)()) {
+    // Only one of the two experiment menus is enabled while "&Eines" is, so
+    // one click makes one step.
+    if (menu("mnuMD").enabled) {
+        for (int i = 0; i < NumCrystal && i < kSlots; ++i)
+            if (Cercle.exists(i)) Cercle[i].visible = false;
+        (this->*step)();
+        Diam = DiamSet;
+        RebuildMixture();
+    }
+    if (menu("mnuDSaturades").enabled) {
+        for (int i = 0; i < 27 * DSAdded && i < kSlots; ++i)
+            if (Cercle.exists(i)) Cercle[i].visible = false;
+        (this->*step)();
+        Diam = DiamSet;
+        ResetSaturated();
+        CreateDSCrystals();
+    }
+}
+
+void Tulvenes::EinesDiamAfAu_Click() { ApplyDiameter(&Tulvenes::DiamStepUp); }
+
+void Tulvenes::EinesDiamAfDi_Click() { ApplyDiameter(&Tulvenes::DiamStepDown); }

@@ -172,6 +172,22 @@ public:
     void EinesPsolidD_Click();
     void EinesDiamAfAu_Click();
     void EinesDiamAfDi_Click();
+    /// Captions of the freeze item while the program runs.
+    static constexpr const char* kCaptionFreeze = "Congelar Imatge";
+    static constexpr const char* kCaptionUnfreeze = "Descongelar Imatge";
+    /// Before a freeze: where free circles overlap, the larger (nearer) one is
+    /// stacked in front. No circle moves.
+    void RestackFreeCircles();
+    /// The pointer (twips in Caja) lies in the closed square of side d at the
+    /// drawn top-left corner of slot i.
+    bool ParticleHit(int i, float x, float y, float d) const;
+    /// ResetMixture, CreateMixCrystals and new velocities for both crystals.
+    void RebuildMixture();
+    /// One step of the diameter up or down, inside the band around DiamRef.
+    void DiamStepUp();
+    void DiamStepDown();
+    /// A diameter step applied to each experiment whose menu is enabled.
+    void ApplyDiameter(void (Tulvenes::*step)());
 
     // ---- Stopwatch (stopwatch.cpp) -------------------------------------------
     /// Adds the stopwatch panel's controls (inside picCrono) to `controls`.
