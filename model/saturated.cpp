@@ -1,10 +1,151 @@
+// Saturated solutions: the choice of salt, the temperature control with the
+// solubility table, the row of crystals on the tray and the adding of salt.
+// The fall and release of each crystal are the animation tick's steps.
+#include <string>
+
+#include "common/numbers.h"
 #include "model/tulvenes.h"
 
-void Tulvenes::CreateDSCrystals() {}
-void Tulvenes::DSTipusA_Click() {}
-void Tulvenes::DSTipusB_Click() {}
-void Tulvenes::DSTipusC_Click() {}
-void Tulvenes::DSTemp_Click() {}
-void Tulvenes::DSAfegir_Click() {}
-void Tulvenes::SetScrollTemp(int value) {}
-void Tulvenes::VScrollTemp_Change() {}
+namespace {
+
+// Each slope is the difference of the two end values as a 64-bit result, so
+// the laws reach their end values only up to that difference's rounding. The
+// table of displayed values depends on it (ties to even at the half-way rows).
+constexpr double kCopperMolRise = 6.1 - 2.6;
+constexpr double kSaltMolRise = 6.6 - 6.2;
+constexpr double kNitrateMolRiseLow = 6.2 - 2.8;
+constexpr double kNitrateMolRiseHigh = 13.8 - 6.2;
+static_assert(kCopperMolRise == 3.4999999999999996);
+static_assert(kSaltMolRise == 0.39999999999999947);
+static_assert(kNitrateMolRiseLow == 3.4000000000000004);
+static_assert(kNitrateMolRiseHigh == 7.6000000000000005);
+
+// The water stands for this many moles per litre when all crystals dissolve.
+constexpr double kMolesOfAllCrystals = 15;
+
+void ChooseSalt(Tulvenes& t, int16_t type, const char* name) {
+    t.DSType = type;
+    t.ctl("lblDSTipus").text = name;
+    t.CreateDSCrystals();
+
+    t.menu("DSTipus").enabled = false;
+    t.menu("mnuMD").enabled = false;
+    t.menu("mnuEines").enabled = true;
+    t.menu("EinesPsolid").enabled = false;
+    t.menu("DSAfegir").enabled = true;
+    t.menu("DSTemp").enabled = true;
+    t.ctl("frSolubilitat").visible = true;
+
+    // The frame is filled for 20 degrees at once, also when the bar already
+    // reads 20 and setting it would not count as a change.
+    t.Temperature = 20;
+    if (t.ctl("VScrollTemp").value == 20)
+        t.VScrollTemp_Change();
+    else
+        t.SetScrollTemp(20);
+
+    t.ctl("lblPropietats").text = t.TextSaturated;
+    t.Solubility = num::F(Tulvenes::SolubilityOf(type, 20).mol / kMolesOfAllCrystals);
+}
+
+}  // namespace
+
+Tulvenes::SaltSolubility Tulvenes::SolubilityOf(int16_t salt, int T) {
+    const double t = T;
+    switch (salt) {
+        case 1:  // copper sulphate
+            return {860.0 / 50 * (t - 20) + 660, kCopperMolRise / 50 * (t - 20) + 2.6};
+        case 2:  // sodium chloride
+            return {24.0 / 50 * (t - 20) + 360, kSaltMolRise / 50 * (t - 20) + 6.2};
+        case 3:  // potassium nitrate: a steeper law above 40 degrees
+            if (T <= 40) return {(t - 20) * 17.5 + 280, kNitrateMolRiseLow / 20 * (t - 20) + 2.8};
+            return {770.0 / 30 * (t - 40) + 630, kNitrateMolRiseHigh / 30 * (t - 40) + 6.2};
+        default:
+            return {};
+    }
+}
+
+std::string Tulvenes::GramsText(double grams) { return num::StrD(num::Round0(grams)); }
+
+std::string Tulvenes::MolText(double mol) { return num::StrD(num::Round0(mol * 10) / 10); }
+
+void Tulvenes::DrawDSTray(bool erase) {
+    if (DSAdded < 0 || DSAdded >= DSMax || !Crystals[DSAdded] || !Crystals[DSMax - 1]) return;
+    const CSolido& c = *Crystals[DSAdded];  // the next crystal to fall
+    const CSolido& l = *Crystals[DSMax - 1];
+    const float Lx = num::F(double(l.XB()) - c.XB() + 9.0 * Diam - 3.0 * Diam);
+    const float Ix = num::F(3.0 * Diam + c.XB());
+    const float Iy = num::F(CrystalStartY - PerspY / 1.5);
+    const float Ax = num::F(PerspX / 2.0);
+    const float Ay = num::F(PerspY / 2.0);
+    if (erase)
+        Base.Dibujo_Base(*this, CajaPicture, Lx, Ix, Iy, Ax, Ay, BackR, BackG, BackB, BackR, BackG,
+                         BackB);
+    else
+        Base.Dibujo_Base(*this, CajaPicture, Lx, Ix, Iy, Ax, Ay, 255, 160, 160, 255, 200, 160);
+}
+
+void Tulvenes::CreateDSCrystals() {
+    for (int i = 0; i < DSMax; ++i) Crystals[i].reset();
+    Cercle.destroyAllButZero();
+    for (int i = 0; i < DSMax; ++i) {
+        Crystals[i] = std::make_unique<CSolido>();
+        CSolido& k = *Crystals[i];
+        k.Crea_Boles(*this, 27, Diam, 0, 160, 255, 0, 0, 255);
+        // A row six diameters apart, the band of all crystals centred on the vessel.
+        k.XB(num::F((double(VesselWidth) - 6.0 * Diam * DSMax) / 2 + Diam * (6.0 * i)));
+        k.YB(Crystal1Y);
+        k.ZB(CrystalZ);
+        k.Vibracio_Boles(*this, Diam, static_cast<int16_t>(27 * i), 3, 3, 3);
+    }
+    DrawDSTray(false);
+}
+
+void Tulvenes::DSTipusA_Click() { ChooseSalt(*this, 1, "Sulfat cúpric"); }
+void Tulvenes::DSTipusB_Click() { ChooseSalt(*this, 2, "Clorur de sodi (Sal comuna)"); }
+void Tulvenes::DSTipusC_Click() { ChooseSalt(*this, 3, "Nitrat de potassi"); }
+
+void Tulvenes::DSTemp_Click() {
+    for (const char* name : {"lblTemp", "lblTempMin", "lblTempMax", "txtTemp", "VScrollTemp"})
+        ctl(name).visible = true;
+}
+
+void Tulvenes::DSAfegir_Click() {
+    if (DSAdded >= DSMax) return;  // every crystal is in already
+    FallingDS = true;
+    // Once salt goes in, the temperature (and with it the limit) stays.
+    menu("AccionsAgitar").enabled = false;
+    menu("DSAfegir").enabled = false;
+    menu("DSTemp").enabled = false;
+    menu("mnuEines").enabled = false;
+    ctl("txtTemp").enabled = false;
+    ctl("VScrollTemp").enabled = false;
+
+    DrawDSTray(true);
+    DSAdded += 1;
+    if (DSAdded < DSMax) DrawDSTray(false);  // the tray now starts at the next crystal
+}
+
+void Tulvenes::SetScrollTemp(int value) {
+    Control& bar = ctl("VScrollTemp");
+    if (bar.value == value) return;
+    bar.value = value;
+    VScrollTemp_Change();
+}
+
+void Tulvenes::VScrollTemp_Change() {
+    const int value = ctl("VScrollTemp").value;
+    ctl("txtTemp").text = std::to_string(value);
+    Temperature = static_cast<int16_t>(value);
+    ctl("frSolubilitat").text = "Solubilitat a " + num::StrD(Temperature) + " ºC";
+    if (DSType >= 1 && DSType <= 3)
+        Solubility = num::F(SolubilityOf(DSType, Temperature).mol / kMolesOfAllCrystals);
+
+    static const char* const kBoxes[3][2] = {
+        {"txtAg", "txtAmol"}, {"txtBg", "txtBmol"}, {"txtCg", "txtCmol"}};
+    for (int16_t salt = 1; salt <= 3; ++salt) {
+        const SaltSolubility s = SolubilityOf(salt, Temperature);
+        ctl(kBoxes[salt - 1][0]).text = GramsText(s.grams);
+        ctl(kBoxes[salt - 1][1]).text = MolText(s.mol);
+    }
+}

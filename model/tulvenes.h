@@ -162,6 +162,18 @@ public:
     /// change handler when the value changes.
     void SetScrollTemp(int value);
     void VScrollTemp_Change();
+    /// Solubility of a salt (1 copper sulphate, 2 sodium chloride, 3 potassium
+    /// nitrate) at T degrees: grams and moles per litre of water, in 64 bits.
+    struct SaltSolubility {
+        double grams = 0, mol = 0;
+    };
+    static SaltSolubility SolubilityOf(int16_t salt, int T);
+    /// The texts of the frame's boxes: whole grams; moles to one decimal.
+    static std::string GramsText(double grams);
+    static std::string MolText(double mol);
+    /// Draws the tray under the waiting crystals (from crystal DSAdded to the
+    /// last), or erases it in the background colour.
+    void DrawDSTray(bool erase);
 
     // ---- Simulation commands (commands.cpp) ---------------------------------
     void AccionsInici_Click();
