@@ -1,12 +1,115 @@
+// The mixture experiments: choose solid 1, solid 2 or both, declare each one
+// soluble or insoluble, drop the crystals into the liquid and stir.
+#include <memory>
+
+#include "common/numbers.h"
 #include "model/tulvenes.h"
 
-void Tulvenes::CreateMixCrystals() {}
-void Tulvenes::MesclaESolid1_Click() {}
-void Tulvenes::MesclaESolid2_Click() {}
-void Tulvenes::MesclaESolid12_Click() {}
-void Tulvenes::MesclaS1Sol_Click() {}
-void Tulvenes::MesclaS1Insol_Click() {}
-void Tulvenes::MesclaS2Sol_Click() {}
-void Tulvenes::MesclaS2Insol_Click() {}
-void Tulvenes::MesclaDSolid_Click() {}
-void Tulvenes::AccionsAgitar_Click() {}
+using num::F;
+
+void Tulvenes::DrawMixTray(int16_t r11, int16_t r12, int16_t r13, int16_t r21, int16_t r22,
+                           int16_t r23) {
+    // Wide enough for both crystals side by side; sized with Diam, not with
+    // the (possibly larger) diameters of the solids.
+    const float Lx = F(3.0 * Edge * StepFactor * Diam + F(double(Crystal2X) - Crystal1X));
+    const float Ix = Crystal1X;
+    const float Iy = F(CrystalStartY - PerspY / 1.5);
+    const float Ax = F(PerspX / 2.0);
+    const float Ay = F(PerspY / 2.0);
+    Base.Dibujo_Base(*this, CajaPicture, Lx, Ix, Iy, Ax, Ay, r11, r12, r13, r21, r22, r23);
+}
+
+void Tulvenes::CreateMixCrystals() {
+    for (auto& c : Crystals) c.reset();
+    Cercle.destroyAllButZero();
+
+    Crystals[1] = std::make_unique<CSolido>();
+    Crystals[1]->Crea_Boles(*this, NumCrystal, Diam1, 0, 160, 255, 0, 0, 255);
+    Crystals[1]->XB(Crystal1X);
+    Crystals[1]->YB(Crystal1Y);
+    Crystals[1]->ZB(CrystalZ);
+
+    Crystals[2] = std::make_unique<CSolido>();
+    Crystals[2]->Crea_Boles(*this, NumCrystal, Diam2, 0, 170, 50, 30, 85, 0);
+    Crystals[2]->XB(Crystal2X);
+    Crystals[2]->YB(Crystal2Y);
+    Crystals[2]->ZB(CrystalZ);
+
+    Base = CBase();
+    DrawMixTray(255, 160, 160, 255, 200, 160);
+
+    // Both crystals exist; only the chosen ones show.
+    if (MixType == 1 || MixType == 3)
+        Crystals[1]->Vibracio_Boles(*this, Diam1, 0, Edge, Edge, Edge);
+    if (MixType == 2 || MixType == 3)
+        Crystals[2]->Vibracio_Boles(*this, Diam2, NumCrystal, Edge, Edge, Edge);
+}
+
+void Tulvenes::ChooseSolid(int16_t type) {
+    MixType = type;
+    CreateMixCrystals();
+    menu("mnuEines").enabled = true;
+    menu("mnuDSaturades").enabled = false;
+    menu("MesclaESolid").enabled = false;
+    menu("MesclaSolubilitat").enabled = true;
+    menu("MesclaDSolid").enabled = true;
+    if (type == 1 || type == 3) {
+        menu("MesclaS1Sol").checked = Soluble1 == 2;
+        menu("MesclaS1Insol").checked = Soluble1 == 0;
+    }
+    if (type == 2 || type == 3) {
+        menu("MesclaS2Sol").checked = Soluble2 == 2;
+        menu("MesclaS2Insol").checked = Soluble2 == 0;
+    }
+    ctl("lblPropietats").text = TextMixtures;
+}
+
+void Tulvenes::MesclaESolid1_Click() { ChooseSolid(1); }
+
+void Tulvenes::MesclaESolid2_Click() { ChooseSolid(2); }
+
+void Tulvenes::MesclaESolid12_Click() { ChooseSolid(3); }
+
+void Tulvenes::SetSolubility(int16_t solid, int16_t code) {
+    const std::string item = solid == 1 ? "MesclaS1" : "MesclaS2";
+    menu(item + "Sol").checked = code == 2;
+    menu(item + "Insol").checked = code == 0;
+    (solid == 1 ? Soluble1 : Soluble2) = code;
+    // New diameters, crystals back on the tray, vessel redrawn.
+    ResetMixture();
+    CreateMixCrystals();
+}
+
+void Tulvenes::MesclaS1Sol_Click() { SetSolubility(1, 2); }
+
+void Tulvenes::MesclaS1Insol_Click() { SetSolubility(1, 0); }
+
+void Tulvenes::MesclaS2Sol_Click() { SetSolubility(2, 2); }
+
+void Tulvenes::MesclaS2Insol_Click() { SetSolubility(2, 0); }
+
+void Tulvenes::MesclaDSolid_Click() {
+    if (MixType == 1 || MixType == 3) {
+        Dissolved1 = 0;
+        Falling1 = true;
+        Crystal1Y = CrystalStartY;
+    }
+    if (MixType == 2 || MixType == 3) {
+        Dissolved2 = 0;
+        Falling2 = true;
+        Crystal2Y = CrystalStartY;
+        if (MixType == 3) BothAdded = true;
+    }
+    menu("mnuEines").enabled = false;
+    menu("MesclaDSolid").enabled = false;
+    menu("MesclaS1").enabled = false;
+    menu("MesclaS2").enabled = false;
+    // The tray goes: drawn again in the background colour.
+    DrawMixTray(BackR, BackG, BackB, BackR, BackG, BackB);
+}
+
+void Tulvenes::AccionsAgitar_Click() {
+    StirState = 1;
+    StirStart = 0;  // the next tick reads the clock
+    if (DSAdded > 0) menu("DSAfegir").enabled = false;
+}

@@ -1,9 +1,94 @@
+// A crystal as a cubic lattice of particle circles, and the tray on which the
+// crystals wait above the vessel.
 #include "model/solids.h"
 
+#include <cmath>
+
+#include "common/canvas.h"
+#include "common/numbers.h"
 #include "model/tulvenes.h"
 
-void CSolido::Crea_Boles(Tulvenes&, int16_t, float, int16_t, int16_t, int16_t, int16_t, int16_t,
-                         int16_t) {}
-void CSolido::Vibracio_Boles(Tulvenes&, float, int16_t, int16_t, int16_t, int16_t) {}
-void CBase::Dibujo_Base(Tulvenes&, Canvas&, float, float, float, float, float, int16_t, int16_t,
-                        int16_t, int16_t, int16_t, int16_t) {}
+using num::F;
+
+void CSolido::Crea_Boles(Tulvenes& Frm, int16_t Num, float Dia, int16_t cf1, int16_t cf2,
+                         int16_t cf3, int16_t cc1, int16_t cc2, int16_t cc3) {
+    ShapeArray& shapes = Frm.Cercle;
+    // Continue after the highest circle present; circle 0 is part of the
+    // window and is reused by the first crystal after all others are gone.
+    int highest = 0;
+    for (int k = shapes.capacity() - 1; k > 0; --k)
+        if (shapes.exists(k)) {
+            highest = k;
+            break;
+        }
+    const int first = highest > 0 ? highest + 1 : 0;
+    for (int k = first; k < first + Num && k < kSlots; ++k) {
+        if (k > 0) shapes.create(k);
+        Shape& s = shapes[k];
+        s.fill = qRgb(cf1, cf2, cf3);
+        s.border = qRgb(cc1, cc2, cc3);
+        s.width = s.height = Dia;
+        Frm.Bound[k] = true;
+    }
+}
+
+void CSolido::Vibracio_Boles(Tulvenes& Frm, float Dia, int16_t NB0, int16_t Nx, int16_t Ny,
+                             int16_t Nz) {
+    // Neighbours overlap by a twentieth of a diameter.
+    const float p = F(Dia * 1.9 / 2.0);
+    const double s = Frm.StepFactor;
+    const double centre = (s - 1.0) / 2.0;
+    const double shiftX = Frm.PerspLen * std::cos(double(Frm.PerspAngle));
+    const double shiftY = Frm.PerspLen * std::sin(double(Frm.PerspAngle));
+    const float depth = F(Frm.VesselDepth - double(Dia));
+    const int16_t layer = static_cast<int16_t>(Nx * Ny);
+    // Front layer first, each circle sent to the back as it is placed: the
+    // deeper layers end up behind the nearer ones, and the whole crystal
+    // behind the particles already free in the liquid.
+    for (int16_t i = 0; i < Nz; ++i) {
+        for (int16_t j = 0; j < layer; ++j) {
+            const int16_t k = static_cast<int16_t>(NB0 + j + i * layer);
+            if (k < 0 || k >= kSlots) continue;
+            const int c = j % Nx, r = j / Nx;
+            Frm.PosX[k] = F(xb_ + (c * s - centre) * p);
+            Frm.PosY[k] = F(yb_ - (r * s - centre) * p);
+            Frm.PosZ[k] = F(zb_ + (i * s - centre) * p);
+            const double f = double(Frm.PosZ[k]) / depth;
+            Frm.ScrLeft[k] = F(Frm.PosX[k] + f * shiftX);
+            Frm.ScrTop[k] = F(Frm.PosY[k] - f * shiftY);
+            if (!Frm.Cercle.exists(k)) continue;
+            Shape& shape = Frm.Cercle[k];
+            shape.left = Frm.ScrLeft[k];
+            shape.top = Frm.ScrTop[k];
+            Frm.Cercle.sendToBack(k);
+            shape.visible = true;
+        }
+    }
+}
+
+void CBase::Dibujo_Base(Tulvenes& Frm, Canvas& Caixa, float Lx, float Ix, float Iy, float Ax,
+                        float Ay, int16_t r11, int16_t r12, int16_t r13, int16_t r21, int16_t r22,
+                        int16_t r23) {
+    Caixa.setFillSolid(true);
+    Caixa.setLineWidth(2);
+    Frm.SeedXTw = F(F((Lx + double(Ax)) / 2.0) + Ix);
+    Frm.SeedYTw = F(Ay / 2.0 + Iy);
+    Frm.SeedX = Frm.SeedXTw;
+    Frm.SeedY = Frm.SeedYTw;
+
+    const QRgb outline = qRgb(r11, r12, r13);
+    const double front = F(Iy + double(Ay));
+    Caixa.line(Ix, front, F(Ix + double(Lx)), front, outline);
+    Caixa.line(F(Ix + double(Lx)), front, F(F(Ix + double(Lx)) + Ax), Iy, outline);
+    Caixa.line(Ix, front, F(Ix + double(Ax)), Iy, outline);
+    Caixa.line(F(Ix + double(Ax)), Iy, F(F(Ix + double(Ax)) + Lx), Iy, outline);
+
+    // Flood the plate from its centre: every pixel connected to the seed
+    // with the seed's colour takes the fill colour.
+    Frm.SeedX = static_cast<float>(Caixa.toPxX(Frm.SeedXTw));
+    Frm.SeedY = static_cast<float>(Caixa.toPxY(Frm.SeedYTw));
+    Caixa.setFillColor(qRgb(r21, r22, r23));
+    const QRgb surface = Caixa.pixelAt(Frm.SeedXTw, Frm.SeedYTw);
+    Frm.FillResult = Caixa.floodFill(static_cast<int>(Frm.SeedX), static_cast<int>(Frm.SeedY),
+                                     surface);
+}

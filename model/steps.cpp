@@ -1,8 +1,141 @@
+// The falling and release steps of the crystals: each tick a falling crystal
+// moves one step toward the floor; once it lies there a soluble crystal gives
+// away one particle per tick in a random order fixed at landing.
+//
+// The three kinds of crystal (mixture solid 1, mixture solid 2, the newest
+// crystal of the saturated solution) share one fall step and one release step;
+// a descriptor says where they differ.
+#include <algorithm>
+
+#include "common/numbers.h"
 #include "model/tulvenes.h"
 
-void Tulvenes::Fall1() {}
-void Tulvenes::Dissolve1() {}
-void Tulvenes::Fall2() {}
-void Tulvenes::Dissolve2() {}
-void Tulvenes::FallDS(int16_t n) {}
-void Tulvenes::DissolveDS(int16_t n) {}
+using num::F;
+
+Tulvenes::FallingCrystal Tulvenes::MixCrystal(int16_t solid) {
+    const bool one = solid == 1;
+    FallingCrystal c;
+    c.crystal = Crystals[one ? 1 : 2].get();
+    c.first = one ? 0 : NumCrystal;
+    c.edge = Edge;
+    c.count = NumCrystal;
+    c.number = solid;
+    c.y = one ? &Crystal1Y : &Crystal2Y;
+    c.x = one ? &Crystal1X : &Crystal2X;
+    c.diam = one ? Diam1 : Diam2;
+    c.falling = one ? &Falling1 : &Falling2;
+    c.dissolving = one ? &Dissolving1 : &Dissolving2;
+    c.otherDissolving = one ? &Dissolving2 : &Dissolving1;
+    c.order = one ? Order1 : Order2;
+    c.orderBase = 0;
+    c.shuffleBase = one ? 0 : NumCrystal;
+    c.outBase = 0;
+    return c;
+}
+
+Tulvenes::FallingCrystal Tulvenes::DSCrystal(int16_t n) {
+    FallingCrystal c;
+    c.crystal = n >= 1 && n <= 10 ? Crystals[n - 1].get() : nullptr;
+    c.first = static_cast<int16_t>(27 * (n - 1));
+    c.edge = 3;
+    c.count = 27;
+    c.number = n;
+    c.y = &Crystal1Y;
+    c.x = nullptr;  // the row of crystals keeps the places it was made at
+    c.diam = Diam;
+    c.falling = &FallingDS;
+    c.dissolving = &DissolvingDS;
+    c.otherDissolving = nullptr;  // the tick interval is left alone
+    c.order = Order1;
+    c.orderBase = c.first;
+    c.shuffleBase = 0;
+    c.outBase = c.first;
+    c.backToTray = true;
+    return c;
+}
+
+float Tulvenes::FloorLevel() const {
+    const float liquidBottom = F(F(F(VesselTopY + double(HeadSpace)) + LiquidHeight) + PerspY);
+    return F(liquidBottom - F(double(StepFactor) * Diam));
+}
+
+float Tulvenes::SurfaceLevel() const {
+    return F(F(F(VesselTopY + double(HeadSpace)) + PerspY) - F(double(StepFactor) * Diam));
+}
+
+void Tulvenes::FallStep(const FallingCrystal& c) {
+    float& y = *c.y;
+    const int16_t last = static_cast<int16_t>(std::min<int>(c.first + c.count, kSlots) - 1);
+    if (FloorLevel() > y) {
+        for (int16_t i = c.first; i <= last; ++i)
+            if (Cercle.exists(i)) Cercle[i].visible = false;
+        // Two diameters a tick through the air, one through the liquid.
+        const bool inAir = SurfaceLevel() > y;
+        y = F(y + (inAir ? 2.0 * Diam : double(Diam)));
+        if (!c.crystal) return;
+        if (c.x) c.crystal->XB(*c.x);
+        c.crystal->YB(y);
+        if (c.x) c.crystal->ZB(CrystalZ);
+        // The falling crystal is drawn 5 % more compact than on the tray.
+        c.crystal->Vibracio_Boles(*this, F(c.diam * 1.9 / 2.0), c.first, c.edge, c.edge, c.edge);
+        return;
+    }
+
+    // Landed: the crystal stays where the last step left it, at most one step
+    // past the floor level.
+    *c.falling = false;
+    *c.dissolving = true;
+    if (c.otherDissolving && !*c.otherDissolving) tmrRellotge.interval = kSlowTick;
+    if (c.backToTray) y = CrystalStartY;
+    for (int16_t i = 0; i < c.count; ++i) ShuffleIn[i] = static_cast<int16_t>(i + c.shuffleBase);
+    ShuffleList(c.count);
+    for (int16_t i = 0; i < c.count; ++i)
+        c.order[c.orderBase + i] = static_cast<int16_t>(ShuffleOut[i] + c.outBase);
+    // Every particle gets its velocity now, while still in the crystal.
+    AssignSpeeds(c.number, c.edge, c.count);
+    menu("AccionsAgitar").enabled = true;
+}
+
+bool Tulvenes::ReleaseOne(float& released, float limit, const int16_t* order, int16_t* record) {
+    if (released >= limit) return false;
+    const int16_t k = num::CInt(released);
+    const int16_t p = order[k];
+    Bound[p] = false;
+    record[k] = p;
+    released = F(released + 1.0);
+    return true;
+}
+
+void Tulvenes::Fall1() { FallStep(MixCrystal(1)); }
+
+void Tulvenes::Fall2() { FallStep(MixCrystal(2)); }
+
+void Tulvenes::FallDS(int16_t n) { FallStep(DSCrystal(n)); }
+
+void Tulvenes::Dissolve1() {
+    // An insoluble crystal stays whole on the floor; Dissolving1 stays set.
+    if (Soluble1 != 2) return;
+    if (!ReleaseOne(Dissolved1, NumCrystal, Order1, Free1)) {
+        Dissolving1 = false;
+        tmrRellotge.interval = kFastTick;
+    }
+}
+
+void Tulvenes::Dissolve2() {
+    if (Soluble2 != 2) return;
+    if (!ReleaseOne(Dissolved2, NumCrystal, Order2, Free2)) {
+        Dissolving2 = false;
+        tmrRellotge.interval = kFastTick;
+    }
+}
+
+void Tulvenes::DissolveDS(int16_t n) {
+    // Release stops when every particle added so far is out, or when the
+    // solution is saturated; every salt offered is soluble.
+    const float limit = F(double(DSMax) * 27.0 * Solubility);
+    const float added = static_cast<float>(27 * n);
+    if (!ReleaseOne(DissolvedDS, std::min(added, limit), Order1, Order2)) {
+        DissolvingDS = false;
+        if (n < DSMax) menu("DSAfegir").enabled = true;
+    }
+}

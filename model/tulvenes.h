@@ -127,9 +127,31 @@ public:
     void MoveParticle(int16_t i, float d);
     void ReflectWall(int16_t i);
     void ToPolar(int16_t i, float d);
+    /// x of the vessel axis.
+    float AxisX() const;
+    /// y of the liquid surface, the highest PosY of a free particle.
+    float LiquidTop() const;
+    /// The lowest PosY of a free particle of diameter d.
+    float LiquidBottom(float d) const;
+    /// Oblique projection of slot i onto the picture with divisor q.
+    void Project(int16_t i, float q);
+    /// The direction cosines from the first angle (degrees) and a uniform
+    /// number u that picks the second within its band.
+    void SetDirection(float angle1, float u);
+    /// Velocity of slot i from speed s and the order p (1..6) of the cosines.
+    void SetVelocity(int16_t i, float s, int p);
+    /// Random places in the liquid for the slots a..b that have a circle.
+    void ScatterRange(int16_t a, int16_t b);
 
     // ---- Animation tick (tick.cpp) -----------------------------------------
     void tmrRellotge_Timer();
+    /// Tick intervals: normal, and while a mixture crystal lies releasing.
+    static constexpr int kFastTick = 20;
+    static constexpr int kSlowTick = 40;
+    /// Velocity permutation of a group's free particles, then one move each.
+    void FreeParticleStep(const int16_t* released, const int16_t* moving, int16_t n, float d);
+    /// Slots a..b sink half a diameter toward the bottom line.
+    void SedimentStep(int16_t a, int16_t b, float d);
 
     // ---- Falling and release steps (steps.cpp) ------------------------------
     void Fall1();
@@ -138,6 +160,36 @@ public:
     void Dissolve2();
     void FallDS(int16_t n);
     void DissolveDS(int16_t n);
+    /// Where the kinds of crystal differ in their fall and landing.
+    struct FallingCrystal {
+        CSolido* crystal = nullptr;
+        int16_t first = 0;         ///< slot of the first particle
+        int16_t edge = 0;          ///< particles per edge
+        int16_t count = 0;         ///< particles of the crystal
+        int16_t number = 0;        ///< crystal number given to AssignSpeeds
+        float* y = nullptr;        ///< height moved while falling
+        const float* x = nullptr;  ///< XB (and ZB = CrystalZ) set before showing; null keeps them
+        float diam = 0;            ///< particle diameter; the lattice is drawn at 0.95 of it
+        bool* falling = nullptr;
+        bool* dissolving = nullptr;
+        /// The other mixture solid's release flag: the slow tick starts unless
+        /// it is set. Null leaves the interval alone.
+        const bool* otherDissolving = nullptr;
+        int16_t* order = nullptr;  ///< release order written at landing
+        int16_t orderBase = 0;     ///< order[orderBase + i] = ShuffleOut[i] + outBase
+        int16_t outBase = 0;
+        int16_t shuffleBase = 0;   ///< ShuffleIn[i] = i + shuffleBase
+        bool backToTray = false;   ///< the height returns to CrystalStartY at landing
+    };
+    FallingCrystal MixCrystal(int16_t solid);
+    FallingCrystal DSCrystal(int16_t n);
+    /// Lowest height of a crystal's bottom row before it counts as landed.
+    float FloorLevel() const;
+    /// Above it a falling crystal is still in the air.
+    float SurfaceLevel() const;
+    void FallStep(const FallingCrystal& c);
+    /// Frees order[released] unless released >= limit (then false).
+    bool ReleaseOne(float& released, float limit, const int16_t* order, int16_t* record);
 
     // ---- Mixture experiments (mixture.cpp) ----------------------------------
     void CreateMixCrystals();
@@ -150,6 +202,12 @@ public:
     void MesclaS2Insol_Click();
     void MesclaDSolid_Click();
     void AccionsAgitar_Click();
+    /// The tray under the mixture crystals, in the colours given.
+    void DrawMixTray(int16_t r11, int16_t r12, int16_t r13, int16_t r21, int16_t r22, int16_t r23);
+    /// "1", "2" or "Tots dos": type 1, 2 or 3.
+    void ChooseSolid(int16_t type);
+    /// "Soluble" (code 2) or "Insoluble" (code 0) for solid 1 or 2.
+    void SetSolubility(int16_t solid, int16_t code);
 
     // ---- Saturated solutions (saturated.cpp) --------------------------------
     void CreateDSCrystals();
