@@ -1,0 +1,299 @@
+#include "common/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+// Everything is rasterised here by hand rather than with QPainter, so that the
+// pixels are exact and the same everywhere: an outline is always an
+// 8-connected ring that a 4-connected flood fill cannot cross.
+
+namespace {
+
+constexpr QRgb kRgbMask = 0x00ffffff;
+
+bool sameColour(QRgb a, QRgb b) { return ((a ^ b) & kRgbMask) == 0; }
+
+int nearestEvenInt(double v) {
+    if (!(v == v)) return 0;
+    constexpr double lo = std::numeric_limits<int>::min() / 2;
+    constexpr double hi = std::numeric_limits<int>::max() / 2;
+    v = std::clamp(v, lo, hi);
+    double r = std::round(v);
+    if (std::fabs(r - v) == 0.5 && std::fmod(r, 2.0) != 0.0) r -= std::copysign(1.0, v);
+    return static_cast<int>(r);
+}
+
+// The filled ellipse inscribed in the pixel box [x1, x2] x [y1, y2]: the
+// pixels (i, j) with ((i-cx)/ax)^2 + ((j-cy)/ay)^2 <= 1, where the semi-axes
+// reach half a pixel beyond the box's extreme pixel centres. Then the box's
+// extreme rows and columns are always touched, and no pixel lies exactly on
+// the border along the axes.
+struct EllipseRegion {
+    double cx, cy, ax, ay;
+    int y1, y2;
+
+    EllipseRegion(int x1, int y1_, int x2, int y2_) : y1(y1_), y2(y2_) {
+        cx = (x1 + x2) / 2.0;
+        cy = (y1 + y2) / 2.0;
+        ax = (x2 - x1) / 2.0 + 0.5;
+        ay = (y2 - y1) / 2.0 + 0.5;
+    }
+    bool contains(int i, int j) const {
+        double dx = i - cx, dy = j - cy;
+        return dx * dx * ay * ay + dy * dy * ax * ax <= ax * ax * ay * ay;
+    }
+    // The pixels of row j inside the region, as [left, right]; empty when
+    // left > right.
+    void span(int j, int& left, int& right) const {
+        double dy = j - cy;
+        double t = 1.0 - (dy * dy) / (ay * ay);
+        if (t < 0) {
+            left = 1;
+            right = 0;
+            return;
+        }
+        double d = ax * std::sqrt(t);
+        left = static_cast<int>(std::ceil(cx - d));
+        right = static_cast<int>(std::floor(cx + d));
+        // Settle rounding of the square root with the exact test.
+        while (left <= right && !contains(left, j)) ++left;
+        while (contains(left - 1, j)) --left;
+        while (right >= left && !contains(right, j)) --right;
+        while (contains(right + 1, j)) ++right;
+        if (right < left) {
+            left = 1;
+            right = 0;
+        }
+    }
+    // The ring of region pixels that have a 4-neighbour outside the region,
+    // passed to f(i, j), limited to the window [xmin, xmax] x [ymin, ymax].
+    template <typename F>
+    void forEachOutlinePixel(int xmin, int xmax, int ymin, int ymax, F&& f) const {
+        int from = std::max(y1, ymin), to = std::min(y2, ymax);
+        if (from > to) return;
+        int pl, pr, cl, cr, nl, nr;
+        span(from - 1, pl, pr);
+        span(from, cl, cr);
+        for (int j = from; j <= to; ++j) {
+            span(j + 1, nl, nr);
+            if (cl <= cr) {
+                // Inside [innerL, innerR] both vertical neighbours are in the
+                // region; only the run's ends are outline there.
+                int innerL = std::max({pl, nl, cl + 1}), innerR = std::min({pr, nr, cr - 1});
+                if (pl > pr || nl > nr || innerL > innerR) {
+                    innerL = cr + 1;  // the whole run is outline
+                    innerR = cr;
+                }
+                int leftEnd = std::min(innerL - 1, cr);
+                for (int i = std::max(cl, xmin); i <= std::min(leftEnd, xmax); ++i) f(i, j);
+                for (int i = std::max(innerR + 1, std::max(leftEnd + 1, xmin)); i <= std::min(cr, xmax); ++i)
+                    f(i, j);
+            }
+            pl = cl;
+            pr = cr;
+            cl = nl;
+            cr = nr;
+        }
+    }
+};
+
+}  // namespace
+
+Canvas::Canvas(double twipsPerPixel) : tpp_(twipsPerPixel > 0 ? twipsPerPixel : 15.0) {}
+
+void Canvas::resize(double widthTwips, double heightTwips) {
+    int w = std::max(0, toPxX(widthTwips));
+    int h = std::max(0, toPxY(heightTwips));
+    // Keep the size bounded: a picture box is never larger than a screen.
+    w = std::min(w, 16384);
+    h = std::min(h, 16384);
+    image_ = QImage(w, h, QImage::Format_RGB32);
+    image_.fill(background_);
+    dirty_ = true;
+}
+
+void Canvas::clear(QRgb background) {
+    background_ = background | 0xff000000u;
+    if (!image_.isNull()) image_.fill(background_);
+    dirty_ = true;
+}
+
+int Canvas::toPxX(double twips) const { return nearestEvenInt(twips / tpp_); }
+int Canvas::toPxY(double twips) const { return nearestEvenInt(twips / tpp_); }
+
+QRgb Canvas::pixelAt(double xTwips, double yTwips) const {
+    int x = toPxX(xTwips), y = toPxY(yTwips);
+    if (image_.isNull() || x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+        return background_;
+    return image_.pixel(x, y);
+}
+
+bool Canvas::takeDirty() {
+    bool d = dirty_;
+    dirty_ = false;
+    return d;
+}
+
+namespace {
+
+// Pen of `width` pixels: the square of pixels from -(w-1)/2 to w/2 around a
+// point of the thin curve.
+struct Pen {
+    QImage& img;
+    QRgb colour;
+    int lo, hi;
+    Pen(QImage& image, QRgb c, int width) : img(image), colour(c | 0xff000000u) {
+        width = std::max(width, 1);
+        lo = -((width - 1) / 2);
+        hi = width / 2;
+    }
+    void dot(int x, int y) {
+        for (int yy = y + lo; yy <= y + hi; ++yy) {
+            if (yy < 0 || yy >= img.height()) continue;
+            QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(yy));
+            for (int xx = x + lo; xx <= x + hi; ++xx)
+                if (xx >= 0 && xx < img.width()) row[xx] = colour;
+        }
+    }
+};
+
+// Bounds ellipse boxes far outside the picture so a wild radius cannot make
+// the rasteriser loop for ages.
+constexpr int kFar = 1 << 20;
+
+void fillSpan(QImage& img, int j, int l, int r, QRgb c) {
+    if (j < 0 || j >= img.height()) return;
+    l = std::max(l, 0);
+    r = std::min(r, img.width() - 1);
+    QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(j));
+    for (int i = l; i <= r; ++i) row[i] = c;
+}
+
+}  // namespace
+
+void Canvas::ellipse(double cx, double cy, double rx, double ry, QRgb c) {
+    if (image_.isNull()) return;
+    rx = std::fabs(rx);
+    ry = std::fabs(ry);
+    int x1 = toPxX(cx - rx), x2 = toPxX(cx + rx);
+    int y1 = toPxY(cy - ry), y2 = toPxY(cy + ry);
+    if (x1 < -kFar || x2 > kFar || y1 < -kFar || y2 > kFar) return;
+    EllipseRegion e(x1, y1, x2, y2);
+    if (fillSolid_) {
+        for (int j = std::max(y1, 0); j <= std::min(y2, image_.height() - 1); ++j) {
+            int l, r;
+            e.span(j, l, r);
+            if (l <= r) fillSpan(image_, j, l, r, fillColor_ | 0xff000000u);
+        }
+    }
+    Pen pen(image_, c, lineWidth_);
+    const int m = std::max(pen.hi, -pen.lo) + 1;
+    e.forEachOutlinePixel(-m, image_.width() + m, -m, image_.height() + m,
+                          [&](int i, int j) { pen.dot(i, j); });
+    dirty_ = true;
+}
+
+void Canvas::arc(double cx, double cy, double rx, double ry, double start, double end, QRgb c) {
+    if (image_.isNull()) return;
+    rx = std::fabs(rx);
+    ry = std::fabs(ry);
+    int x1 = toPxX(cx - rx), x2 = toPxX(cx + rx);
+    int y1 = toPxY(cy - ry), y2 = toPxY(cy + ry);
+    if (x1 < -kFar || x2 > kFar || y1 < -kFar || y2 > kFar) return;
+    if (!std::isfinite(start) || !std::isfinite(end)) return;
+    constexpr double kTwoPi = 2 * std::numbers::pi;
+    auto norm = [&](double a) {
+        a = std::fmod(a, kTwoPi);
+        return a < 0 ? a + kTwoPi : a;
+    };
+    double from = norm(start);
+    double sweep = norm(end - start);
+    if (sweep == 0 && end != start) sweep = kTwoPi;  // a whole turn
+    EllipseRegion e(x1, y1, x2, y2);
+    Pen pen(image_, c, lineWidth_);
+    const int m = std::max(pen.hi, -pen.lo) + 1;
+    e.forEachOutlinePixel(-m, image_.width() + m, -m, image_.height() + m, [&](int i, int j) {
+        // The parametric angle of the pixel, counter-clockwise on screen
+        // (y grows downward, so it is negated).
+        double a = std::atan2(-(j - e.cy) / e.ay, (i - e.cx) / e.ax);
+        if (norm(a - from) <= sweep) pen.dot(i, j);
+    });
+    dirty_ = true;
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2, QRgb c) {
+    if (image_.isNull()) return;
+    int ax = toPxX(x1), ay = toPxY(y1), bx = toPxX(x2), by = toPxY(y2);
+    // Clip wild coordinates coarsely; within this range Bresenham is cheap.
+    if (std::abs(ax) > kFar || std::abs(ay) > kFar || std::abs(bx) > kFar || std::abs(by) > kFar)
+        return;
+    Pen pen(image_, c, lineWidth_);
+    int dx = std::abs(bx - ax), sx = ax < bx ? 1 : -1;
+    int dy = -std::abs(by - ay), sy = ay < by ? 1 : -1;
+    int err = dx + dy;
+    const int margin = pen.hi + 1;
+    for (;;) {
+        if (ax >= -margin && ay >= -margin && ax < image_.width() + margin &&
+            ay < image_.height() + margin)
+            pen.dot(ax, ay);
+        if (ax == bx && ay == by) break;
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            ax += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            ay += sy;
+        }
+    }
+    dirty_ = true;
+}
+
+void Canvas::rect(double x1, double y1, double x2, double y2, QRgb c) {
+    line(x1, y1, x2, y1, c);
+    line(x2, y1, x2, y2, c);
+    line(x2, y2, x1, y2, c);
+    line(x1, y2, x1, y1, c);
+}
+
+int Canvas::floodFill(int xpx, int ypx, QRgb surface) {
+    if (image_.isNull() || xpx < 0 || ypx < 0 || xpx >= image_.width() || ypx >= image_.height())
+        return 0;
+    const int w = image_.width(), h = image_.height();
+    auto row = [&](int y) { return reinterpret_cast<QRgb*>(image_.scanLine(y)); };
+    if (!sameColour(row(ypx)[xpx], surface)) return 0;
+    const QRgb paint = fillColor_ | 0xff000000u;
+    if (sameColour(paint, surface)) return 1;  // nothing would change
+
+    // Scanline fill: each stack entry is a seed pixel; its whole run on the
+    // row is painted, then the rows above and below are scanned for runs
+    // that touch it.
+    std::vector<std::pair<int, int>> stack;
+    stack.emplace_back(xpx, ypx);
+    while (!stack.empty()) {
+        auto [x, y] = stack.back();
+        stack.pop_back();
+        QRgb* r = row(y);
+        if (!sameColour(r[x], surface)) continue;
+        int l = x, rr = x;
+        while (l > 0 && sameColour(r[l - 1], surface)) --l;
+        while (rr < w - 1 && sameColour(r[rr + 1], surface)) ++rr;
+        for (int i = l; i <= rr; ++i) r[i] = paint;
+        for (int ny : {y - 1, y + 1}) {
+            if (ny < 0 || ny >= h) continue;
+            QRgb* n = row(ny);
+            bool inRun = false;
+            for (int i = l; i <= rr; ++i) {
+                bool match = sameColour(n[i], surface);
+                if (match && !inRun) stack.emplace_back(i, ny);
+                inRun = match;
+            }
+        }
+    }
+    dirty_ = true;
+    return 1;
+}

@@ -1,0 +1,111 @@
+#include "common/ui/qtplatform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTime>
+#include <QUrl>
+#include <QWidget>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+QString resolve(const std::string& relativePath) {
+    return QDir::current().absoluteFilePath(QString::fromStdString(relativePath));
+}
+}  // namespace
+
+QtPlatform::QtPlatform() { started_.start(); }
+
+double QtPlatform::timeOfDay() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+double QtPlatform::elapsed() { return static_cast<double>(started_.nsecsElapsed()) / 1e9; }
+
+unsigned long long QtPlatform::seedSource() {
+    unsigned long long t = static_cast<unsigned long long>(QDateTime::currentMSecsSinceEpoch());
+    unsigned long long n = static_cast<unsigned long long>(started_.nsecsElapsed());
+    unsigned long long pid = static_cast<unsigned long long>(QCoreApplication::applicationPid());
+    unsigned long long z = t * 0x9e3779b97f4a7c15ULL ^ (n << 17) ^ (pid * 0xbf58476d1ce4e5b9ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+std::string QtPlatform::currentDirectory() {
+    return QDir::toNativeSeparators(QDir::currentPath()).toStdString();
+}
+
+bool QtPlatform::openDocument(const std::string& relativePath) {
+    QString abs = resolve(relativePath);
+    if (!QFileInfo(abs).isFile()) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(abs));
+}
+
+void QtPlatform::clipboardClear() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    QGuiApplication::clipboard()->clear();
+}
+
+void QtPlatform::clipboardSetText(const std::string& text) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+std::string QtPlatform::clipboardText() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void QtPlatform::messageBox(const std::string& text, const std::string& caption) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
+                    QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+std::unique_ptr<WordProcessor> QtPlatform::createWordProcessor() {
+    if (!wordProcessorFactory) return nullptr;
+    return wordProcessorFactory();
+}
+
+bool QtPlatform::startProgram(const std::string& relativePath, std::string& error) {
+    QString abs = resolve(relativePath);
+    QFileInfo info(abs);
+    // QProcess reports a missing or non-executable program only vaguely;
+    // give the system's own words for these two common cases.
+    if (!info.exists()) {
+        error = std::strerror(ENOENT);
+        return false;
+    }
+    if (info.isDir() || !info.isExecutable()) {
+        error = std::strerror(EACCES);
+        return false;
+    }
+    QProcess process;
+    process.setProgram(abs);
+    process.setWorkingDirectory(QDir::currentPath());
+    if (process.startDetached()) return true;
+    error = process.errorString().toStdString();
+    if (error.empty()) error = std::strerror(errno ? errno : EIO);
+    return false;
+}
+
+bool QtPlatform::deleteFile(const std::string& path) {
+    return QFile::remove(QString::fromStdString(path));
+}
+
+void QtPlatform::endProgram() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
