@@ -1,9 +1,414 @@
+// From the start of the program to the main window idle on screen: the
+// calibration read, the load of the main window, its controls as designed,
+// their fixed layout and its scaling to the screen.
+#include <cmath>
 #include <optional>
+
+#include "common/numbers.h"
+#include "common/screenscale.h"
+#include "model/texts.h"
 #include "model/tulvenes.h"
 
-void Tulvenes::ApplyCalibration(const std::optional<std::string>& secondField) {}
-void Tulvenes::Load() {}
-void Tulvenes::InitDefaults() {}
-void Tulvenes::LayoutControls() {}
-void Tulvenes::ScaleControls() {}
-void Tulvenes::BuildDesign() {}
+namespace {
+
+QRgb rgb(int r, int g, int b) { return qRgb(r, g, b); }
+
+Control makeControl(const char* name, ControlKind kind, const char* container, float left,
+                    float top, float width, float height) {
+    Control c;
+    c.name = name;
+    c.kind = kind;
+    c.container = container;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    return c;
+}
+
+MenuItem item(const char* name, const char* caption, std::vector<MenuItem> children = {}) {
+    MenuItem m;
+    m.name = name;
+    m.caption = caption;
+    m.children = std::move(children);
+    return m;
+}
+
+MenuItem disabled(MenuItem m) {
+    m.enabled = false;
+    return m;
+}
+
+MenuItem checked(MenuItem m) {
+    m.checked = true;
+    return m;
+}
+
+MenuItem shortcut(MenuItem m, const char* keys) {
+    m.shortcut = keys;
+    return m;
+}
+
+}  // namespace
+
+void Tulvenes::ApplyScreenScale(double windowWidthTwips) {
+    const ScreenScaleResult r = ScreenScale(windowWidthTwips);
+    ScaleFactor = r.ScaleFactor;
+    Rescale = r.Rescale;
+}
+
+void Tulvenes::ApplyCalibration(const std::optional<std::string>& secondField) {
+    Edge = 0;
+    // Any failure leaves the values as they stand and goes on to the limits
+    // below, which turn them into the defaults.
+    try {
+        if (secondField) {
+            const double v = num::Val(*secondField) * 2.0;
+            if (!std::isfinite(v)) throw num::Overflow();
+            NumBudget = num::CInt(v);
+            const double half = NumBudget / 2.0;
+            // The cube root of a negative number is an error here, as it is
+            // for the power operator of the original arithmetic.
+            if (half >= 0) Edge = num::CInt(num::Round0(std::pow(half, 1.0 / 3.0)));
+        }
+    } catch (const num::Overflow&) {
+    }
+    if (Edge < 4) {
+        Edge = 4;
+        NumBudget = 128;
+    }
+    if (Edge > 5) {
+        Edge = 5;
+        NumBudget = 250;
+    }
+}
+
+void Tulvenes::InitDefaults() {
+    DiamRef = 64;
+    MarginUnit = 10;
+}
+
+void Tulvenes::BuildDesign() {
+    caption = texts::kMainCaption;
+    windowBack = rgb(255, 255, 255);
+    maximized = false;
+    controls = ControlSet();
+
+    Control& caja = controls.add(
+        makeControl("Caja", ControlKind::PictureBox, "", 1320, 120, 6615, 6975));
+    caja.back = rgb(192, 255, 255);
+    caja.hasBack = true;
+
+    controls.add(makeControl("shpCara", ControlKind::Shape, "Caja", 0, 0, 375, 2415));
+
+    Control& dsTipus = controls.add(
+        makeControl("lblDSTipus", ControlKind::Label, "Caja", 1110, 6600, 3090, 240));
+    dsTipus.text = texts::kLblDSTipus;
+    dsTipus.fore = rgb(0, 0, 192);
+    dsTipus.bold = true;
+    dsTipus.fontSize = 9.75f;
+    dsTipus.autoSize = true;
+
+    Control& crono = controls.add(
+        makeControl("picCrono", ControlKind::PictureBox, "", 6120, 3960, 3015, 1455));
+    crono.back = rgb(255, 255, 192);
+    crono.hasBack = true;
+
+    Control& fr = controls.add(
+        makeControl("frSolubilitat", ControlKind::Frame, "", 8040, 840, 5775, 2655));
+    fr.text = texts::kFrSolubilitat;
+    fr.fontSize = 9.75f;
+
+    auto frameLabel = [&](const char* name, const char* text, float left, float top, float width,
+                          float height, Align align) {
+        Control& c = controls.add(
+            makeControl(name, ControlKind::Label, "frSolubilitat", left, top, width, height));
+        c.text = text;
+        c.fontSize = 9.75f;
+        c.align = align;
+    };
+    frameLabel("lblA", texts::kLblA, 240, 1080, 1620, 360, Align::Left);
+    frameLabel("lblB", texts::kLblB, 240, 1560, 1620, 360, Align::Left);
+    frameLabel("lblC", texts::kLblC, 240, 2040, 1620, 360, Align::Left);
+    frameLabel("lblg", texts::kLblg, 2160, 360, 1170, 600, Align::Center);
+    frameLabel("lblmol", texts::kLblmol, 4125, 360, 1170, 600, Align::Center);
+
+    auto frameText = [&](const char* name, float left, float top) {
+        Control& c = controls.add(
+            makeControl(name, ControlKind::TextBox, "frSolubilitat", left, top, 1695, 375));
+        c.fontSize = 9.75f;
+        c.align = Align::Right;
+    };
+    frameText("txtAg", 1920, 1080);
+    frameText("txtBg", 1920, 1560);
+    frameText("txtCg", 1920, 2040);
+    frameText("txtAmol", 3840, 1080);
+    frameText("txtBmol", 3840, 1560);
+    frameText("txtCmol", 3840, 2040);
+
+    // The scroll bar reads 70 at its top and 20 at its bottom.
+    Control& bar = controls.add(
+        makeControl("VScrollTemp", ControlKind::VScrollBar, "", 9840, 3960, 375, 2655));
+    bar.min = 70;
+    bar.max = 20;
+    bar.value = 20;
+
+    Control& txtTemp = controls.add(
+        makeControl("txtTemp", ControlKind::TextBox, "", 10440, 4920, 855, 315));
+    txtTemp.enabled = false;
+    txtTemp.align = Align::Right;
+    txtTemp.fontSize = 9.75f;
+
+    auto windowLabel = [&](const char* name, const char* text, float left, float top,
+                           float width, float height, QRgb fore) {
+        Control& c = controls.add(
+            makeControl(name, ControlKind::Label, "", left, top, width, height));
+        c.text = text;
+        c.fore = fore;
+        c.fontSize = 9.75f;
+    };
+    windowLabel("lblTempMax", texts::kLblTempMax, 10320, 3960, 1335, 495, rgb(255, 0, 0));
+    windowLabel("lblTempMin", texts::kLblTempMin, 10320, 6120, 1335, 495, rgb(0, 0, 255));
+    windowLabel("lblTemp", texts::kLblTemp, 11355, 4920, 210, 240, rgb(64, 0, 64));
+
+    Control& prop = controls.add(
+        makeControl("lblPropietats", ControlKind::Label, "", 8160, 5880, 3615, 2655));
+    prop.text = texts::kLblPropietats;
+    prop.back = rgb(255, 255, 192);
+    prop.hasBack = true;
+    prop.fore = rgb(0, 0, 192);
+    prop.font = "Arial";
+    prop.fontSize = 12;
+    prop.bold = true;
+    prop.italic = true;
+
+    // The stopwatch panel's own controls, inside picCrono.
+    CreateStopwatchControls();
+
+    // Particle circle 0 exists from the start.
+    Shape& c0 = Cercle[0];
+    c0.left = 960;
+    c0.top = 4680;
+    c0.width = 255;
+    c0.height = 255;
+    c0.fill = rgb(0, 0, 255);
+    c0.border = rgb(0, 0, 255);
+    c0.visible = true;
+
+    tmrRellotge = TimerState{1, true};
+    Crono = TimerState{100, false};
+
+    using namespace texts;
+    menus = {
+        item("mnuArxiu", kMnuArxiu,
+             {item("ArxiuText", kArxiuText),
+              item("ArxiuInformE", kArxiuInformE,
+                   {item("ArxiuInformExem", kArxiuInformExem),
+                    item("ArxiuInformFitxa", kArxiuInformFitxa)}),
+              item("ArxiuSortir", kArxiuSortir)}),
+        item("mnuAccions", kMnuAccions,
+             {item("AccionsInici", kAccionsInici), item("AccionsCongelar", kAccionsCongelar),
+              item("AccionsMarcar", kAccionsMarcar),
+              disabled(item("AccionsAgitar", kAccionsAgitar))}),
+        item("mnuEines", kMnuEines,
+             {item("EinesPsolid", kEinesPsolid,
+                   {item("EinesPsolidA", kEinesPsolidA), item("EinesPsolidD", kEinesPsolidD)}),
+              item("EinesDiam", kEinesDiam,
+                   {shortcut(item("EinesDiamAfAu", kEinesDiamAfAu), "Ctrl+A"),
+                    shortcut(item("EinesDiamAfDi", kEinesDiamAfDi), "Ctrl+D")}),
+              item("EinesCrono", kEinesCrono)}),
+        item("mnuMD", kMnuMD,
+             {item("MesclaESolid", kMesclaESolid,
+                   {item("MesclaESolid1", kMesclaESolid1), item("MesclaESolid2", kMesclaESolid2),
+                    item("MesclaESolid12", kMesclaESolid12)}),
+              disabled(item("MesclaSolubilitat", kMesclaSolubilitat,
+                            {item("MesclaS1", kMesclaS1,
+                                  {item("MesclaS1Sol", kMesclaSol),
+                                   checked(item("MesclaS1Insol", kMesclaInsol))}),
+                             item("MesclaS2", kMesclaS2,
+                                  {item("MesclaS2Sol", kMesclaSol),
+                                   checked(item("MesclaS2Insol", kMesclaInsol))})})),
+              disabled(item("MesclaDSolid", kMesclaDSolid))}),
+        item("mnuDSaturades", kMnuDSaturades,
+             {item("DSTipus", kDSTipus,
+                   {item("DSTipusA", kDSTipusA), item("DSTipusB", kDSTipusB),
+                    item("DSTipusC", kDSTipusC)}),
+              disabled(item("DSTemp", kDSTemp)), disabled(item("DSAfegir", kDSAfegir))}),
+        item("mnuFinestra", kMnuFinestra,
+             {item("FinPre", kFinPre), item("FinTeo", kFinTeo), item("FinProp", kFinProp),
+              item("FinGuia", kFinGuia)}),
+        item("mnuAjuda", kMnuAjuda),
+    };
+}
+
+void Tulvenes::LayoutControls() {
+    windowFontSize = 12;
+
+    BoxHeight = 10000;
+    VesselTopY = 2000;
+    VesselWidth = 6000;
+    HeadSpace = 2000;
+    LiquidHeight = 4000;
+    Crystal1X = 2000;
+    Crystal2X = 4000;
+    CrystalStartY = 1500;
+    CrystalZ = 3000;
+
+    const QRgb back = rgb(BackR, BackG, BackB);
+    const QRgb window = rgb(220, 255, 255);
+    struct Row {
+        const char* name;
+        float left, top, height, width, fontSize;  // fontSize 0: unchanged
+        bool setBack;
+        QRgb back;
+    };
+    const Row rows[] = {
+        {"frSolubilitat", 9000, 1000, 2655, 5775, 13, false, 0},
+        {"lblPropietats", 10450, 7000, 3400, 4630, 13, true, window},
+        {"lblDSTipus", 5500, 9400, 495, 1335, 12, true, back},
+        {"lblTemp", 11000, 4960, 240, 210, 10, true, window},
+        {"lblTempMax", 10320, 3960, 495, 1335, 10, true, window},
+        {"lblTempMin", 10320, 6120, 495, 1335, 10, true, window},
+        {"picCrono", 11900, 4500, 1500, 3000, 0, false, 0},
+        {"txtTemp", 10440, 4920, 315, 500, 10, false, 0},
+        {"VScrollTemp", 9840, 3960, 2655, 375, 0, false, 0},
+    };
+
+    Control& caja = ctl("Caja");
+    caja.left = 1000;
+    caja.top = 200;
+    caja.back = back;
+    caja.hasBack = true;
+
+    for (const Row& r : rows) {
+        Control& c = ctl(r.name);
+        c.left = r.left;
+        c.top = r.top;
+        c.height = r.height;
+        c.width = r.width;
+        if (r.fontSize > 0) c.fontSize = r.fontSize;
+        if (r.setBack) {
+            c.back = r.back;
+            c.hasBack = true;
+        }
+    }
+}
+
+void Tulvenes::ScaleControls() {
+    const double f = ScaleFactor;
+    auto scale = [f](float& v) { v = num::F(v * f); };
+
+    scale(windowFontSize);
+    scale(DiamRef);
+    scale(MarginUnit);
+    scale(BoxHeight);
+    VesselTopY = num::F(2000 * f);
+    VesselWidth = num::F(6000 * f);
+    HeadSpace = num::F(2000 * f);
+    LiquidHeight = num::F(4000 * f);
+
+    Control& caja = ctl("Caja");
+    scale(caja.left);
+    scale(caja.top);
+
+    scale(Crystal1X);
+    scale(Crystal2X);
+    scale(CrystalStartY);
+    scale(CrystalZ);
+
+    // Controls that scale their place, size and font, and those whose font
+    // stays. Controls added by later panels may be missing; they are passed
+    // over.
+    static const char* const withFont[] = {
+        "frSolubilitat", "lblPropietats", "lblDSTipus",  "lblA",      "lblB",
+        "lblC",          "lblg",          "lblmol",      "lblTemp",   "lblTempMax",
+        "lblTempMin",    "lblMinuts",     "lblSegons",   "lblCent",   "lblMinSeg",
+        "lblTempus",     "cmdTancarCrono", "txtAg",      "txtAmol",   "txtBg",
+        "txtBmol",       "txtCg",         "txtCmol",     "txtTemp",
+    };
+    static const char* const withoutFont[] = {"picCrono", "cmdIniciCrono", "VScrollTemp"};
+
+    auto place = [&](Control& c) {
+        scale(c.left);
+        scale(c.top);
+        scale(c.height);
+        scale(c.width);
+    };
+    for (const char* name : withFont) {
+        if (!controls.has(name)) continue;
+        Control& c = ctl(name);
+        place(c);
+        scale(c.fontSize);
+    }
+    for (const char* name : withoutFont) {
+        if (!controls.has(name)) continue;
+        place(ctl(name));
+    }
+}
+
+void Tulvenes::Load() {
+    // 2. Neither the first circle nor the face shape shows.
+    Cercle[0].visible = false;
+    ctl("shpCara").visible = false;
+
+    // 3. The drawing objects.
+    Vessel = CCilindro();
+    Liquid = CCilindro();
+    Base = CBase();
+
+    // 4. The theory texts.
+    TextIntro = texts::kTextIntro;
+    TextMixtures = texts::kTextMixtures;
+    TextSaturated = texts::kTextSaturated;
+
+    // 5. Maximized; Caja's picture persists by construction.
+    maximized = true;
+
+    // 6. Colours.
+    BackR = 255;
+    BackG = 255;
+    BackB = 200;
+    windowBack = rgb(220, 255, 255);
+    LiquidR = 225;
+    LiquidG = 255;
+    LiquidB = 200;
+    SurfaceR = 170;
+    SurfaceG = 255;
+    SurfaceB = 185;
+
+    // 7. Layout for this screen.
+    TempFactor = 1;
+    InitDefaults();
+    LayoutControls();
+    if (Rescale) ScaleControls();
+
+    // 8. Particle sizes and counts.
+    DiamSet = DiamRef;
+    Diam = DiamRef;
+    StepFactor = 1;
+    EdgeCubed = static_cast<int16_t>(Edge * Edge * Edge);
+    DSMax = num::CInt(num::Round0(NumBudget / 27.0));
+    if (DSMax > 10) DSMax = 10;
+
+    // 9. The vessel.
+    ctl("Caja").visible = true;
+    DSType = 0;
+    ResetMixture();
+    ResetSaturated();
+
+    // 10.
+    ctl("lblPropietats").text = TextIntro;
+    tmrRellotge.interval = 20;
+    Soluble1 = 0;
+    Soluble2 = 0;
+
+    // 11. Nothing of the saturated solution or the stopwatch shows yet.
+    menu("mnuEines").enabled = false;
+    for (const char* name :
+         {"frSolubilitat", "lblTemp", "lblTempMin", "lblTempMax", "txtTemp", "VScrollTemp"})
+        ctl(name).visible = false;
+    Temperature = 20;
+    SetScrollTemp(20);
+    ctl("lblDSTipus").text.clear();
+    ctl("picCrono").visible = false;
+}

@@ -1,4 +1,31 @@
+// The two resets through which every rebuild of an experiment goes.
+#include "common/numbers.h"
 #include "model/tulvenes.h"
 
-void Tulvenes::ResetMixture() {}
-void Tulvenes::ResetSaturated() {}
+void Tulvenes::ResetMixture() {
+    Diam = DiamSet;
+    // An insoluble solid has larger particles than a soluble one.
+    if (Soluble1 == 0) Diam1 = num::F(Diam * 1.2);
+    if (Soluble1 == 2) Diam1 = Diam;
+    if (Soluble2 == 0) Diam2 = num::F(Diam * 1.2);
+    if (Soluble2 == 2) Diam2 = Diam;
+    NumCrystal = EdgeCubed;
+    Crystal1Y = CrystalStartY;
+    Crystal2Y = CrystalStartY;
+    Dissolved1 = 0;
+    Dissolved2 = 0;
+    Falling1 = false;
+    Dissolving1 = false;
+    Falling2 = false;
+    Dissolving2 = false;
+    DrawVessel();
+}
+
+void Tulvenes::ResetSaturated() {
+    Diam = DiamSet;
+    DSAdded = 0;
+    DissolvedDS = 0;
+    FallingDS = false;
+    Crystal1Y = CrystalStartY;
+    DrawVessel();
+}

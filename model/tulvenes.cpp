@@ -1,9 +1,99 @@
+// The main window's core: construction and the dispatch of menu and button
+// clicks to their handlers.
 #include "model/tulvenes.h"
 
-Tulvenes::Tulvenes(Platform& p, Random& r) : port(p), rnd(r) {}
+#include <map>
+#include <stdexcept>
 
-MenuItem& Tulvenes::menu(const std::string& name) { return *findMenuItem(menus, name); }
+Tulvenes::Tulvenes(Platform& p, Random& r) : port(p), rnd(r) { BuildDesign(); }
 
-bool Tulvenes::onMenu(const std::string&) { return false; }
+MenuItem& Tulvenes::menu(const std::string& name) {
+    MenuItem* item = findMenuItem(menus, name);
+    if (!item) throw std::out_of_range("no menu item " + name);
+    return *item;
+}
 
-bool Tulvenes::onButton(const std::string&) { return false; }
+namespace {
+
+using Handler = void (Tulvenes::*)();
+
+const std::map<std::string, Handler>& menuHandlers() {
+    static const std::map<std::string, Handler> handlers = {
+        {"ArxiuText", &Tulvenes::ArxiuText_Click},
+        {"ArxiuInformExem", &Tulvenes::ArxiuInformExem_Click},
+        {"ArxiuInformFitxa", &Tulvenes::ArxiuInformFitxa_Click},
+        {"ArxiuSortir", &Tulvenes::ArxiuSortir_Click},
+        {"AccionsInici", &Tulvenes::AccionsInici_Click},
+        {"AccionsCongelar", &Tulvenes::AccionsCongelar_Click},
+        {"AccionsMarcar", &Tulvenes::AccionsMarcar_Click},
+        {"AccionsAgitar", &Tulvenes::AccionsAgitar_Click},
+        {"EinesPsolidA", &Tulvenes::EinesPsolidA_Click},
+        {"EinesPsolidD", &Tulvenes::EinesPsolidD_Click},
+        {"EinesDiamAfAu", &Tulvenes::EinesDiamAfAu_Click},
+        {"EinesDiamAfDi", &Tulvenes::EinesDiamAfDi_Click},
+        {"EinesCrono", &Tulvenes::EinesCrono_Click},
+        {"MesclaESolid1", &Tulvenes::MesclaESolid1_Click},
+        {"MesclaESolid2", &Tulvenes::MesclaESolid2_Click},
+        {"MesclaESolid12", &Tulvenes::MesclaESolid12_Click},
+        {"MesclaS1Sol", &Tulvenes::MesclaS1Sol_Click},
+        {"MesclaS1Insol", &Tulvenes::MesclaS1Insol_Click},
+        {"MesclaS2Sol", &Tulvenes::MesclaS2Sol_Click},
+        {"MesclaS2Insol", &Tulvenes::MesclaS2Insol_Click},
+        {"MesclaDSolid", &Tulvenes::MesclaDSolid_Click},
+        {"DSTipusA", &Tulvenes::DSTipusA_Click},
+        {"DSTipusB", &Tulvenes::DSTipusB_Click},
+        {"DSTipusC", &Tulvenes::DSTipusC_Click},
+        {"DSTemp", &Tulvenes::DSTemp_Click},
+        {"DSAfegir", &Tulvenes::DSAfegir_Click},
+        {"FinPre", &Tulvenes::FinPre_Click},
+        {"FinTeo", &Tulvenes::FinTeo_Click},
+        {"FinProp", &Tulvenes::FinProp_Click},
+        {"FinGuia", &Tulvenes::FinGuia_Click},
+        {"mnuAjuda", &Tulvenes::mnuAjuda_Click},
+    };
+    return handlers;
+}
+
+// The chain of items from a top-level menu down to the named item.
+bool findPath(const std::vector<MenuItem>& items, const std::string& name,
+              std::vector<const MenuItem*>& path) {
+    for (const MenuItem& m : items) {
+        path.push_back(&m);
+        if (m.name == name || findPath(m.children, name, path)) return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Tulvenes::menuReachable(const std::string& name) const {
+    std::vector<const MenuItem*> path;
+    if (!findPath(menus, name, path)) return false;
+    for (const MenuItem* m : path)
+        if (!m->enabled || !m->visible) return false;
+    return true;
+}
+
+bool Tulvenes::onMenu(const std::string& name) {
+    const auto& handlers = menuHandlers();
+    auto it = handlers.find(name);
+    if (it == handlers.end() || !findMenuItem(menus, name)) return false;
+    // A disabled item, or one inside a disabled menu, cannot be chosen, not
+    // even by its shortcut.
+    if (menuReachable(name)) (this->*(it->second))();
+    return true;
+}
+
+bool Tulvenes::onButton(const std::string& name) {
+    Handler h = nullptr;
+    if (name == "cmdIniciCrono")
+        h = &Tulvenes::cmdIniciCrono_Click;
+    else if (name == "cmdTancarCrono")
+        h = &Tulvenes::cmdTancarCrono_Click;
+    else
+        return false;
+    if (controls.has(name) && !controls[name].enabled) return true;
+    (this->*h)();
+    return true;
+}

@@ -101,6 +101,9 @@ public:
     /// Calibration step of the start-up window: Edge and NumBudget from the
     /// second field of the calibration file (empty when it could not be read).
     void ApplyCalibration(const std::optional<std::string>& secondField);
+    /// The screen-size rule applied to the maximized start-up window's outer
+    /// width in twips: sets ScaleFactor and Rescale.
+    void ApplyScreenScale(double windowWidthTwips);
     /// The load of the window, from step 2 on (the single-instance rule is the
     /// Qt layer's, before the core exists).
     void Load();
@@ -117,6 +120,8 @@ public:
     // ---- Vessel (vessel.cpp) ------------------------------------------------
     void DrawVessel();
     void RedrawLiquid();
+    /// The liquid column of the vessel, drawn with the colours of the moment.
+    void DrawLiquidPiece();
 
     // ---- Motion (motion.cpp) ------------------------------------------------
     void FillSpeedTable();
@@ -284,6 +289,8 @@ public:
     /// Runs the click handler of the menu item with this name, when it is
     /// enabled together with every menu above it. False for an unknown name.
     bool onMenu(const std::string& name);
+    /// The item exists and it and every menu above it are enabled and visible.
+    bool menuReachable(const std::string& name) const;
     /// Runs the click handler of the button with this name (cmdIniciCrono,
     /// cmdTancarCrono). False for an unknown name.
     bool onButton(const std::string& name);
