@@ -1,7 +1,148 @@
+// The stopwatch panel picCrono: minutes, seconds and hundredths, a start/stop
+// button and "Tancar". It runs on its own 100 ms timer Crono, apart from the
+// animation, and reads the monotonic clock so a run across midnight keeps
+// counting.
+#include <cmath>
+
+#include "common/numbers.h"
 #include "model/tulvenes.h"
 
-void Tulvenes::CreateStopwatchControls() {}
-void Tulvenes::EinesCrono_Click() {}
-void Tulvenes::cmdIniciCrono_Click() {}
-void Tulvenes::Crono_Timer() {}
-void Tulvenes::cmdTancarCrono_Click() {}
+namespace {
+
+constexpr QRgb kPanelBack = qRgb(255, 255, 192);
+constexpr QRgb kNumberBack = qRgb(128, 255, 128);
+constexpr QRgb kButtonBack = qRgb(224, 224, 224);
+
+// The start/stop button has no caption of its own; a neutral face that says
+// both "start" and "stop".
+constexpr const char* kStartStopFace = "\u25B6\u25A0";
+
+Control panelLabel(const char* name, float left, float top, float width, float height) {
+    Control c;
+    c.name = name;
+    c.kind = ControlKind::Label;
+    c.container = "picCrono";
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.hasBack = true;
+    c.back = kPanelBack;
+    return c;
+}
+
+Control numberLabel(const char* name, float left) {
+    Control c = panelLabel(name, left, 480, 570, 555);
+    c.back = kNumberBack;
+    c.border = true;
+    c.align = Align::Right;
+    c.fontSize = 18;
+    return c;
+}
+
+Control panelButton(const char* name, float left, float top, float width, float height) {
+    Control c;
+    c.name = name;
+    c.kind = ControlKind::Button;
+    c.container = "picCrono";
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    return c;
+}
+
+}  // namespace
+
+void Tulvenes::CreateStopwatchControls() {
+    Control tempus = panelLabel("lblTempus", 480, 0, 900, 225);
+    tempus.text = "Tempus fugit";
+    tempus.font = "Monotype Corsiva";
+    tempus.fontSize = 9.75f;
+    tempus.italic = true;
+    tempus.autoSize = true;
+    controls.add(tempus);
+
+    Control close = panelButton("cmdTancarCrono", 2280, 0, 735, 255);
+    close.text = "Tancar";
+    close.hasBack = true;
+    close.back = kButtonBack;
+    controls.add(close);
+
+    controls.add(numberLabel("lblMinuts", 240));
+    controls.add(numberLabel("lblSegons", 960));
+    controls.add(numberLabel("lblCent", 1680));
+
+    Control startStop = panelButton("cmdIniciCrono", 2400, 960, 375, 375);
+    startStop.text = kStartStopFace;
+    controls.add(startStop);
+
+    Control units = panelLabel("lblMinSeg", 240, 1080, 1275, 195);
+    units.text = " Minuts     Segons";
+    units.autoSize = true;
+    controls.add(units);
+}
+
+void Tulvenes::EinesCrono_Click() { ctl("picCrono").visible = true; }
+
+void Tulvenes::ShowCronoZero() {
+    ctl("lblMinuts").text = "0";
+    ctl("lblSegons").text = "0";
+    ctl("lblCent").text = "0";
+}
+
+void Tulvenes::cmdIniciCrono_Click() {
+    if (Crono.enabled) {
+        // Stop: the display keeps its last values.
+        Crono.enabled = false;
+        return;
+    }
+    // Start, always from zero: there is no resume.
+    CronoTicks = 0;
+    CronoSec = 0;
+    CronoMin = 0;
+    CronoStart = num::F(port.elapsed());
+    ShowCronoZero();
+    Crono.enabled = true;
+    CronoCent = 1;
+}
+
+void Tulvenes::Crono_Timer() {
+    CronoNow = num::F(port.elapsed());
+    auto elapsedNow = [this] { return double(CronoNow) - double(CronoStart); };
+    float e = num::F(elapsedNow());
+    float old = 0;
+
+    // The hundredths, once per tenth of a second of elapsed time.
+    if (e >= CronoTicks) {
+        CronoTicks = num::F(double(CronoTicks) + 0.1);
+        old = CronoCent;
+        double d = elapsedNow();
+        CronoCent = num::F(std::floor(double(num::F(d * 100)) - std::floor(d) * 100));
+        ctl("lblCent").text = num::Str(CronoCent);
+    }
+
+    // The minutes, while the seconds read 59; after an hour start again.
+    if (CronoSec == 59) {
+        CronoMin = num::F(std::floor(elapsedNow() / 60));
+        if (CronoMin == 60) {
+            CronoTicks = 0;
+            CronoSec = 0;
+            CronoMin = 0;
+            CronoStart = CronoNow = num::F(port.elapsed());
+        }
+        ctl("lblMinuts").text = num::Str(CronoMin);
+    }
+
+    // The hundredths wrapped: a new second has begun.
+    if (CronoCent < old) {
+        CronoSec = num::F(std::floor(elapsedNow()) - double(CronoMin) * 60);
+        ctl("lblSegons").text = num::Str(CronoSec);
+    }
+}
+
+void Tulvenes::cmdTancarCrono_Click() {
+    ctl("picCrono").visible = false;
+    Crono.enabled = false;
+    ShowCronoZero();
+}

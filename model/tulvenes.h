@@ -271,6 +271,8 @@ public:
     void cmdIniciCrono_Click();
     void Crono_Timer();
     void cmdTancarCrono_Click();
+    /// The three number labels show the literal "0" (start and close).
+    void ShowCronoZero();
 
     // ---- Documents, reports and help (documents.cpp) -------------------------
     void ArxiuText_Click();
