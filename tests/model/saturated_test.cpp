@@ -1,0 +1,434 @@
+// The saturated-solution experiment: the solubility table as the pupil reads
+// it, the menus, the row of crystals and its tray, and how much of each salt
+// ends dissolved when the crystals are dropped in and stirred.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/numbers.h"
+#include "fake_platform.h"
+#include "model/tulvenes.h"
+
+namespace {
+
+struct Row {
+    int t;
+    const char* v[6];  // txtAg, txtAmol, txtBg, txtBmol, txtCg, txtCmol
+};
+
+// What the frame shows at each whole temperature (before the leading blank).
+const Row kTable[] = {
+    {20, "660", "2.6", "360", "6.2", "280", "2.8"},
+    {21, "677", "2.7", "360", "6.2", "298", "3"},
+    {22, "694", "2.7", "361", "6.2", "315", "3.1"},
+    {23, "712", "2.8", "361", "6.2", "332", "3.3"},
+    {24, "729", "2.9", "362", "6.2", "350", "3.5"},
+    {25, "746", "3", "362", "6.2", "368", "3.6"},
+    {26, "763", "3", "363", "6.2", "385", "3.8"},
+    {27, "780", "3.1", "363", "6.3", "402", "4"},
+    {28, "798", "3.2", "364", "6.3", "420", "4.2"},
+    {29, "815", "3.2", "364", "6.3", "438", "4.3"},
+    {30, "832", "3.3", "365", "6.3", "455", "4.5"},
+    {31, "849", "3.4", "365", "6.3", "472", "4.7"},
+    {32, "866", "3.4", "366", "6.3", "490", "4.8"},
+    {33, "884", "3.5", "366", "6.3", "508", "5"},
+    {34, "901", "3.6", "367", "6.3", "525", "5.2"},
+    {35, "918", "3.6", "367", "6.3", "542", "5.4"},
+    {36, "935", "3.7", "368", "6.3", "560", "5.5"},
+    {37, "952", "3.8", "368", "6.3", "578", "5.7"},
+    {38, "970", "3.9", "369", "6.3", "595", "5.9"},
+    {39, "987", "3.9", "369", "6.4", "612", "6"},
+    {40, "1004", "4", "370", "6.4", "630", "6.2"},
+    {41, "1021", "4.1", "370", "6.4", "656", "6.5"},
+    {42, "1038", "4.1", "371", "6.4", "681", "6.7"},
+    {43, "1056", "4.2", "371", "6.4", "707", "7"},
+    {44, "1073", "4.3", "372", "6.4", "733", "7.2"},
+    {45, "1090", "4.4", "372", "6.4", "758", "7.5"},
+    {46, "1107", "4.4", "372", "6.4", "784", "7.7"},
+    {47, "1124", "4.5", "373", "6.4", "810", "8"},
+    {48, "1142", "4.6", "373", "6.4", "835", "8.2"},
+    {49, "1159", "4.6", "374", "6.4", "861", "8.5"},
+    {50, "1176", "4.7", "374", "6.4", "887", "8.7"},
+    {51, "1193", "4.8", "375", "6.4", "912", "9"},
+    {52, "1210", "4.8", "375", "6.5", "938", "9.2"},
+    {53, "1228", "4.9", "376", "6.5", "964", "9.5"},
+    {54, "1245", "5", "376", "6.5", "989", "9.7"},
+    {55, "1262", "5", "377", "6.5", "1015", "10"},
+    {56, "1279", "5.1", "377", "6.5", "1041", "10.3"},
+    {57, "1296", "5.2", "378", "6.5", "1066", "10.5"},
+    {58, "1314", "5.3", "378", "6.5", "1092", "10.8"},
+    {59, "1331", "5.3", "379", "6.5", "1118", "11"},
+    {60, "1348", "5.4", "379", "6.5", "1143", "11.3"},
+    {61, "1365", "5.5", "380", "6.5", "1169", "11.5"},
+    {62, "1382", "5.5", "380", "6.5", "1195", "11.8"},
+    {63, "1400", "5.6", "381", "6.5", "1220", "12"},
+    {64, "1417", "5.7", "381", "6.6", "1246", "12.3"},
+    {65, "1434", "5.8", "382", "6.6", "1272", "12.5"},
+    {66, "1451", "5.8", "382", "6.6", "1297", "12.8"},
+    {67, "1468", "5.9", "383", "6.6", "1323", "13"},
+    {68, "1486", "6", "383", "6.6", "1349", "13.3"},
+    {69, "1503", "6", "384", "6.6", "1374", "13.5"},
+    {70, "1520", "6.1", "384", "6.6", "1400", "13.8"},
+};
+
+const char* const kBoxes[6] = {"txtAg", "txtAmol", "txtBg", "txtBmol", "txtCg", "txtCmol"};
+
+constexpr QRgb kTrayFill = qRgb(255, 200, 160);
+constexpr QRgb kTrayOutline = qRgb(255, 160, 160);
+constexpr QRgb kBack = qRgb(255, 255, 200);
+
+// A loaded main window with a chosen number of crystals.
+struct Window {
+    FakePlatform port;
+    Random rnd{20261222};
+    Tulvenes t{port, rnd};
+
+    explicit Window(int16_t dsMax = 5) {
+        t.ApplyCalibration(std::string("67.5"));
+        t.Load();
+        t.DSMax = dsMax;
+    }
+
+    void choose(int salt) {
+        if (salt == 1) t.DSTipusA_Click();
+        if (salt == 2) t.DSTipusB_Click();
+        if (salt == 3) t.DSTipusC_Click();
+    }
+    bool enabled(const char* item) { return t.menu(item).enabled; }
+
+    // One animation tick, 20 ms later on both clocks.
+    void tick() {
+        port.now += 0.02;
+        port.sinceStart += 0.02;
+        t.tmrRellotge_Timer();
+    }
+    // Ticks until the newest crystal has landed and stopped releasing.
+    void runUntilStopped() {
+        for (int i = 0; i < 3000 && (t.FallingDS || t.DissolvingDS); ++i) tick();
+        ASSERT_FALSE(t.FallingDS || t.DissolvingDS);
+    }
+    // Adds every crystal, each one once the previous one has stopped.
+    void addAll() {
+        while (t.DSAdded < t.DSMax) {
+            ASSERT_TRUE(enabled("DSAfegir")) << "crystal " << t.DSAdded + 1;
+            t.DSAfegir_Click();
+            runUntilStopped();
+        }
+    }
+    int freeParticles() const {
+        int n = 0;
+        for (int i = 0; i < 27 * t.DSMax; ++i) n += !t.Bound[i];
+        return n;
+    }
+    // A point of the tray right of crystal k's left column, halfway back.
+    QRgb trayUnder(int k) const {
+        const float x = t.Crystals[k]->XB() + 4.5f * t.Diam + t.PerspX / 4;
+        const float y = t.CrystalStartY - t.PerspY / 1.5f + t.PerspY / 4;
+        return t.CajaPicture.pixelAt(x, y);
+    }
+};
+
+TEST(SaturatedTable, EveryWholeTemperatureShowsTheTableWithLeadingBlanks) {
+    Window w;
+    w.choose(3);
+    for (const Row& row : kTable) {
+        w.t.SetScrollTemp(row.t);
+        SCOPED_TRACE(row.t);
+        EXPECT_EQ(w.t.Temperature, row.t);
+        EXPECT_EQ(w.t.ctl("txtTemp").text, std::to_string(row.t));
+        EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  " + std::to_string(row.t) + " ºC");
+        for (int b = 0; b < 6; ++b) EXPECT_EQ(w.t.ctl(kBoxes[b]).text, std::string(" ") + row.v[b]);
+    }
+    // And back down: the table does not depend on the way the bar moved.
+    w.t.SetScrollTemp(25);
+    EXPECT_EQ(w.t.ctl("txtAmol").text, " 3");
+    EXPECT_EQ(w.t.ctl("txtCg").text, " 368");
+}
+
+TEST(SaturatedTable, PotassiumNitrateChangesLawAbove40) {
+    Window w;
+    w.choose(3);
+    w.t.SetScrollTemp(40);
+    EXPECT_EQ(w.t.ctl("txtCg").text, " 630");
+    EXPECT_EQ(w.t.ctl("txtCmol").text, " 6.2");
+    EXPECT_FLOAT_EQ(w.t.Solubility, 6.2f / 15);
+    w.t.SetScrollTemp(41);
+    EXPECT_EQ(w.t.ctl("txtCg").text, " 656");
+    EXPECT_EQ(w.t.ctl("txtCmol").text, " 6.5");
+    EXPECT_NEAR(w.t.Solubility, (6.2 + 7.6 / 30) / 15, 1e-6);
+}
+
+TEST(SaturatedMenu, ChoosingASaltFillsTheFrameForTwentyDegreesAtOnce) {
+    struct Case {
+        int salt;
+        const char* label;
+        double mol20;
+    } cases[] = {{1, "Sulfat cúpric", 2.6},
+                 {2, "Clorur de sodi (Sal comuna)", 6.2},
+                 {3, "Nitrat de potassi", 2.8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.salt);
+        Window w;
+        ASSERT_EQ(w.t.ctl("VScrollTemp").value, 20);
+        EXPECT_FALSE(w.t.ctl("frSolubilitat").visible);
+        w.choose(c.salt);
+        EXPECT_EQ(w.t.DSType, c.salt);
+        EXPECT_EQ(w.t.ctl("lblDSTipus").text, c.label);
+        EXPECT_EQ(w.t.Solubility, static_cast<float>(c.mol20 / 15));
+        EXPECT_EQ(w.t.Temperature, 20);
+        EXPECT_TRUE(w.t.ctl("frSolubilitat").visible);
+        EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  20 ºC");
+        EXPECT_EQ(w.t.ctl("txtAg").text, " 660");
+        EXPECT_EQ(w.t.ctl("txtCmol").text, " 2.8");
+        EXPECT_EQ(w.t.ctl("lblPropietats").text, w.t.TextSaturated);
+
+        EXPECT_FALSE(w.enabled("DSTipus"));
+        EXPECT_FALSE(w.enabled("mnuMD"));
+        EXPECT_TRUE(w.enabled("mnuEines"));
+        EXPECT_FALSE(w.enabled("EinesPsolid"));
+        EXPECT_TRUE(w.enabled("DSAfegir"));
+        EXPECT_TRUE(w.enabled("DSTemp"));
+        EXPECT_TRUE(w.enabled("mnuDSaturades"));
+    }
+}
+
+TEST(SaturatedMenu, TheBarRunsItsHandlerOnlyOnAChange) {
+    Window w;
+    // No salt yet: the frame is written, the solubility is left alone.
+    w.t.SetScrollTemp(30);
+    EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  30 ºC");
+    EXPECT_EQ(w.t.ctl("txtAg").text, " 832");
+    EXPECT_EQ(w.t.Solubility, 0.0f);
+
+    w.t.ctl("frSolubilitat").text = "unchanged";
+    w.t.SetScrollTemp(30);
+    EXPECT_EQ(w.t.ctl("frSolubilitat").text, "unchanged");
+
+    // A salt chosen while the bar reads another value brings it back to 20.
+    w.choose(2);
+    EXPECT_EQ(w.t.ctl("VScrollTemp").value, 20);
+    EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  20 ºC");
+    EXPECT_EQ(w.t.ctl("txtTemp").text, "20");
+}
+
+TEST(SaturatedMenu, TemperatureShowsTheTemperatureControl) {
+    Window w;
+    w.choose(1);
+    const char* names[] = {"lblTemp", "lblTempMin", "lblTempMax", "txtTemp", "VScrollTemp"};
+    for (const char* n : names) EXPECT_FALSE(w.t.ctl(n).visible) << n;
+    w.t.DSTemp_Click();
+    for (const char* n : names) EXPECT_TRUE(w.t.ctl(n).visible) << n;
+}
+
+TEST(SaturatedCrystals, ARowCentredOnTheVesselOnItsTray) {
+    Window w(5);
+    w.choose(1);
+    const float d = w.t.Diam;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const CSolido& k = *w.t.Crystals[i];
+        EXPECT_FLOAT_EQ(k.XB(), (w.t.VesselWidth - 30 * d) / 2 + 6 * d * i);
+        EXPECT_EQ(k.YB(), w.t.CrystalStartY);
+        EXPECT_EQ(k.ZB(), w.t.CrystalZ);
+        EXPECT_EQ(w.trayUnder(i), kTrayFill);
+    }
+    EXPECT_FLOAT_EQ(w.t.Crystals[0]->XB() + 15 * d, w.t.VesselWidth / 2);
+    for (int i = 0; i < 135; ++i) {
+        ASSERT_TRUE(w.t.Cercle.exists(i)) << i;
+        EXPECT_TRUE(w.t.Cercle[i].visible) << i;
+        EXPECT_TRUE(w.t.Bound[i]) << i;
+        EXPECT_EQ(w.t.Cercle[i].fill, qRgb(0, 160, 255));
+        EXPECT_EQ(w.t.Cercle[i].border, qRgb(0, 0, 255));
+        EXPECT_EQ(w.t.Cercle[i].width, d);
+    }
+    EXPECT_FALSE(w.t.Cercle.exists(135));
+}
+
+TEST(SaturatedCrystals, TheTrayShrinksFromTheLeftAndGoesWithTheLastCrystal) {
+    Window w(4);
+    w.choose(2);
+    for (int added = 1; added <= 4; ++added) {
+        w.t.DSAfegir_Click();
+        ASSERT_EQ(w.t.DSAdded, added);
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(testing::Message() << added << " added, crystal " << k);
+            if (k < added)
+                EXPECT_EQ(w.trayUnder(k), kBack);
+            else
+                EXPECT_EQ(w.trayUnder(k), kTrayFill);
+        }
+        w.t.FallingDS = false;  // this test looks only at the tray
+    }
+    // Nothing of the tray is left: no outline pixel along its band.
+    const float y = w.t.CrystalStartY - w.t.PerspY / 1.5f;
+    for (float x = w.t.Crystals[0]->XB(); x < w.t.Crystals[3]->XB() + 12 * w.t.Diam; x += 15)
+        for (float dy = 0; dy <= w.t.PerspY / 2; dy += 15) {
+            const QRgb c = w.t.CajaPicture.pixelAt(x, y + dy);
+            ASSERT_NE(c, kTrayFill);
+            ASSERT_NE(c, kTrayOutline);
+        }
+}
+
+TEST(SaturatedCrystals, AddingSaltFreezesTheTemperature) {
+    Window w(5);
+    w.choose(3);
+    w.t.DSTemp_Click();
+    w.t.SetScrollTemp(70);
+    w.t.DSAfegir_Click();
+    EXPECT_TRUE(w.t.FallingDS);
+    EXPECT_EQ(w.t.DSAdded, 1);
+    EXPECT_FALSE(w.t.ctl("VScrollTemp").enabled);
+    EXPECT_FALSE(w.t.ctl("txtTemp").enabled);
+    for (const char* item : {"DSAfegir", "DSTemp", "mnuEines", "AccionsAgitar"})
+        EXPECT_FALSE(w.enabled(item)) << item;
+    EXPECT_EQ(w.t.Temperature, 70);
+}
+
+// How many particles end dissolved when every crystal is added, one after the
+// other; the rest stay on the floor.
+TEST(SaturatedDissolution, TheLimitDecidesHowManyParticlesDissolve) {
+    struct Case {
+        int salt, temp;
+        int16_t dsMax;
+        int dissolved;
+    } cases[] = {
+        {1, 20, 5, 24},  {2, 20, 5, 56},  {3, 20, 5, 26},  {1, 70, 5, 55},
+        {2, 70, 5, 60},  {3, 70, 5, 125}, {1, 20, 4, 19},  {1, 20, 9, 43},
+        {1, 20, 10, 47}, {3, 70, 4, 100}, {3, 70, 9, 224}, {3, 70, 10, 249},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "salt " << c.salt << " at " << c.temp << ", "
+                                        << c.dsMax << " crystals");
+        Window w(c.dsMax);
+        w.choose(c.salt);
+        w.t.SetScrollTemp(c.temp);
+        w.addAll();
+        EXPECT_EQ(w.t.DissolvedDS, c.dissolved);
+        EXPECT_EQ(w.freeParticles(), c.dissolved);
+        // Those that stayed are whole crystals or what is left of one, on the floor.
+        const float surface = w.t.VesselTopY + w.t.HeadSpace + w.t.PerspY;
+        int onFloor = 0;
+        for (int i = 0; i < 27 * c.dsMax; ++i)
+            if (w.t.Bound[i]) {
+                ++onFloor;
+                EXPECT_GT(w.t.PosY[i], surface) << i;
+            }
+        EXPECT_EQ(onFloor, 27 * c.dsMax - c.dissolved);
+        // The released slots are listed once each, in release order.
+        std::vector<int> seen(401, 0);
+        for (int k = 0; k < c.dissolved; ++k) {
+            const int p = w.t.Order2[k];
+            EXPECT_FALSE(w.t.Bound[p]);
+            EXPECT_EQ(++seen[p], 1) << p;
+        }
+        EXPECT_FALSE(w.enabled("DSAfegir"));  // the last crystal enables nothing
+    }
+}
+
+TEST(SaturatedDissolution, ACrystalAddedToASaturatedSolutionStaysWhole) {
+    Window w(5);
+    w.choose(1);  // copper sulphate at 20: the first crystal keeps three particles
+    w.t.DSAfegir_Click();
+    w.runUntilStopped();
+    EXPECT_EQ(w.t.DissolvedDS, 24);
+    EXPECT_EQ(w.freeParticles(), 24);
+    ASSERT_TRUE(w.enabled("DSAfegir"));
+
+    w.t.DSAfegir_Click();
+    EXPECT_FALSE(w.enabled("DSAfegir"));
+    for (int n = 0; n < 1000 && w.t.FallingDS; ++n) w.tick();
+    ASSERT_FALSE(w.t.FallingDS);
+    // The landing tick already found the solution saturated.
+    EXPECT_FALSE(w.t.DissolvingDS);
+    EXPECT_TRUE(w.enabled("DSAfegir"));
+    EXPECT_EQ(w.t.DissolvedDS, 24);
+    EXPECT_EQ(w.t.Crystal1Y, w.t.CrystalStartY);
+    std::vector<float> x, y;
+    for (int i = 27; i < 54; ++i) {
+        EXPECT_TRUE(w.t.Bound[i]) << i;
+        x.push_back(w.t.PosX[i]);
+        y.push_back(w.t.PosY[i]);
+    }
+    for (int n = 0; n < 50; ++n) w.tick();
+    for (int i = 27; i < 54; ++i) {
+        EXPECT_EQ(w.t.PosX[i], x[i - 27]) << i;
+        EXPECT_EQ(w.t.PosY[i], y[i - 27]) << i;
+    }
+    EXPECT_EQ(w.t.DissolvedDS, 24);
+}
+
+TEST(SaturatedDissolution, AfterAddingTheLimitKeepsTheTemperatureChosenBefore) {
+    Window w(5);
+    w.choose(3);
+    w.t.DSTemp_Click();
+    w.t.SetScrollTemp(70);
+    w.t.DSAfegir_Click();
+    EXPECT_FALSE(w.t.ctl("VScrollTemp").enabled);
+    w.runUntilStopped();
+    w.addAll();
+    EXPECT_EQ(w.t.DissolvedDS, 125);
+    EXPECT_EQ(w.t.Temperature, 70);
+    EXPECT_FALSE(w.t.ctl("VScrollTemp").enabled);
+}
+
+// Stirring until it ends; the clock moves 20 ms per tick.
+void StirToTheEnd(Window& w) {
+    w.t.AccionsAgitar_Click();
+    EXPECT_FALSE(w.enabled("DSAfegir"));
+    for (int n = 0; n < 1000 && w.t.StirState != 2; ++n) {
+        EXPECT_FALSE(w.enabled("DSAfegir"));
+        w.tick();
+    }
+    ASSERT_EQ(w.t.StirState, 2);
+}
+
+TEST(SaturatedStirring, DissolvedSlotsMoveAndTheRestSinksToTheFloor) {
+    Window w(5);
+    w.choose(1);
+    for (int k = 0; k < 2; ++k) {
+        w.t.DSAfegir_Click();
+        w.runUntilStopped();
+    }
+    ASSERT_EQ(w.t.DissolvedDS, 24);
+    StirToTheEnd(w);
+    EXPECT_TRUE(w.enabled("DSAfegir"));  // three crystals still wait
+    for (int h = 0; h < 24; ++h) {
+        EXPECT_FALSE(w.t.Bound[h]) << h;
+        EXPECT_EQ(w.t.Order2[h], h);
+    }
+    // The other 30 slots of the two crystals sink half a diameter a tick.
+    const float d = w.t.Diam;
+    const float line = w.t.VesselTopY + w.t.HeadSpace + w.t.PerspY + w.t.LiquidHeight - d;
+    for (int n = 0; n < 400; ++n) {
+        std::vector<float> before(w.t.PosY + 24, w.t.PosY + 54);
+        w.tick();
+        for (int i = 24; i < 54; ++i) {
+            const float was = before[i - 24];
+            if (was < line)
+                ASSERT_EQ(w.t.PosY[i], was + d / 2) << i;
+            else
+                ASSERT_EQ(w.t.PosY[i], was) << i;
+        }
+    }
+    for (int i = 24; i < 54; ++i) {
+        EXPECT_GE(w.t.PosY[i], line - 0.01f) << i;
+        EXPECT_LT(w.t.PosY[i], line + d / 2) << i;
+    }
+    // The next crystal can still go in.
+    w.t.DSAfegir_Click();
+    w.runUntilStopped();
+    EXPECT_EQ(w.t.DissolvedDS, 24);
+}
+
+TEST(SaturatedStirring, AfterTheLastCrystalStirringEnablesNothing) {
+    Window w(4);
+    w.choose(2);
+    w.addAll();
+    StirToTheEnd(w);
+    EXPECT_FALSE(w.enabled("DSAfegir"));
+}
+
+}  // namespace
