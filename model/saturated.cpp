@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/numbers.h"
+#include "model/texts.h"
 #include "model/tulvenes.h"
 
 namespace {
@@ -101,9 +102,9 @@ void Tulvenes::CreateDSCrystals() {
     DrawDSTray(false);
 }
 
-void Tulvenes::DSTipusA_Click() { ChooseSalt(*this, 1, "Sulfat cúpric"); }
-void Tulvenes::DSTipusB_Click() { ChooseSalt(*this, 2, "Clorur de sodi (Sal comuna)"); }
-void Tulvenes::DSTipusC_Click() { ChooseSalt(*this, 3, "Nitrat de potassi"); }
+void Tulvenes::DSTipusA_Click() { ChooseSalt(*this, 1, texts::kSaltNameA); }
+void Tulvenes::DSTipusB_Click() { ChooseSalt(*this, 2, texts::kSaltNameB); }
+void Tulvenes::DSTipusC_Click() { ChooseSalt(*this, 3, texts::kSaltNameC); }
 
 void Tulvenes::DSTemp_Click() {
     for (const char* name : {"lblTemp", "lblTempMin", "lblTempMax", "txtTemp", "VScrollTemp"})
@@ -137,7 +138,7 @@ void Tulvenes::VScrollTemp_Change() {
     const int value = ctl("VScrollTemp").value;
     ctl("txtTemp").text = std::to_string(value);
     Temperature = static_cast<int16_t>(value);
-    ctl("frSolubilitat").text = "Solubilitat a " + num::StrD(Temperature) + " ºC";
+    ctl("frSolubilitat").text = texts::kSolubilityAt + num::StrD(Temperature) + texts::kDegrees;
     if (DSType >= 1 && DSType <= 3)
         Solubility = num::F(SolubilityOf(DSType, Temperature).mol / kMolesOfAllCrystals);
 

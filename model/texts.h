@@ -40,6 +40,13 @@ inline constexpr const char* kLblB = "Clorur sodic:";
 inline constexpr const char* kLblC = "Nitrat potàssic:";
 inline constexpr const char* kLblg = "g per litre d'aigua";
 inline constexpr const char* kLblmol = "mol per litre d'aigua";
+// Set at run time by the saturated-solution commands (the salt's name differs
+// from its menu caption; the frame's caption has the number between these).
+inline constexpr const char* kSaltNameA = "Sulfat cúpric";
+inline constexpr const char* kSaltNameB = "Clorur de sodi (Sal comuna)";
+inline constexpr const char* kSaltNameC = "Nitrat de potassi";
+inline constexpr const char* kSolubilityAt = "Solubilitat a ";
+inline constexpr const char* kDegrees = " ºC";
 
 // The menu bar, left to right.
 inline constexpr const char* kMnuArxiu = "&Arxiu";
