@@ -1,6 +1,7 @@
 #pragma once
 // The one port to the outside: every effect beyond the process goes through
 // it. The Qt layer implements it for real; tests use a fake that records calls.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,8 +15,9 @@ public:
     virtual bool open(const std::string& path) = 0;
     /// Shows the application's window.
     virtual bool setVisible(bool visible) = 0;
-    /// Moves the selection: what (3 = line), which (1 = absolute), count.
-    virtual bool goTo(int what, int which, int count) = 0;
+    /// Moves the selection, as GoTo with the named arguments What and Count
+    /// only: what 3 is a line, count its number (1: the start of the text).
+    virtual bool goTo(int32_t what, int16_t count) = 0;
     /// Pastes the clipboard at the selection.
     virtual bool paste() = 0;
 };

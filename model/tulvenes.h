@@ -24,6 +24,7 @@ struct HelpWindowState {
     int raiseRequests = 0;  ///< bumped when an open window must come forward
     int generation = 0;     ///< bumped each time a fresh window is opened
     float left = 0, top = 0, width = 0, height = 0;  ///< twips
+    float textWidth = 0, textHeight = 0;              ///< the text box, twips
     float fontSize = 10;
     std::string text;
 };
@@ -286,6 +287,13 @@ public:
     void mnuAjuda_Click();
     /// The help window was closed by the user.
     void HelpClosed();
+    /// The one failure message of the document commands.
+    void ShowFailure();
+    /// Opens a file of the models folder by the desktop's default action.
+    void OpenByDefaultAction(const char* file);
+    /// A new word-processor application object into WordApp; false (WordApp
+    /// untouched) when none can be created.
+    bool CreateWordApp();
 
     // ---- Dispatch (tulvenes.cpp) --------------------------------------------
     /// Runs the click handler of the menu item with this name, when it is

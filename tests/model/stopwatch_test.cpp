@@ -16,7 +16,6 @@ protected:
     Tulvenes core{port, rnd};
 
     void SetUp() override {
-        core.BuildDesign();
         if (!core.controls.has("picCrono")) {
             Control pic;
             pic.name = "picCrono";

@@ -18,9 +18,8 @@ struct FakeWordProcessor : WordProcessor {
         log->push_back(std::string("Visible ") + (v ? "true" : "false"));
         return visibleOk;
     }
-    bool goTo(int what, int which, int count) override {
-        log->push_back("GoTo " + std::to_string(what) + " " + std::to_string(which) + " " +
-                       std::to_string(count));
+    bool goTo(int32_t what, int16_t count) override {
+        log->push_back("GoTo What=" + std::to_string(what) + " Count=" + std::to_string(count));
         return goToOk;
     }
     bool paste() override {
