@@ -1,0 +1,43 @@
+// Brismar, the model program: one instance per user, the start-up window,
+// then the main window until the pupil leaves.
+#include <QApplication>
+#include <QScreen>
+#include <memory>
+
+#include "common/random.h"
+#include "common/ui/qtplatform.h"
+#include "model/tulvenes.h"
+#include "model/ui/mainwindow.h"
+#include "model/ui/singleinstance.h"
+#include "model/ui/startupwindow.h"
+#include "model/ui/writer.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+
+    // A later start hands over to the running copy before any window shows.
+    SingleInstance instance;
+    if (instance.handOverToRunning()) return 0;
+
+    QtPlatform port;
+    port.wordProcessorFactory = createSystemWordProcessor;
+    Random rnd(port.seedSource());
+    Tulvenes core(port, rnd);
+
+    std::unique_ptr<MainWindow> main;
+    instance.onComeForward = [&main] {
+        if (main) main->comeForward();
+    };
+
+    auto* startup = new ControlPantalla(core, [&] {
+        main = std::make_unique<MainWindow>(core);
+        // Without a window manager nobody maximizes: fill the screen anyway.
+        if (const QScreen* s = main->screen()) main->setGeometry(s->availableGeometry());
+        main->showMaximized();
+    });
+    startup->setAttribute(Qt::WA_DeleteOnClose);
+    if (const QScreen* s = startup->screen()) startup->setGeometry(s->availableGeometry());
+    startup->showMaximized();
+
+    return app.exec();
+}

@@ -1,0 +1,384 @@
+#include "model/ui/mainwindow.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cmath>
+#include <exception>
+
+#include "common/canvas.h"
+#include "common/ui/shapebox.h"
+#include "model/tulvenes.h"
+#include "model/ui/helpwindow.h"
+
+int twipsToPx(double twips) { return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel)); }
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QFont fontOf(const Control& c) {
+    QFont f(qs(c.font));
+    // Points at 96 dots per inch, like every other length here.
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(c.fontSize * 96.0 / 72.0))));
+    f.setBold(c.bold);
+    f.setItalic(c.italic);
+    return f;
+}
+
+Qt::Alignment alignOf(Align a) {
+    switch (a) {
+        case Align::Right: return Qt::AlignRight;
+        case Align::Center: return Qt::AlignHCenter;
+        case Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+bool sameShape(const Shape& a, const Shape& b) {
+    return a.fill == b.fill && a.border == b.border && a.left == b.left && a.top == b.top &&
+           a.width == b.width && a.height == b.height && a.visible == b.visible;
+}
+
+bool sameLook(const Control& a, const Control& b) {
+    return a.font == b.font && a.fontSize == b.fontSize && a.bold == b.bold &&
+           a.italic == b.italic && a.fore == b.fore && a.back == b.back &&
+           a.hasBack == b.hasBack && a.align == b.align;
+}
+
+bool samePlace(const Control& a, const Control& b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
+
+}  // namespace
+
+// ---- Caja -------------------------------------------------------------------
+
+CajaBox::CajaBox(Tulvenes& core, QWidget* parent) : QWidget(parent), core_(core) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CajaBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const Control& c = core_.ctl("Caja");
+    p.fillRect(rect(), QColor::fromRgb(c.back));
+    paintShapeBox(p, &core_.CajaPicture, core_.Cercle, kTwipsPerPixel);
+}
+
+void CajaBox::mousePressEvent(QMouseEvent* e) {
+    int button = 0;
+    if (e->button() == Qt::LeftButton) button = 1;
+    if (e->button() == Qt::RightButton) button = 2;
+    if (e->button() == Qt::MiddleButton) button = 4;
+    int shift = 0;
+    if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (e->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (e->modifiers() & Qt::AltModifier) shift |= 4;
+    const QPointF pos = e->position();
+    emit mouseDown(button, shift, static_cast<float>(pos.x() * kTwipsPerPixel),
+                   static_cast<float>(pos.y() * kTwipsPerPixel));
+}
+
+// ---- Main window --------------------------------------------------------------
+
+MainWindow::MainWindow(Tulvenes& core, QWidget* parent) : QMainWindow(parent), core_(core) {
+    client_ = new QWidget(this);
+    client_->setAutoFillBackground(true);
+    setCentralWidget(client_);
+    buildMenus();
+    buildControls();
+
+    tmrRellotge_.setTimerType(Qt::PreciseTimer);
+    connect(&tmrRellotge_, &QTimer::timeout, this,
+            [this] { dispatch([this] { core_.tmrRellotge_Timer(); }); });
+    connect(&crono_, &QTimer::timeout, this,
+            [this] { dispatch([this] { core_.Crono_Timer(); }); });
+    syncAll();
+}
+
+template <typename F>
+void MainWindow::dispatch(F&& handler) {
+    if (busy_) return;
+    busy_ = true;
+    try {
+        handler();
+    } catch (const std::exception&) {
+        // A rule that fails abandons this one event; the window carries on.
+    }
+    busy_ = false;
+    syncAll();
+    syncHelpWindow(core_);
+}
+
+void MainWindow::menuClicked(const std::string& name) {
+    dispatch([&] { core_.onMenu(name); });
+}
+
+void MainWindow::buttonClicked(const std::string& name) {
+    dispatch([&] { core_.onButton(name); });
+}
+
+void MainWindow::scrollChanged(int value) {
+    dispatch([&] { core_.SetScrollTemp(value); });
+}
+
+void MainWindow::cajaMouseDown(int button, int shift, float x, float y) {
+    dispatch([&] { core_.Caja_MouseDown(button, shift, x, y); });
+}
+
+QAction* MainWindow::action(const std::string& name) const {
+    auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QWidget* MainWindow::widget(const std::string& name) const {
+    auto it = widgets_.find(name);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+void MainWindow::comeForward() {
+    if (isMinimized()) setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+// ---- Building ----------------------------------------------------------------
+
+void MainWindow::buildMenus() {
+    for (const MenuItem& top : core_.menus) {
+        if (top.children.empty()) {
+            QAction* a = menuBar()->addAction(qs(top.caption));
+            actions_[top.name] = a;
+            const std::string name = top.name;
+            connect(a, &QAction::triggered, this, [this, name] { menuClicked(name); });
+            continue;
+        }
+        QMenu* m = menuBar()->addMenu(qs(top.caption));
+        actions_[top.name] = m->menuAction();
+        for (const MenuItem& child : top.children) addMenuItems(m, child);
+    }
+}
+
+void MainWindow::addMenuItems(QMenu* into, const MenuItem& item) {
+    if (!item.children.empty()) {
+        QMenu* sub = into->addMenu(qs(item.caption));
+        actions_[item.name] = sub->menuAction();
+        for (const MenuItem& child : item.children) addMenuItems(sub, child);
+        return;
+    }
+    QAction* a = into->addAction(qs(item.caption));
+    if (!item.shortcut.empty()) a->setShortcut(QKeySequence(qs(item.shortcut)));
+    actions_[item.name] = a;
+    const std::string name = item.name;
+    connect(a, &QAction::triggered, this, [this, name] { menuClicked(name); });
+}
+
+void MainWindow::buildControls() {
+    for (const Control& c : core_.controls.all()) {
+        QWidget* parent = client_;
+        if (!c.container.empty() && widgets_.count(c.container)) parent = widgets_[c.container];
+        QWidget* w = nullptr;
+        const std::string name = c.name;
+        switch (c.kind) {
+            case ControlKind::Label: {
+                auto* l = new QLabel(parent);
+                l->setTextFormat(Qt::PlainText);
+                l->setWordWrap(!c.autoSize);
+                w = l;
+                break;
+            }
+            case ControlKind::TextBox: {
+                auto* t = new QLineEdit(parent);
+                // What the pupil types stays in the box's text.
+                connect(t, &QLineEdit::textEdited, this, [this, name](const QString& s) {
+                    core_.ctl(name).text = s.toStdString();
+                    applied_[name].text = core_.ctl(name).text;
+                });
+                w = t;
+                break;
+            }
+            case ControlKind::Frame: w = new QGroupBox(parent); break;
+            case ControlKind::PictureBox:
+                if (name == "Caja") {
+                    caja_ = new CajaBox(core_, parent);
+                    connect(caja_, &CajaBox::mouseDown, this,
+                            [this](int b, int s, float x, float y) { cajaMouseDown(b, s, x, y); });
+                    w = caja_;
+                } else {
+                    w = new QWidget(parent);
+                }
+                break;
+            case ControlKind::Button: {
+                auto* b = new QPushButton(parent);
+                b->setFocusPolicy(Qt::NoFocus);
+                connect(b, &QPushButton::clicked, this, [this, name] { buttonClicked(name); });
+                w = b;
+                break;
+            }
+            case ControlKind::VScrollBar: {
+                auto* s = new QScrollBar(Qt::Vertical, parent);
+                s->setSingleStep(1);
+                s->setPageStep(1);
+                connect(s, &QScrollBar::valueChanged, this, [this](int v) {
+                    if (!syncing_) scrollChanged(v);
+                });
+                w = s;
+                break;
+            }
+            case ControlKind::Shape: w = new QWidget(parent); break;
+        }
+        w->setObjectName(qs(name));
+        widgets_[name] = w;
+        // Force the first sync to apply every property.
+        Control none;
+        none.name = name;
+        none.visible = !c.visible;
+        none.enabled = !c.enabled;
+        none.left = none.top = none.width = none.height = -1;
+        none.text = c.text + "\x01";
+        none.font.clear();
+        none.min = c.min + 1;
+        none.value = c.value + 1;
+        applied_[name] = none;
+    }
+}
+
+// ---- Sync --------------------------------------------------------------------
+
+void MainWindow::syncAll() {
+    syncing_ = true;
+    if (captionShown_ != core_.caption) {
+        captionShown_ = core_.caption;
+        setWindowTitle(qs(core_.caption));
+    }
+    QPalette pal = client_->palette();
+    if (pal.color(QPalette::Window) != QColor::fromRgb(core_.windowBack)) {
+        pal.setColor(QPalette::Window, QColor::fromRgb(core_.windowBack));
+        client_->setPalette(pal);
+    }
+    syncMenus(core_.menus, true);
+    // Containers first: they are created before what they hold.
+    for (const Control& c : core_.controls.all()) syncControl(c);
+    syncTimer(tmrRellotge_, core_.tmrRellotge, appliedAnim_);
+    syncTimer(crono_, core_.Crono, appliedCrono_);
+    syncCaja();
+    syncing_ = false;
+}
+
+void MainWindow::syncMenus(const std::vector<MenuItem>& items, bool parentsEnabled) {
+    for (const MenuItem& m : items) {
+        QAction* a = action(m.name);
+        if (!a) continue;
+        if (a->text() != qs(m.caption)) a->setText(qs(m.caption));
+        if (a->isVisible() != m.visible) a->setVisible(m.visible);
+        if (m.children.empty()) {
+            // A leaf inside a disabled menu is disabled too, so that its
+            // shortcut does nothing.
+            const bool enabled = m.enabled && parentsEnabled;
+            if (a->isEnabled() != enabled) a->setEnabled(enabled);
+            if (a->isCheckable() != m.checked) a->setCheckable(m.checked);
+            if (a->isChecked() != m.checked) a->setChecked(m.checked);
+        } else {
+            if (a->isEnabled() != m.enabled) a->setEnabled(m.enabled);
+            syncMenus(m.children, parentsEnabled && m.enabled && m.visible);
+        }
+    }
+}
+
+void MainWindow::syncControl(const Control& c) {
+    auto wit = widgets_.find(c.name);
+    if (wit == widgets_.end()) return;  // added after the window was built
+    QWidget* w = wit->second;
+    Control& was = applied_[c.name];
+
+    if (!sameLook(c, was)) {
+        w->setFont(fontOf(c));
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::WindowText, QColor::fromRgb(c.fore));
+        pal.setColor(QPalette::Text, QColor::fromRgb(c.fore));
+        pal.setColor(QPalette::ButtonText, QColor::fromRgb(c.fore));
+        if (c.hasBack) {
+            pal.setColor(QPalette::Window, QColor::fromRgb(c.back));
+            pal.setColor(QPalette::Button, QColor::fromRgb(c.back));
+        }
+        w->setPalette(pal);
+        if (c.kind != ControlKind::TextBox && c.kind != ControlKind::Button &&
+            c.kind != ControlKind::VScrollBar)
+            w->setAutoFillBackground(c.hasBack);
+        if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(alignOf(c.align) | Qt::AlignTop);
+        if (auto* t = qobject_cast<QLineEdit*>(w)) t->setAlignment(alignOf(c.align) | Qt::AlignVCenter);
+        if (c.kind == ControlKind::PictureBox && caja_ == w) caja_->update();
+    }
+    if (c.text != was.text) {
+        const QString t = qs(c.text);
+        if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            if (e->text() != t) e->setText(t);
+        if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(t);
+        if (auto* b = qobject_cast<QPushButton*>(w)) b->setText(t);
+    }
+    if (!samePlace(c, was) || (c.autoSize && (c.text != was.text || !sameLook(c, was)))) {
+        if (c.autoSize) {
+            w->move(twipsToPx(c.left), twipsToPx(c.top));
+            w->adjustSize();
+        } else {
+            w->setGeometry(twipsToPx(c.left), twipsToPx(c.top), twipsToPx(c.width),
+                           twipsToPx(c.height));
+        }
+    }
+    if (c.kind == ControlKind::VScrollBar &&
+        (c.min != was.min || c.max != was.max || c.value != was.value)) {
+        auto* s = static_cast<QScrollBar*>(w);
+        // The bar's value grows downwards from min to max; a bar with its
+        // larger value at the top is an inverted one.
+        s->setInvertedAppearance(c.min > c.max);
+        s->setInvertedControls(c.min > c.max);
+        s->setRange(std::min(c.min, c.max), std::max(c.min, c.max));
+        s->setValue(c.value);
+    }
+    if (c.enabled != was.enabled) w->setEnabled(c.enabled);
+    if (c.visible != was.visible) w->setVisible(c.visible);
+    was = c;
+}
+
+void MainWindow::syncTimer(QTimer& t, const TimerState& s, TimerState& applied) {
+    if (s.interval == applied.interval && s.enabled == applied.enabled) return;
+    // A timer without interval does not run.
+    if (s.enabled && s.interval > 0) {
+        t.start(s.interval);
+    } else {
+        t.stop();
+    }
+    applied = s;
+}
+
+void MainWindow::syncCaja() {
+    if (!caja_) return;
+    bool changed = core_.CajaPicture.takeDirty();
+    const std::vector<int>& order = core_.Cercle.stacking();
+    if (order != stackingShown_) {
+        stackingShown_ = order;
+        changed = true;
+    }
+    shapesShown_.resize(order.size());
+    for (size_t k = 0; k < order.size(); ++k) {
+        const Shape& s = core_.Cercle[order[k]];
+        if (!sameShape(s, shapesShown_[k])) {
+            shapesShown_[k] = s;
+            changed = true;
+        }
+    }
+    if (changed) {
+        ++cajaRepaints_;
+        caja_->update();
+    }
+}

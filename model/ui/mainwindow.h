@@ -1,0 +1,93 @@
+#pragma once
+// The main window Tulvenes: menus and controls built from the core's tables,
+// every event forwarded to the core, then one sync of every widget from it.
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/controls.h"
+#include "common/shapearray.h"
+
+class QAction;
+class QMenu;
+class Tulvenes;
+
+/// Twips to pixels at 96 dots per inch (15 twips a pixel), nearest, ties to
+/// even: the one conversion used for every place and size.
+int twipsToPx(double twips);
+constexpr double kTwipsPerPixel = 15.0;
+
+/// The picture box Caja: its persistent picture, then its circles.
+class CajaBox : public QWidget {
+    Q_OBJECT
+public:
+    CajaBox(Tulvenes& core, QWidget* parent);
+
+signals:
+    void mouseDown(int button, int shift, float xTwips, float yTwips);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    Tulvenes& core_;
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(Tulvenes& core, QWidget* parent = nullptr);
+
+    /// Brings the window forward, restoring it first when minimized.
+    void comeForward();
+
+    /// Brings every widget, menu and timer in step with the core.
+    void syncAll();
+
+    QAction* action(const std::string& name) const;
+    QWidget* widget(const std::string& name) const;
+    CajaBox* caja() const { return caja_; }
+    QTimer& animationTimer() { return tmrRellotge_; }
+    QTimer& stopwatchTimer() { return crono_; }
+    /// How many times Caja was asked to repaint (tests).
+    int cajaRepaints() const { return cajaRepaints_; }
+
+    // Events, as the widgets deliver them.
+    void menuClicked(const std::string& name);
+    void buttonClicked(const std::string& name);
+    void scrollChanged(int value);
+    void cajaMouseDown(int button, int shift, float x, float y);
+
+private:
+    /// Runs one event's handler, then syncs; an event that arrives while
+    /// another runs (from a nested message loop) is dropped.
+    template <typename F>
+    void dispatch(F&& handler);
+
+    void buildMenus();
+    void addMenuItems(QMenu* into, const MenuItem& item);
+    void buildControls();
+    void syncMenus(const std::vector<MenuItem>& items, bool parentsEnabled);
+    void syncControl(const Control& c);
+    void syncTimer(QTimer& t, const TimerState& s, TimerState& applied);
+    void syncCaja();
+
+    Tulvenes& core_;
+    QWidget* client_ = nullptr;
+    CajaBox* caja_ = nullptr;
+    std::map<std::string, QAction*> actions_;
+    std::map<std::string, QWidget*> widgets_;
+    std::map<std::string, Control> applied_;
+    QTimer tmrRellotge_, crono_;
+    TimerState appliedAnim_{-1, false}, appliedCrono_{-1, false};
+    std::vector<Shape> shapesShown_;
+    std::vector<int> stackingShown_;
+    bool busy_ = false;
+    bool syncing_ = false;
+    int cajaRepaints_ = 0;
+    std::string captionShown_;
+};

@@ -1,0 +1,52 @@
+#include "model/ui/startupwindow.h"
+
+#include <QLabel>
+#include <QScreen>
+
+#include "common/calibrationfile.h"
+#include "model/texts.h"
+#include "model/tulvenes.h"
+#include "model/ui/mainwindow.h"
+
+ControlPantalla::ControlPantalla(Tulvenes& core, std::function<void()> done)
+    : core_(core), done_(std::move(done)) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 255));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    // The launcher's two progress labels, hidden: this window stays empty.
+    QPalette labelPal;
+    labelPal.setColor(QPalette::Window, QColor(255, 255, 192));
+    Label1 = new QLabel(QString::fromUtf8(texts::kStartupLabel1), this);
+    Label2 = new QLabel(QString::fromUtf8(texts::kStartupLabel2), this);
+    for (QLabel* l : {Label1, Label2}) {
+        l->setPalette(labelPal);
+        l->setAutoFillBackground(true);
+        l->hide();
+    }
+
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(1);
+    connect(&Timer1, &QTimer::timeout, this, &ControlPantalla::tick);
+    Timer1.start();
+}
+
+double ControlPantalla::maximizedWidthTwips() const {
+    // Without a window manager the window is never maximized for us; the
+    // screen's available width is what a maximized window would get.
+    int px = frameGeometry().width();
+    if (const QScreen* s = screen()) px = std::max(px, s->availableGeometry().width());
+    return px * kTwipsPerPixel;
+}
+
+void ControlPantalla::tick() {
+    Timer1.stop();
+    Label1->hide();
+    Label2->hide();
+    core_.ApplyScreenScale(maximizedWidthTwips());
+    core_.ApplyCalibration(CalibrationFile::readSecondField(CalibrationFile::path()));
+    core_.Load();
+    if (done_) done_();
+    close();
+}
