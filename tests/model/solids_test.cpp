@@ -1,0 +1,109 @@
+// Crystals as lattices of circles, and the tray.
+#include <algorithm>
+
+#include "experiment_fixture.h"
+
+namespace {
+
+using SolidsTest = ExperimentTest;
+
+int StackPlace(const ShapeArray& shapes, int i) {
+    const auto& order = shapes.stacking();
+    return static_cast<int>(std::find(order.begin(), order.end(), i) - order.begin());
+}
+
+TEST_F(SolidsTest, CreaBolesStartsAtShapeZeroOrAfterTheHighestShape) {
+    m.Cercle.destroyAllButZero();
+    std::fill(std::begin(m.Bound), std::end(m.Bound), false);
+    CSolido a, b, none;
+
+    none.Crea_Boles(m, 0, 64, 1, 2, 3, 4, 5, 6);
+    EXPECT_FALSE(m.Cercle.exists(1));
+    EXPECT_FALSE(m.Bound[0]);
+
+    a.Crea_Boles(m, 27, 64, 0, 160, 255, 0, 0, 255);
+    EXPECT_TRUE(m.Bound[0]);
+    EXPECT_TRUE(SameRgb(m.Cercle[0].fill, qRgb(0, 160, 255)));
+    EXPECT_TRUE(SameRgb(m.Cercle[0].border, qRgb(0, 0, 255)));
+    EXPECT_EQ(m.Cercle[0].width, 64);
+    EXPECT_TRUE(m.Cercle.exists(26));
+    EXPECT_FALSE(m.Cercle.exists(27));
+    EXPECT_FALSE(m.Cercle[26].visible);  // shown only by Vibracio_Boles
+
+    b.Crea_Boles(m, 27, 76.8f, 0, 170, 50, 30, 85, 0);
+    EXPECT_TRUE(SameRgb(m.Cercle[0].fill, qRgb(0, 160, 255)));
+    EXPECT_TRUE(SameRgb(m.Cercle[27].fill, qRgb(0, 170, 50)));
+    EXPECT_TRUE(SameRgb(m.Cercle[53].border, qRgb(30, 85, 0)));
+    EXPECT_FLOAT_EQ(m.Cercle[53].height, 76.8f);
+    EXPECT_TRUE(m.Bound[53]);
+    EXPECT_FALSE(m.Cercle.exists(54));
+    EXPECT_FALSE(m.Bound[54]);
+}
+
+TEST_F(SolidsTest, EdgeFourCrystalSpansThreePitchesAndIsProjected) {
+    m.Cercle.destroyAllButZero();
+    CSolido c;
+    c.Crea_Boles(m, 64, 64, 0, 160, 255, 0, 0, 255);
+    c.XB(2000);
+    c.YB(1500);
+    c.ZB(3000);
+    c.Vibracio_Boles(m, 64, 0, 4, 4, 4);
+
+    const float pitch = 0.95f * 64;
+    // First and last column of the bottom row of the front layer.
+    EXPECT_NEAR(m.PosX[3] - m.PosX[0], 3 * pitch, 1e-3);
+    EXPECT_NEAR(m.Cercle[3].left - m.Cercle[0].left, 3 * pitch, 1e-3);
+    // Rows go up from YB, layers back from ZB.
+    EXPECT_FLOAT_EQ(m.PosY[12], 1500 - 3 * pitch);
+    EXPECT_FLOAT_EQ(m.PosZ[48], 3000 + 3 * pitch);
+    // Projection: the back is drawn PerspX right and PerspY up.
+    for (int k : {0, 21, 63}) {
+        SCOPED_TRACE(k);
+        const double f = m.PosZ[k] / (6000.0 - 64);
+        EXPECT_NEAR(m.Cercle[k].left, m.PosX[k] + f * 900, 1e-2);
+        EXPECT_NEAR(m.Cercle[k].top, m.PosY[k] - f * 900, 1e-2);
+        EXPECT_TRUE(m.Cercle[k].visible);
+    }
+    // A deeper layer lies behind a nearer one.
+    EXPECT_LT(StackPlace(m.Cercle, 48), StackPlace(m.Cercle, 32));
+    EXPECT_LT(StackPlace(m.Cercle, 32), StackPlace(m.Cercle, 0));
+
+    // Shown 0.95 times smaller, as while falling: more compact, same circles.
+    c.Vibracio_Boles(m, 0.95f * 64, 0, 4, 4, 4);
+    EXPECT_NEAR(m.PosX[3] - m.PosX[0], 3 * 0.95f * pitch, 1e-3);
+    EXPECT_EQ(m.Cercle[3].width, 64);
+}
+
+TEST_F(SolidsTest, SmallCrystalPlacesOnlyItsOwnParticlesBehindFreeOnes) {
+    m.Cercle.destroyAllButZero();
+    CSolido a, b;
+    a.Crea_Boles(m, 27, 64, 0, 160, 255, 0, 0, 255);
+    b.Crea_Boles(m, 27, 64, 0, 160, 255, 0, 0, 255);
+    m.PosX[26] = m.PosX[54] = -1;
+    m.Cercle.bringToFront(5);  // a particle free in the liquid
+    b.XB(4000);
+    b.Vibracio_Boles(m, 64, 27, 3, 3, 3);
+    EXPECT_EQ(m.PosX[26], -1);
+    EXPECT_EQ(m.PosX[54], -1);
+    EXPECT_FLOAT_EQ(m.PosX[27], 4000);
+    EXPECT_TRUE(m.Cercle[53].visible);
+    EXPECT_FALSE(m.Cercle[26].visible);
+    EXPECT_LT(StackPlace(m.Cercle, 27), StackPlace(m.Cercle, 5));
+}
+
+TEST_F(SolidsTest, TrayIsFilledFromItsCentreAndErasedInTheBackground) {
+    Canvas& pic = m.CajaPicture;
+    const QImage before = pic.image();
+    CBase tray;
+    tray.Dibujo_Base(m, pic, 2768, 2000, 900, 450, 450, 255, 160, 160, 255, 200, 160);
+    EXPECT_FLOAT_EQ(m.SeedXTw, (2768 + 450) / 2.0f + 2000);
+    EXPECT_FLOAT_EQ(m.SeedYTw, 450 / 2.0f + 900);
+    EXPECT_TRUE(SameRgb(pic.pixelAt(m.SeedXTw, m.SeedYTw), qRgb(255, 200, 160)));
+    EXPECT_TRUE(SameRgb(pic.pixelAt(2000 + 100, 900 + 450), qRgb(255, 160, 160)));  // front edge
+    EXPECT_NE(pic.image(), before);
+
+    tray.Dibujo_Base(m, pic, 2768, 2000, 900, 450, 450, 255, 255, 200, 255, 255, 200);
+    EXPECT_EQ(pic.image(), before);
+}
+
+}  // namespace

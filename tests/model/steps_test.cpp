@@ -1,0 +1,178 @@
+// Falling crystals, their landing and the release of their particles.
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "common/numbers.h"
+#include "experiment_fixture.h"
+
+namespace {
+
+class StepsTest : public ExperimentTest {
+protected:
+    // Levels at scale 1 with Diam 64 (the steps use Diam for every solid).
+    static constexpr float kFloor = 2000 + 2000 + 4000 + 900 - 64;  // 8836
+    static constexpr float kSurface = 2000 + 2000 + 900 - 64;       // 4836
+
+    /// Chooses the solids (1, 2 or 3 for both) with their solubility codes
+    /// and adds them.
+    void Add(int type, int16_t soluble1, int16_t soluble2) {
+        if (type == 1) m.MesclaESolid1_Click();
+        if (type == 2) m.MesclaESolid2_Click();
+        if (type == 3) m.MesclaESolid12_Click();
+        if (soluble1 == 2) m.MesclaS1Sol_Click();
+        if (soluble2 == 2) m.MesclaS2Sol_Click();
+        m.MesclaDSolid_Click();
+    }
+    /// The heights of a crystal dropped from CrystalStartY, tick by tick,
+    /// up to the height it lands at.
+    static std::vector<float> ExpectedFall(float start) {
+        std::vector<float> ys{start};
+        float y = start;
+        while (kFloor > y) {
+            y = num::F(y + (kSurface > y ? 128.0 : 64.0));
+            ys.push_back(y);
+        }
+        return ys;
+    }
+};
+
+TEST_F(StepsTest, CrystalFallsFastThroughTheAirAndSlowerThroughTheLiquid) {
+    Add(1, 2, 0);
+    const std::vector<float> ys = ExpectedFall(m.CrystalStartY);
+    ASSERT_GT(ys.size(), 10u);
+    for (size_t t = 1; t < ys.size(); ++t) {
+        SCOPED_TRACE(t);
+        m.tmrRellotge_Timer();
+        ASSERT_TRUE(m.Falling1);
+        EXPECT_EQ(m.Crystal1Y, ys[t]);
+        EXPECT_EQ(m.Crystals[1]->YB(), ys[t]);
+        // Drawn 5 % more compact than on the tray.
+        EXPECT_NEAR(m.PosX[3] - m.PosX[0], 3 * 0.95f * 0.95f * 64, 1e-3);
+        EXPECT_EQ(m.tmrRellotge.interval, 20);
+    }
+    EXPECT_FALSE(m.menu("AccionsAgitar").enabled);
+    // The landing tick: the crystal stays where it is and gives away its
+    // first particle at once.
+    m.tmrRellotge_Timer();
+    EXPECT_FALSE(m.Falling1);
+    EXPECT_TRUE(m.Dissolving1);
+    EXPECT_EQ(m.Crystal1Y, ys.back());
+    EXPECT_EQ(m.tmrRellotge.interval, 40);
+    EXPECT_TRUE(m.menu("AccionsAgitar").enabled);
+    EXPECT_EQ(m.Dissolved1, 1);
+    EXPECT_EQ(m.Free1[0], m.Order1[0]);
+    EXPECT_FALSE(m.Bound[m.Order1[0]]);
+    std::vector<int16_t> order(m.Order1, m.Order1 + 64);
+    std::sort(order.begin(), order.end());
+    std::vector<int16_t> everySlot(64);
+    std::iota(everySlot.begin(), everySlot.end(), int16_t(0));
+    EXPECT_EQ(order, everySlot);
+    // Every particle got its velocity at landing.
+    for (int i = 0; i < 64; ++i) ASSERT_NE(m.VelX[i] * m.VelX[i] + m.VelY[i] * m.VelY[i], 0) << i;
+
+    // One per tick, in the order fixed at landing; the last 63 ticks later.
+    for (int k = 1; k < 64; ++k) {
+        m.tmrRellotge_Timer();
+        ASSERT_EQ(m.Dissolved1, k + 1);
+        ASSERT_EQ(m.Free1[k], m.Order1[k]);
+        ASSERT_FALSE(m.Bound[m.Order1[k]]);
+        ASSERT_TRUE(m.Dissolving1);
+    }
+    EXPECT_EQ(m.tmrRellotge.interval, 40);
+    m.tmrRellotge_Timer();
+    EXPECT_FALSE(m.Dissolving1);
+    EXPECT_EQ(m.Dissolved1, 64);
+    EXPECT_EQ(m.tmrRellotge.interval, 20);
+}
+
+TEST_F(StepsTest, InsolubleCrystalLandsAndStaysWhole) {
+    Add(1, 0, 0);
+    const int fall = static_cast<int>(ExpectedFall(m.CrystalStartY).size());
+    Ticks(fall + 200);
+    EXPECT_TRUE(m.Dissolving1);
+    EXPECT_EQ(m.Dissolved1, 0);
+    EXPECT_EQ(m.tmrRellotge.interval, 40);
+    for (int i = 0; i < 64; ++i) ASSERT_TRUE(m.Bound[i]) << i;
+    // Its particles are 1.2 times larger but it fell by Diam steps all the same.
+    EXPECT_FLOAT_EQ(m.Cercle[0].width, 76.8f);
+    EXPECT_EQ(m.Crystal1Y, ExpectedFall(m.CrystalStartY).back());
+}
+
+TEST_F(StepsTest, BothSolidsLandOnTheSameTickAndFinishTogether) {
+    Add(3, 2, 2);
+    const int fall = static_cast<int>(ExpectedFall(m.CrystalStartY).size()) - 1;
+    Ticks(fall);
+    EXPECT_TRUE(m.Falling1);
+    EXPECT_TRUE(m.Falling2);
+    m.tmrRellotge_Timer();
+    EXPECT_TRUE(m.Dissolving1);
+    EXPECT_TRUE(m.Dissolving2);
+    EXPECT_EQ(m.Crystal1Y, m.Crystal2Y);
+    EXPECT_EQ(m.tmrRellotge.interval, 40);
+    EXPECT_EQ(m.Dissolved2, 1);
+    for (int k = 0; k < 64; ++k) ASSERT_GE(m.Order2[k], 64) << k;
+    Ticks(63);
+    EXPECT_TRUE(m.Dissolving1);
+    EXPECT_TRUE(m.Dissolving2);
+    m.tmrRellotge_Timer();
+    EXPECT_FALSE(m.Dissolving1);
+    EXPECT_FALSE(m.Dissolving2);
+    EXPECT_EQ(m.tmrRellotge.interval, 20);
+}
+
+TEST_F(StepsTest, LandingSlowsTheTickOnlyWhenTheOtherSolidIsNotReleasing) {
+    struct Case {
+        int solid;
+        bool otherReleasing;
+        int interval;
+    };
+    const Case cases[] = {{1, false, 40}, {1, true, 20}, {2, false, 40}, {2, true, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.solid * 10 + c.otherReleasing);
+        m.MesclaESolid12_Click();
+        m.tmrRellotge.interval = 20;
+        (c.solid == 1 ? m.Falling1 : m.Falling2) = true;
+        (c.solid == 1 ? m.Dissolving2 : m.Dissolving1) = c.otherReleasing;
+        (c.solid == 1 ? m.Crystal1Y : m.Crystal2Y) = kFloor;
+        c.solid == 1 ? m.Fall1() : m.Fall2();
+        EXPECT_TRUE(c.solid == 1 ? m.Dissolving1 : m.Dissolving2);
+        EXPECT_EQ(m.tmrRellotge.interval, c.interval);
+        m.Dissolving1 = m.Dissolving2 = false;
+    }
+}
+
+TEST_F(StepsTest, SaturatedReleaseStopsAtTheRoundedLimit) {
+    struct Case {
+        float solubility;
+        int crystals;     // crystals added, one after the other
+        float dissolved;  // released in the end
+        bool addAgain;    // "Afegir sòlid" enabled after the last stop
+    };
+    // DSMax 5: limits 23.4 and 124.2 particles.
+    const Case cases[] = {{num::F(2.6 / 15), 1, 24, true},
+                          {num::F(2.6 / 15), 2, 24, true},
+                          {num::F(13.8 / 15), 5, 125, false}};
+    ASSERT_EQ(m.DSMax, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.crystals);
+        m.Solubility = c.solubility;
+        m.DissolvedDS = 0;
+        for (int16_t i = 0; i < 135; ++i) m.Order1[i] = static_cast<int16_t>(134 - i);
+        for (int16_t n = 1; n <= c.crystals; ++n) {
+            m.menu("DSAfegir").enabled = false;
+            m.DissolvingDS = true;
+            int ticks = 0;
+            while (m.DissolvingDS && ticks < 100) {
+                m.DissolveDS(n);
+                ++ticks;
+            }
+            ASSERT_FALSE(m.DissolvingDS);
+        }
+        EXPECT_EQ(m.DissolvedDS, c.dissolved);
+        EXPECT_EQ(m.Order2[0], 134);
+        EXPECT_EQ(m.menu("DSAfegir").enabled, c.addAgain);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// The animation tick: its order, the velocity permutation, stirring and the
+// settling afterwards.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "common/numbers.h"
+#include "experiment_fixture.h"
+
+namespace {
+
+class TickTest : public ExperimentTest {
+protected:
+    static constexpr float kBottomLine1 = 4900 + 4000;  // y_top + LiquidHeight
+
+    /// "Tots dos", solid 1 soluble and solid 2 insoluble, added and left to
+    /// run until solid 1 is used up.
+    void SolubleAndInsolubleOnTheFloor() {
+        m.MesclaESolid12_Click();
+        m.MesclaS1Sol_Click();
+        m.MesclaDSolid_Click();
+        TicksUntil([&] { return !m.Falling1 && !m.Dissolving1; });
+        ASSERT_EQ(m.Dissolved1, 64);
+        ASSERT_TRUE(m.Dissolving2);
+    }
+    /// Stirs; the first stirring tick runs at clock reading `start`, each
+    /// later one 20 ms on. Returns the ticks until stirring ended; `last` and
+    /// `previous` get the clock readings of the last two ticks.
+    int Stir(double start, double* last = nullptr, double* previous = nullptr) {
+        m.AccionsAgitar_Click();
+        port.sinceStart = start;
+        int ticks = 0;
+        double prev = start;
+        while (m.StirState == 1 && ticks < 1000) {
+            m.tmrRellotge_Timer();
+            ++ticks;
+            if (m.StirState == 1) {
+                EXPECT_EQ(m.LiquidB, ticks % 2 ? 150 : 200) << ticks;
+            }
+            prev = port.sinceStart;
+            port.sinceStart = start + 0.02 * ticks;
+        }
+        if (last) *last = prev;
+        if (previous) *previous = start + 0.02 * (ticks - 2);
+        return ticks;
+    }
+    QRgb LiquidPixel() const { return m.CajaPicture.pixelAt(3650, 7000); }
+};
+
+TEST_F(TickTest, IdleTickChangesNothing) {
+    m.MesclaESolid1_Click();
+    const std::vector<char> before(reinterpret_cast<const char*>(&m.PosX[0]),
+                                   reinterpret_cast<const char*>(&m.Bound[kSlots]));
+    const QImage picture = m.CajaPicture.image();
+    Ticks(20);
+    const std::vector<char> after(reinterpret_cast<const char*>(&m.PosX[0]),
+                                  reinterpret_cast<const char*>(&m.Bound[kSlots]));
+    EXPECT_EQ(before, after);
+    EXPECT_EQ(m.CajaPicture.image(), picture);
+    EXPECT_EQ(m.tmrRellotge.interval, 20);
+    EXPECT_EQ(m.LiquidB, 200);
+}
+
+TEST_F(TickTest, FreeParticlesExchangeTheirVelocities) {
+    // Free particles of solid 1 in mid-liquid, with slow velocities that no
+    // wall changes in one tick.
+    m.MesclaESolid1_Click();
+    struct Case {
+        int n;
+    };
+    for (const Case c : {Case{1}, Case{40}}) {
+        SCOPED_TRACE(c.n);
+        for (int16_t k = 0; k < c.n; ++k) {
+            const int16_t p = static_cast<int16_t>(63 - k);
+            m.Order1[k] = m.Free1[k] = p;
+            m.Bound[p] = false;
+            m.PosX[p] = 3000;
+            m.PosY[p] = 6000;
+            m.PosZ[p] = 3000;
+            m.VelX[p] = k + 1.0f;
+            m.VelY[p] = -(k + 1.0f);
+            m.VelZ[p] = 0.5f * k;
+        }
+        m.Dissolved1 = static_cast<float>(c.n);
+        m.tmrRellotge_Timer();
+        std::vector<float> vx;
+        for (int16_t k = 0; k < c.n; ++k) {
+            const int16_t p = m.Order1[k];
+            vx.push_back(m.VelX[p]);
+            // The three components travel together.
+            EXPECT_EQ(m.VelY[p], -m.VelX[p]);
+            EXPECT_EQ(m.VelZ[p], 0.5f * (m.VelX[p] - 1));
+            EXPECT_EQ(m.PosX[p], 3000 + m.VelX[p]);
+        }
+        std::sort(vx.begin(), vx.end());
+        for (int k = 0; k < c.n; ++k) EXPECT_EQ(vx[k], k + 1.0f);
+        if (c.n == 1) {
+            EXPECT_EQ(m.VelX[63], 1);
+        }
+        if (c.n == 40) {
+            int moved = 0;
+            for (int16_t k = 0; k < c.n; ++k) moved += m.VelX[m.Order1[k]] != k + 1.0f;
+            EXPECT_GT(moved, 0);
+        }
+    }
+}
+
+TEST_F(TickTest, StirringLastsFiveSecondsFromItsFirstTick) {
+    SolubleAndInsolubleOnTheFloor();
+    // A first reading of exactly 0 (right at program start) still counts as
+    // the start; so does one after a whole day of running.
+    for (const double start : {0.0, 1000.0, 200000.0}) {
+        SCOPED_TRACE(start);
+        double last = 0, previous = 0;
+        const int ticks = Stir(start, &last, &previous);
+        EXPECT_EQ(m.StirState, 2);
+        EXPECT_GE(ticks, 251);  // 5 s at 20 ms a tick, and then some
+        EXPECT_LE(ticks, 252);
+        const float t0 = num::F(start);
+        EXPECT_GT(num::F(double(num::F(last)) - t0), 5.0f);
+        EXPECT_FALSE(num::F(double(num::F(previous)) - t0) > 5.0f);
+        // The last stirring tick still redraws the liquid, in its own colour.
+        EXPECT_EQ(m.LiquidB, 200);
+        EXPECT_TRUE(SameRgb(LiquidPixel(), qRgb(225, 255, 200)));
+    }
+}
+
+TEST_F(TickTest, StirringFlickersTheLiquidAndThrowsTheParticlesAbout) {
+    SolubleAndInsolubleOnTheFloor();
+    m.AccionsAgitar_Click();
+    EXPECT_EQ(m.StirState, 1);
+    EXPECT_EQ(m.StirStart, 0);
+    const float y = m.PosY[100];
+    m.tmrRellotge_Timer();
+    EXPECT_EQ(m.StirStart, static_cast<float>(port.sinceStart));
+    EXPECT_EQ(m.LiquidB, 150);
+    EXPECT_TRUE(SameRgb(LiquidPixel(), qRgb(225, 255, 150)));
+    EXPECT_NE(m.PosY[100], y);  // solid 2 is not free, yet it is thrown about
+    EXPECT_GE(m.PosY[100], kTop);
+    EXPECT_LE(m.PosY[100], kTop + 4000 - 64);
+    EXPECT_LE(CentreRadius(100, 64), kRadius - 32 + 1e-2);
+    m.tmrRellotge_Timer();
+    EXPECT_EQ(m.LiquidB, 200);
+}
+
+TEST_F(TickTest, AfterStirringInsolubleParticlesSettleAndDissolvedOnesMove) {
+    SolubleAndInsolubleOnTheFloor();
+    Stir(100.0);
+    const float d2 = m.Diam2;
+    ASSERT_FLOAT_EQ(d2, 76.8f);
+    const float line = num::F(kBottomLine1 - d2);
+    std::vector<float> free1(64);
+    for (int i = 0; i < 64; ++i) free1[i] = m.PosX[i];
+    for (int t = 0; t < 200; ++t) {
+        std::vector<float> y(m.PosY + 64, m.PosY + 128);
+        m.tmrRellotge_Timer();
+        for (int i = 64; i < 128; ++i) {
+            const float before = y[i - 64];
+            const float want = line > before ? num::F(before + d2 / 2) : before;
+            ASSERT_EQ(m.PosY[i], want) << "tick " << t << " slot " << i;
+            ASSERT_EQ(m.Cercle[i].top, m.ScrTop[i]);
+        }
+    }
+    for (int i = 64; i < 128; ++i) {
+        EXPECT_GE(m.PosY[i], line) << i;
+        EXPECT_LT(m.PosY[i], line + d2 / 2) << i;
+    }
+    int moved = 0;
+    for (int i = 0; i < 64; ++i) moved += m.PosX[i] != free1[i];
+    EXPECT_EQ(moved, 64);
+}
+
+}  // namespace
