@@ -1,0 +1,112 @@
+#include "launcher/calibration.h"
+
+#include "common/calibrationfile.h"
+#include "common/numbers.h"
+#include "launcher/texts.h"
+#include "launcher/velkano.h"
+
+using num::F;
+
+namespace {
+constexpr QRgb kBack = qRgb(192, 255, 255);
+}
+
+OptimBoles::OptimBoles(Velkano& app)
+    : LauncherWindow("Optim_Boles"),
+      gas(GasKind::Calibration, Cercle, app.rnd, app.port),
+      app_(app) {
+    caption = texts::Dravelo;
+    back = kBack;
+    fore = qRgb(128, 128, 0);
+    controlBox = false;
+    movable = false;
+    fontBold = true;
+    timers["tmrRelloOptim"] = &tmrRelloOptim;
+    for (int i = 1; i < kGasShapes; ++i) Cercle.create(i);
+
+    Control caja;
+    caja.name = "Caja";
+    caja.kind = ControlKind::PictureBox;
+    caja.back = kBack;
+    caja.hasBack = true;
+    controls.add(caja);
+    pointers["Caja"] = Pointer::Cross;
+
+    Control optim;
+    optim.name = "lblOptim";
+    optim.kind = ControlKind::Label;
+    optim.autoSize = true;
+    optim.fontSize = 12;
+    optim.bold = true;
+    optim.fore = qRgb(0, 0, 192);
+    optim.back = kBack;
+    optim.hasBack = true;
+    controls.add(optim);
+
+    // The marks are filled squares in an ordinary font.
+    Control punts = optim;
+    punts.name = "lblPunts";
+    punts.font = "DejaVu Sans";
+    punts.fontSize = 18;
+    punts.fore = qRgb(0, 0, 255);
+    controls.add(punts);
+}
+
+void OptimBoles::Form_Load() {
+    maximized = true;
+    TimeBudget = F(num::Val(texts::TimeBudget));
+    gas.Configure(1, 50);
+    Control& caja = ctl("Caja");
+    caja.left = 360;
+    caja.top = 768;
+    caja.width = caja.height = gasConfig(GasKind::Calibration).cajaSize;
+    tmrRelloOptim.interval = 50;
+    gas.NumParticles = 50;
+    gas.NumShapes = kGasShapes;
+    gas.PlaceParticles();
+    PeriodStart = F(app_.port.elapsed());
+    TickCount = 0;
+    Control& optim = ctl("lblOptim");
+    optim.left = 2000;
+    optim.top = 400;
+    optim.text = texts::Optimitzant;
+    fitLabel("lblOptim");
+    Control& punts = ctl("lblPunts");
+    punts.left = F(double(optim.left) + optim.width);
+    punts.top = F(double(optim.top) - 20);
+    punts.text = texts::Punt;
+    fitLabel("lblPunts");
+}
+
+void OptimBoles::tmrRelloOptim_Timer() {
+    if (TickCount == 10) {
+        const float now = F(app_.port.elapsed());
+        const float elapsed = F(double(now) - PeriodStart);
+        if (F(double(TimeBudget) * 10) >= elapsed && gas.NumParticles <= 390) {
+            ctl("lblPunts").text += texts::Punt;
+            fitLabel("lblPunts");
+            gas.NumParticles = static_cast<int16_t>(gas.NumParticles + 10);
+            gas.PlaceParticles();
+            PeriodStart = F(app_.port.elapsed());
+            TickCount = 0;
+        } else {
+            CalibratedCount = gas.NumParticles;
+            // A file that cannot be written leaves the model program to its
+            // defaults; nothing is shown here.
+            CalibrationFile::write(CalibrationFile::path(), TimeBudget, CalibratedCount);
+            tmrRelloOptim.enabled = false;
+            app_.Show(app_.frmMenu);
+            visible = false;
+        }
+    }
+    gas.StepGas();
+    TickCount = static_cast<int16_t>(TickCount + 1);
+}
+
+void OptimBoles::onTimer(const std::string& n) {
+    if (n == "tmrRelloOptim") tmrRelloOptim_Timer();
+}
+
+const ShapeArray* OptimBoles::shapesOf(const std::string& n) const {
+    return n == "Caja" ? &Cercle : nullptr;
+}

@@ -1,0 +1,16 @@
+// Velkano: measures the screen and this machine's speed, then shows the menu
+// from which the model program is started.
+#include <QApplication>
+
+#include "common/ui/qtplatform.h"
+#include "launcher/ui/view.h"
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    QtPlatform port;
+    Velkano app(port);
+    LauncherView view(app);
+    app.Start();
+    view.syncAll();
+    return qapp.exec();
+}

@@ -1,0 +1,339 @@
+#include "launcher/menu.h"
+
+#include <QString>
+
+#include "common/calibrationfile.h"
+#include "common/numbers.h"
+#include "launcher/texts.h"
+#include "launcher/velkano.h"
+
+using num::F;
+
+namespace {
+constexpr QRgb kBlue = qRgb(0, 0, 255);
+
+Control label(const char* name, const char* font, float size, bool italic) {
+    Control c;
+    c.name = name;
+    c.kind = ControlKind::Label;
+    c.font = font;
+    c.fontSize = size;
+    c.italic = italic;
+    c.fore = kBlue;
+    c.hasBack = false;  // transparent: the water shows through
+    c.autoSize = true;
+    return c;
+}
+
+Control bar(const char* name) {
+    Control c;
+    c.name = name;
+    c.kind = ControlKind::Shape;
+    c.back = kBlue;
+    c.hasBack = true;
+    c.width = 80;
+    c.height = 2000;
+    return c;
+}
+
+Control box(const char* name, float left, float top, float width, float height) {
+    Control c;
+    c.name = name;
+    c.kind = ControlKind::PictureBox;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.visible = false;
+    return c;
+}
+
+Control tancar(const char* name, float left, float top) {
+    Control c;
+    c.name = name;
+    c.kind = ControlKind::Button;
+    c.text = texts::Tancar;
+    c.fontSize = 9.75f;
+    c.left = left;
+    c.top = top;
+    c.width = 1095;
+    c.height = 375;
+    c.visible = false;
+    return c;
+}
+
+void scale(Control& c, float f, bool font) {
+    c.left = F(double(c.left) * f);
+    c.top = F(double(c.top) * f);
+    c.height = F(double(c.height) * f);
+    c.width = F(double(c.width) * f);
+    if (font) c.fontSize = F(double(c.fontSize) * f);
+}
+
+MenuItem item(const char* name, const char* caption) {
+    MenuItem m;
+    m.name = name;
+    m.caption = caption;
+    return m;
+}
+}  // namespace
+
+FrmMenu::FrmMenu(Velkano& app)
+    : LauncherWindow("frmMenu"), gas(GasKind::Menu, Cercle, app.rnd, app.port), app_(app) {
+    caption = texts::Dravelo;
+    back = qRgb(192, 192, 255);
+    controlBox = false;
+    Water = makeWaterTexture();
+    backImage = &Water;
+    timers["tmrRellotge"] = &tmrRellotge;
+    for (int i = 1; i < kGasShapes; ++i) Cercle.create(i);
+
+    // Drawn on the window's surface, below the boxes and buttons.
+    controls.add(bar("shpEstats"));
+    controls.add(bar("shpTulvenes"));
+    controls.add(bar("shpReac"));
+    Control sub = label("lblSubtitol", "Arial", 32, false);
+    sub.text = texts::Subtitol;
+    controls.add(sub);
+    pointers["lblSubtitol"] = Pointer::PointingHand;
+    Control titol = label("lblTitol(0)", "Arial", 18, true);
+    titol.text = texts::Titol;
+    controls.add(titol);
+    Control fi = label("lblFi", "Arial Black", 21.75f, false);
+    fi.text = texts::Fi;
+    controls.add(fi);
+    Control menu = bar("shpMenu");
+    menu.visible = false;
+    controls.add(menu);
+
+    Control caja = box("Caja", 11200, 400, 3400, 3400);
+    caja.visible = true;
+    caja.back = qRgb(175, 255, 210);
+    caja.hasBack = true;
+    controls.add(caja);
+    border["Caja"] = true;
+    pointers["Caja"] = Pointer::Cross;
+    controls.add(box("picSobre", 5550, 0, 6015, 9015));
+    border["picSobre"] = true;
+    controls.add(box("picRecom", 3550, 0, 4455, 9200));
+    border["picRecom"] = true;
+    controls.add(tancar("cmdSobre", 10300, 8520));
+    controls.add(tancar("cmdRecom", 6850, 8735));
+
+    MenuItem opcions = item("mnuOpcions", texts::Opcions);
+    opcions.children = {item("OpcionsMinim", texts::Minimitzar),
+                        item("OpcionsSortir", texts::Sortir)};
+    menus = {opcions, item("ModelP", ""), item("FinRecom", texts::Recomanacions),
+             item("mnuAutor", texts::Sobre)};
+}
+
+void FrmMenu::LoadPicture(QImage& into, const std::string& relativePath) {
+    pictureLoads.push_back(relativePath);
+    const std::string full = app_.port.currentDirectory() + "/" + relativePath;
+    // A missing or broken picture leaves the panel empty.
+    if (!into.load(QString::fromStdString(full))) into = QImage();
+}
+
+void FrmMenu::Form_Load() {
+    maximized = true;
+    Control& cmdSobre = ctl("cmdSobre");
+    cmdSobre.visible = false;
+    cmdSobre.left = 10300;
+    cmdSobre.top = 8520;
+    Control& picSobre = ctl("picSobre");
+    picSobre.height = 9015;
+    picSobre.width = 6015;
+    picSobre.left = 5550;
+    picSobre.top = 0;
+    LoadPicture(picSobreImage, std::string(texts::PicSobre) + ".jpg");
+    picSobre.visible = false;
+    Control& picRecom = ctl("picRecom");
+    picRecom.height = 9200;
+    picRecom.width = 4455;
+    picRecom.left = 3550;
+    picRecom.top = 0;
+    LoadPicture(picRecomImage, std::string(texts::PicRecom) + ".jpg");
+    picRecom.visible = false;
+    Control& cmdRecom = ctl("cmdRecom");
+    cmdRecom.visible = false;
+    cmdRecom.left = 6850;
+    cmdRecom.top = 8735;
+    Control& shpMenu = ctl("shpMenu");
+    shpMenu.left = 6000;
+    shpMenu.top = 4000;
+    shpMenu.width = 8600;
+    shpMenu.height = app_.ScaleFactor > 1 ? 5300 : 5000;
+    shpMenu.visible = false;
+
+    Control& titol = ctl("lblTitol(0)");
+    titol.left = 5000;
+    titol.top = 5200;
+    titol.fontSize = 18;
+    titol.text = texts::Titol;
+    fitLabel("lblTitol(0)");
+    Control& sub = ctl("lblSubtitol");
+    sub.fontSize = 32;
+    sub.left = 2000;
+    sub.top = 2000;
+    sub.text = texts::Subtitol;
+    fitLabel("lblSubtitol");
+    ctl("shpEstats").left = 1600;
+    ctl("shpEstats").top = 2000;
+    ctl("shpTulvenes").left = 4600;
+    ctl("shpTulvenes").top = 4500;
+    ctl("shpReac").left = 1600;
+    ctl("shpReac").top = 7000;
+    ctl("lblFi").left = 2000;
+    ctl("lblFi").top = 8400;
+    fitLabel("lblFi");
+    findMenuItem(menus, "ModelP")->caption = texts::ModelP;
+
+    Control& caja = ctl("Caja");
+    caja.back = qRgb(175, 255, 210);
+    tmrRellotge.enabled = true;
+
+    const GasConfig& cfg = gas.config();
+    gas.BoxSizeX = gas.BoxSizeY = gas.BoxSizeZ = cfg.boxSize;
+    CajaSize = cfg.cajaSize;
+    gas.Diam = cfg.diam;
+    caja.top = 400;
+    if (app_.Rescale) ScaleControls();
+    caja.left = F(double(shpMenu.left) + shpMenu.width - CajaSize);
+    gas.SetPerspective(F(gas.BoxSizeX * double(cfg.perspRatio)),
+                       F(gas.BoxSizeY * double(cfg.perspRatio)));
+    caja.width = caja.height = CajaSize;
+    tmrRellotge.interval = 50;
+    gas.NumParticles = 100;
+    gas.NumShapes = kGasShapes;
+    gas.PlaceParticles();
+    ClearHighlight();
+}
+
+void FrmMenu::ScaleControls() {
+    const float f = app_.ScaleFactor;
+    auto mul = [f](float& v) { v = F(double(v) * f); };
+    mul(gas.Diam);
+    mul(gas.BoxSizeX);
+    mul(gas.BoxSizeY);
+    mul(gas.BoxSizeZ);
+    mul(CajaSize);
+    mul(ctl("Caja").top);
+    for (const char* n : {"lblTitol(0)", "lblSubtitol", "lblFi"}) {
+        scale(ctl(n), f, true);
+        fitLabel(n);
+    }
+    // The panels' pictures come in variants made for 800 and 1152 pixel screens.
+    const char* variant = f < 1 ? "800" : f > 1 ? "1152" : nullptr;
+    scale(ctl("picSobre"), f, false);
+    if (variant) LoadPicture(picSobreImage, std::string(texts::PicSobre) + variant + ".jpg");
+    scale(ctl("picRecom"), f, false);
+    if (variant) LoadPicture(picRecomImage, std::string(texts::PicRecom) + variant + ".jpg");
+    scale(ctl("shpMenu"), f, false);
+    for (const char* n : {"shpEstats", "shpTulvenes", "shpReac"}) scale(ctl(n), f, false);
+    for (const char* n : {"cmdSobre", "cmdRecom"}) scale(ctl(n), f, true);
+}
+
+void FrmMenu::ClearHighlight() {
+    border["lblSubtitol"] = false;
+    border["lblFi"] = false;
+}
+
+void FrmMenu::StartModel() {
+    tmrRellotge.enabled = false;
+    gas.OrderByDepth();
+    app_.SetAppPointer(Pointer::Hourglass);
+    std::string error;
+    if (!app_.port.startProgram(texts::BrismarPath, error)) {
+        // The gas stays frozen; the user sees why the program did not start.
+        app_.port.messageBox(error, texts::Velkano);
+    }
+    app_.SetAppPointer(Pointer::Arrow);
+}
+
+void FrmMenu::DeleteCalibration() {
+    // Already gone or not removable: the exit goes on all the same.
+    app_.port.deleteFile(CalibrationFile::path().toStdString());
+}
+
+void FrmMenu::ExitProgram() {
+    DeleteCalibration();
+    for (LauncherWindow* w : app_.windows()) {
+        w->visible = false;
+        w->closed = true;
+        for (auto& [name, t] : w->timers) t->enabled = false;
+    }
+    app_.port.endProgram();
+}
+
+void FrmMenu::Form_MouseMove() { ClearHighlight(); }
+void FrmMenu::Caja_MouseMove() { tmrRellotge.enabled = true; }
+void FrmMenu::lblSubtitol_MouseMove() {
+    border["lblSubtitol"] = true;
+    app_.SetAppPointer(Pointer::Custom);
+}
+void FrmMenu::lblFi_MouseMove() {
+    ClearHighlight();
+    border["lblFi"] = true;
+}
+void FrmMenu::lblSubtitol_Click() { StartModel(); }
+void FrmMenu::lblFi_Click() { ExitProgram(); }
+void FrmMenu::cmdSobre_Click() {
+    ctl("cmdSobre").visible = false;
+    ctl("picSobre").visible = false;
+}
+void FrmMenu::cmdRecom_Click() {
+    ctl("picRecom").visible = false;
+    ctl("cmdRecom").visible = false;
+}
+void FrmMenu::OpcionsMinim_Click() { ++minimizeRequests; }
+void FrmMenu::OpcionsSortir_Click() { ExitProgram(); }
+void FrmMenu::ModelP_Click() { StartModel(); }
+void FrmMenu::FinRecom_Click() {
+    ctl("picSobre").visible = false;
+    ctl("cmdSobre").visible = false;
+    ctl("picRecom").visible = true;
+    ctl("cmdRecom").visible = true;
+}
+void FrmMenu::mnuAutor_Click() {
+    ctl("picRecom").visible = false;
+    ctl("cmdRecom").visible = false;
+    ctl("cmdSobre").visible = true;
+    ctl("picSobre").visible = true;
+}
+void FrmMenu::tmrRellotge_Timer() { gas.StepGas(); }
+
+void FrmMenu::onClick(const std::string& n) {
+    if (n == "lblSubtitol") lblSubtitol_Click();
+    else if (n == "lblFi") lblFi_Click();
+    else if (n == "cmdSobre") cmdSobre_Click();
+    else if (n == "cmdRecom") cmdRecom_Click();
+}
+
+void FrmMenu::onMouseMove(const std::string& n) {
+    if (n.empty()) Form_MouseMove();
+    else if (n == "Caja") Caja_MouseMove();
+    else if (n == "lblSubtitol") lblSubtitol_MouseMove();
+    else if (n == "lblFi") lblFi_MouseMove();
+}
+
+void FrmMenu::onMenu(const std::string& n) {
+    if (n == "OpcionsMinim") OpcionsMinim_Click();
+    else if (n == "OpcionsSortir") OpcionsSortir_Click();
+    else if (n == "ModelP") ModelP_Click();
+    else if (n == "FinRecom") FinRecom_Click();
+    else if (n == "mnuAutor") mnuAutor_Click();
+}
+
+void FrmMenu::onTimer(const std::string& n) {
+    if (n == "tmrRellotge") tmrRellotge_Timer();
+}
+
+const ShapeArray* FrmMenu::shapesOf(const std::string& n) const {
+    return n == "Caja" ? &Cercle : nullptr;
+}
+
+const QImage* FrmMenu::pictureOf(const std::string& n) const {
+    if (n == "picSobre") return &picSobreImage;
+    if (n == "picRecom") return &picRecomImage;
+    return nullptr;
+}

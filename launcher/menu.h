@@ -1,0 +1,68 @@
+#pragma once
+// The launcher's menu window: title, exit, two picture panels and a small box
+// of moving gas, from which the model program is started.
+#include <QImage>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/shapearray.h"
+#include "launcher/gasbox.h"
+#include "launcher/window.h"
+
+class Velkano;
+
+class FrmMenu : public LauncherWindow {
+public:
+    explicit FrmMenu(Velkano& app);
+
+    TimerState tmrRellotge{50, false};
+    ShapeArray Cercle{kGasShapes};
+    GasBox gas;
+    float CajaSize = 0;   ///< the side of the gas box Caja
+
+    QImage Water;                       ///< the window's background image
+    QImage picSobreImage, picRecomImage;
+    /// Every picture load, in order, by relative path (the last one shows).
+    std::vector<std::string> pictureLoads;
+
+    void Form_Load();
+    void ScaleControls();
+    void ClearHighlight();
+    void StartModel();
+    void DeleteCalibration();
+    /// "Fi " and "Sortir": the file goes and the program ends at once.
+    void ExitProgram();
+
+    // Events.
+    void Form_MouseMove();
+    void Caja_MouseMove();
+    void lblSubtitol_MouseMove();
+    void lblFi_MouseMove();
+    void lblSubtitol_Click();
+    void lblFi_Click();
+    void cmdSobre_Click();
+    void cmdRecom_Click();
+    void OpcionsMinim_Click();
+    void OpcionsSortir_Click();
+    void ModelP_Click();
+    void FinRecom_Click();
+    void mnuAutor_Click();
+    void tmrRellotge_Timer();
+
+    void onClick(const std::string& n) override;
+    void onMouseMove(const std::string& n) override;
+    void onMenu(const std::string& n) override;
+    void onTimer(const std::string& n) override;
+    const ShapeArray* shapesOf(const std::string& n) const override;
+    const QImage* pictureOf(const std::string& n) const override;
+
+private:
+    /// Loads a picture (relative to the current directory) into a box; a
+    /// missing or unreadable file leaves the box empty.
+    void LoadPicture(QImage& into, const std::string& relativePath);
+    Velkano& app_;
+};
+
+/// The pale turquoise water texture of the menu window, 1134 x 850 pixels.
+QImage makeWaterTexture();

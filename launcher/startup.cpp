@@ -1,0 +1,55 @@
+#include "launcher/startup.h"
+
+#include "common/screenscale.h"
+#include "launcher/texts.h"
+#include "launcher/velkano.h"
+
+ControlPantalla::ControlPantalla(Velkano& app) : LauncherWindow("ControlPantalla"), app_(app) {
+    back = qRgb(192, 192, 255);
+    controlBox = false;
+    timers["Timer1"] = &Timer1;
+    for (auto [n, text] : {std::pair{"Label1", texts::Label1}, {"Label2", texts::Label2}}) {
+        Control c;
+        c.name = n;
+        c.kind = ControlKind::Label;
+        c.text = text;
+        c.visible = false;
+        c.fontSize = 13.5f;
+        c.italic = true;
+        c.fore = qRgb(0, 0, 192);
+        c.back = qRgb(192, 192, 255);
+        c.hasBack = true;
+        c.autoSize = true;
+        controls.add(c);
+    }
+    ctl("Label1").left = 1200;
+    ctl("Label1").top = 1200;
+    ctl("Label2").left = 1200;
+    ctl("Label2").top = 2400;
+}
+
+void ControlPantalla::Form_Load() {
+    maximized = true;
+    fitLabel("Label1");
+    fitLabel("Label2");
+}
+
+void ControlPantalla::Timer1_Timer() {
+    app_.ScaleFactor = 1;
+    ctl("Label1").visible = false;
+    ctl("Label2").visible = false;
+    app_.Rescale = 0;
+    const ScreenScaleResult r = ScreenScale(outerWidth);
+    if (r.Rescale) {
+        app_.ScaleFactor = r.ScaleFactor;
+        app_.Rescale = -1;
+    }
+    Timer1.enabled = false;
+    app_.Show(app_.optimBoles);
+    visible = false;
+    closed = true;
+}
+
+void ControlPantalla::onTimer(const std::string& n) {
+    if (n == "Timer1") Timer1_Timer();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The launcher's first window: it measures the screen and opens the
+// calibration window.
+#include "launcher/window.h"
+
+class Velkano;
+
+class ControlPantalla : public LauncherWindow {
+public:
+    explicit ControlPantalla(Velkano& app);
+
+    TimerState Timer1{1, true};
+
+    /// Load: maximizes the window.
+    void Form_Load();
+    /// The one tick: ScreenScale on the window's outer width, then the
+    /// calibration window.
+    void Timer1_Timer();
+
+    void onTimer(const std::string& n) override;
+
+private:
+    Velkano& app_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// Every text the launcher shows, in one place (blanks included as they stand).
+
+namespace texts {
+
+inline constexpr const char* Label1 =
+    ".............Detectant configuració de pantalla.............................";
+inline constexpr const char* Label2 =
+    ".............Calculant el nombre òptim de partícules .............................";
+
+inline constexpr const char* Dravelo = "Dravelo";
+inline constexpr const char* Optimitzant = "Optimitzant el nombre de partícules  ";
+/// One mark of the calibration's progress: a filled square.
+inline constexpr const char* Punt = "\u25A0";
+inline constexpr const char* TimeBudget = "0.07";
+
+inline constexpr const char* Subtitol = "Tulvenes sòlid-líquid";
+inline constexpr const char* Titol = "Model basat en la teoria cineticomolecular";
+inline constexpr const char* Fi = "Fi ";
+inline constexpr const char* Tancar = "Tancar";
+inline constexpr const char* Opcions = "&Opcions";
+inline constexpr const char* Minimitzar = "Minimitzar";
+inline constexpr const char* Sortir = "Sortir";
+inline constexpr const char* ModelP = "Tulvenes sòlid-líquid";
+inline constexpr const char* Recomanacions = "Recomanacions d'ús";
+inline constexpr const char* Sobre = "Sobre aquest treball....";
+inline constexpr const char* Velkano = "Velkano";
+
+inline constexpr const char* BrismarPath = "Arxius_models/Brismar";
+inline constexpr const char* PicSobre = "Arxius_models/SobreAquestTreball";
+inline constexpr const char* PicRecom = "Arxius_models/Recomana";
+
+}  // namespace texts

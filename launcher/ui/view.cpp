@@ -1,0 +1,332 @@
+#include "launcher/ui/view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+
+#include "common/ui/shapebox.h"
+
+namespace {
+
+int px(float twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+
+QColor colour(QRgb c) { return QColor::fromRgb(c); }
+
+QFont fontOf(const Control& c) {
+    QFont f(QString::fromStdString(c.font));
+    f.setPointSizeF(c.fontSize);
+    f.setBold(c.bold);
+    f.setItalic(c.italic);
+    return f;
+}
+
+Qt::CursorShape cursorOf(Pointer p) {
+    switch (p) {
+        case Pointer::Cross: return Qt::CrossCursor;
+        case Pointer::PointingHand: return Qt::PointingHandCursor;
+        case Pointer::Hourglass: return Qt::WaitCursor;
+        // The custom pointer has no image of its own: it shows the arrow.
+        default: return Qt::ArrowCursor;
+    }
+}
+
+/// What every control widget does with the mouse: it reports moves and clicks
+/// to the core under its own name and keeps them from reaching the window.
+template <class Base>
+class Forwarding : public Base {
+public:
+    Forwarding(QWidget* parent, LauncherView& view, LauncherWindow& core, std::string name)
+        : Base(parent), view_(view), core_(core), name_(std::move(name)) {
+        this->setMouseTracking(true);
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override {
+        view_.event([&] { core_.onMouseMove(name_); });
+        e->accept();
+    }
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        e->accept();
+        if (e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint()))
+            view_.event([&] { core_.onClick(name_); });
+    }
+
+    LauncherView& view_;
+    LauncherWindow& core_;
+    std::string name_;
+};
+
+using LabelWidget = Forwarding<QLabel>;
+
+/// A picture box: its background, its picture at its own size from the
+/// top-left, its circles, and a single-line border when it has one.
+class BoxWidget : public Forwarding<QWidget> {
+public:
+    using Forwarding::Forwarding;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const Control& c = core_.controls[name_];
+        if (c.hasBack) p.fillRect(rect(), colour(c.back));
+        if (const QImage* img = core_.pictureOf(name_); img && !img->isNull())
+            p.drawImage(0, 0, *img);
+        if (const ShapeArray* shapes = core_.shapesOf(name_))
+            paintShapeBox(p, nullptr, *shapes, kTwipsPerPixel);
+        auto b = core_.border.find(name_);
+        if (b != core_.border.end() && b->second) {
+            p.setPen(Qt::black);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+};
+
+/// The window's own surface: its colour and background image; mouse moves
+/// over it belong to the window.
+class Surface : public Forwarding<QWidget> {
+public:
+    using Forwarding::Forwarding;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), colour(core_.back));
+        if (core_.backImage) p.drawImage(0, 0, *core_.backImage);
+    }
+};
+
+/// Remembers what was last applied to a widget so a sync touches only changes.
+struct Applied {
+    Control c;
+    bool border = false;
+    bool first = true;
+};
+
+}  // namespace
+
+TextSize measureWithQt(const Control& c) {
+    QFontMetricsF fm(fontOf(c));
+    const QString t = QString::fromStdString(c.text);
+    // A pixel of margin on each side, as a label sized to its text keeps.
+    return {float((fm.horizontalAdvance(t) + 2) * kTwipsPerPixel),
+            float(fm.height() * kTwipsPerPixel)};
+}
+
+WindowView::WindowView(LauncherView& view, LauncherWindow& w)
+    : QMainWindow(nullptr), core(w), view_(view) {
+    Qt::WindowFlags flags = Qt::Window;
+    if (!core.controlBox) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    setWindowFlags(flags);
+    setWindowTitle(QString::fromStdString(core.caption));
+    QFont wf(QString::fromStdString(core.font));
+    wf.setPointSizeF(core.fontSize);
+    wf.setBold(core.fontBold);
+    setFont(wf);
+
+    surface_ = new Surface(this, view, core, "");
+    setCentralWidget(surface_);
+    for (const Control& c : core.controls.all()) {
+        QWidget* wdg = nullptr;
+        switch (c.kind) {
+            case ControlKind::Label: wdg = new LabelWidget(surface_, view, core, c.name); break;
+            case ControlKind::Button: {
+                auto* b = new QPushButton(surface_);
+                const std::string n = c.name;
+                QObject::connect(b, &QPushButton::clicked,
+                                 [this, n] { view_.event([&] { core.onClick(n); }); });
+                wdg = b;
+                break;
+            }
+            case ControlKind::Shape:
+                wdg = new QWidget(surface_);
+                wdg->setAttribute(Qt::WA_TransparentForMouseEvents);
+                wdg->setAutoFillBackground(true);
+                break;
+            default: wdg = new BoxWidget(surface_, view, core, c.name); break;
+        }
+        wdg->setObjectName(QString::fromStdString(c.name));
+        auto p = core.pointers.find(c.name);
+        if (p != core.pointers.end()) wdg->setCursor(cursorOf(p->second));
+        widgets_[c.name] = wdg;
+    }
+    // Buttons lie in front of the other controls.
+    for (auto& [n, wdg] : widgets_)
+        if (qobject_cast<QPushButton*>(wdg)) wdg->raise();
+    buildMenus();
+    for (auto& [n, t] : core.timers) {
+        auto timer = std::make_unique<QTimer>();
+        const std::string name = n;
+        QObject::connect(timer.get(), &QTimer::timeout,
+                         [this, name] { view_.event([&] { core.onTimer(name); }); });
+        timers_[n] = std::move(timer);
+    }
+}
+
+void WindowView::buildMenus() {
+    if (core.menus.empty()) return;
+    for (const MenuItem& m : core.menus) {
+        if (m.children.empty()) {
+            QAction* a = menuBar()->addAction(QString::fromStdString(m.caption));
+            const std::string n = m.name;
+            QObject::connect(a, &QAction::triggered,
+                             [this, n] { view_.event([&] { core.onMenu(n); }); });
+            actions_[m.name] = a;
+        } else {
+            QMenu* sub = menuBar()->addMenu(QString::fromStdString(m.caption));
+            actions_[m.name] = sub->menuAction();
+            addMenuItems(sub, m.children);
+        }
+    }
+}
+
+void WindowView::addMenuItems(QMenu* into, const std::vector<MenuItem>& items) {
+    for (const MenuItem& m : items) {
+        if (!m.children.empty()) {
+            QMenu* sub = into->addMenu(QString::fromStdString(m.caption));
+            actions_[m.name] = sub->menuAction();
+            addMenuItems(sub, m.children);
+            continue;
+        }
+        QAction* a = into->addAction(QString::fromStdString(m.caption));
+        const std::string n = m.name;
+        QObject::connect(a, &QAction::triggered,
+                         [this, n] { view_.event([&] { core.onMenu(n); }); });
+        actions_[m.name] = a;
+    }
+}
+
+void WindowView::syncMenus(const std::vector<MenuItem>& items) {
+    for (const MenuItem& m : items) {
+        if (QAction* a = actionOf(m.name)) {
+            const QString t = QString::fromStdString(m.caption);
+            if (a->text() != t) a->setText(t);
+            if (a->isEnabled() != m.enabled) a->setEnabled(m.enabled);
+            if (a->isVisible() != m.visible) a->setVisible(m.visible);
+        }
+        syncMenus(m.children);
+    }
+}
+
+QWidget* WindowView::widgetOf(const std::string& name) const {
+    auto it = widgets_.find(name);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+QAction* WindowView::actionOf(const std::string& name) const {
+    auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void WindowView::sync() {
+    static std::map<const QWidget*, Applied> applied;
+    const QString title = QString::fromStdString(core.caption);
+    if (windowTitle() != title) setWindowTitle(title);
+
+    for (const Control& c : core.controls.all()) {
+        QWidget* w = widgetOf(c.name);
+        if (!w) continue;
+        Applied& a = applied[w];
+        auto b = core.border.find(c.name);
+        const bool border = b != core.border.end() && b->second;
+        const bool changed = a.first || a.c.left != c.left || a.c.top != c.top ||
+                             a.c.width != c.width || a.c.height != c.height;
+        if (changed) w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
+        if (a.first || a.c.font != c.font || a.c.fontSize != c.fontSize || a.c.bold != c.bold ||
+            a.c.italic != c.italic)
+            w->setFont(fontOf(c));
+        if (a.first || a.c.fore != c.fore || a.c.back != c.back || a.c.hasBack != c.hasBack) {
+            QPalette pal = w->palette();
+            pal.setColor(QPalette::WindowText, colour(c.fore));
+            pal.setColor(QPalette::ButtonText, colour(c.fore));
+            if (c.hasBack) pal.setColor(QPalette::Window, colour(c.back));
+            w->setPalette(pal);
+            if (c.kind == ControlKind::Label) w->setAutoFillBackground(c.hasBack);
+        }
+        if (a.first || a.c.text != c.text) {
+            const QString t = QString::fromStdString(c.text);
+            if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
+            else if (auto* pb = qobject_cast<QPushButton*>(w)) pb->setText(t);
+        }
+        if (auto* l = qobject_cast<QLabel*>(w); l && (a.first || a.border != border)) {
+            l->setFrameStyle(border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+            l->setLineWidth(1);
+        }
+        if (w->isVisibleTo(surface_) != c.visible) w->setVisible(c.visible);
+        if (c.kind == ControlKind::PictureBox && c.visible) w->update();
+        a.c = c;
+        a.border = border;
+        a.first = false;
+    }
+    syncMenus(core.menus);
+
+    for (auto& [n, t] : core.timers) {
+        QTimer& qt = *timers_[n];
+        if (qt.interval() != t->interval) qt.setInterval(t->interval);
+        if (t->enabled && !qt.isActive()) qt.start();
+        if (!t->enabled && qt.isActive()) qt.stop();
+    }
+
+    if (core.visible && !core.closed && !shown_) {
+        shown_ = true;
+        if (core.maximized) {
+            // Without a window manager a maximized window still fills the screen.
+            if (QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->availableGeometry());
+            showMaximized();
+        } else {
+            show();
+        }
+        raise();
+        activateWindow();
+    } else if ((!core.visible || core.closed) && shown_) {
+        shown_ = false;
+        hide();
+    }
+    if (core.minimizeRequests != minimizeSeen_) {
+        minimizeSeen_ = core.minimizeRequests;
+        showMinimized();
+    }
+    if (shown_) core.outerWidth = float(frameGeometry().width() * kTwipsPerPixel);
+}
+
+LauncherView::LauncherView(Velkano& a) : app(a) {
+    for (LauncherWindow* w : app.windows()) {
+        w->measure = &measureWithQt;
+        windows_.push_back(std::make_unique<WindowView>(*this, *w));
+    }
+    app.onPointerChanged = [this](Pointer p) { applyPointer(p); };
+}
+
+LauncherView::~LauncherView() { app.onPointerChanged = nullptr; }
+
+void LauncherView::syncAll() {
+    for (auto& w : windows_) w->sync();
+}
+
+WindowView& LauncherView::window(const LauncherWindow& w) {
+    for (auto& v : windows_)
+        if (&v->core == &w) return *v;
+    return *windows_.front();
+}
+
+void LauncherView::applyPointer(Pointer p) {
+    if (p == Pointer::Default) {
+        if (overridden_) QApplication::restoreOverrideCursor();
+        overridden_ = false;
+        return;
+    }
+    if (overridden_) {
+        QApplication::changeOverrideCursor(cursorOf(p));
+    } else {
+        QApplication::setOverrideCursor(cursorOf(p));
+        overridden_ = true;
+    }
+}

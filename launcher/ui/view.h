@@ -1,0 +1,70 @@
+#pragma once
+// The launcher's windows on screen: each one is built from its core window's
+// controls and menus, forwards every event to the core and then syncs all
+// windows from the core's state.
+#include <QMainWindow>
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "launcher/velkano.h"
+
+class QMenu;
+class QAction;
+
+/// Pixels from twips: the launcher lays out at 15 twips per pixel.
+constexpr double kTwipsPerPixel = 15.0;
+
+/// Measures a label's caption in its font, in twips.
+TextSize measureWithQt(const Control& c);
+
+class LauncherView;
+
+class WindowView : public QMainWindow {
+    Q_OBJECT
+public:
+    WindowView(LauncherView& view, LauncherWindow& core);
+
+    LauncherWindow& core;
+    /// Brings widgets, menus and timers in line with the core.
+    void sync();
+    QWidget* widgetOf(const std::string& name) const;
+    QAction* actionOf(const std::string& name) const;
+
+private:
+    void buildMenus();
+    void addMenuItems(QMenu* into, const std::vector<MenuItem>& items);
+    void syncMenus(const std::vector<MenuItem>& items);
+
+    LauncherView& view_;
+    QWidget* surface_ = nullptr;
+    std::map<std::string, QWidget*> widgets_;
+    std::map<std::string, QAction*> actions_;
+    std::map<std::string, std::unique_ptr<QTimer>> timers_;
+    bool shown_ = false;
+    int minimizeSeen_ = 0;
+};
+
+/// All windows of the program; the one place events come back through.
+class LauncherView {
+public:
+    explicit LauncherView(Velkano& app);
+    ~LauncherView();
+
+    Velkano& app;
+    /// Runs one event handler of the core, then syncs every window.
+    template <class F>
+    void event(F&& f) {
+        f();
+        syncAll();
+    }
+    void syncAll();
+    WindowView& window(const LauncherWindow& w);
+    void applyPointer(Pointer p);
+
+private:
+    std::vector<std::unique_ptr<WindowView>> windows_;
+    bool overridden_ = false;
+};

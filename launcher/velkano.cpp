@@ -1,0 +1,22 @@
+#include "launcher/velkano.h"
+
+Velkano::Velkano(Platform& p)
+    : port(p), controlPantalla(*this), optimBoles(*this), frmMenu(*this) {
+    rnd.reseed(port.timeOfDay());
+}
+
+void Velkano::SetAppPointer(Pointer p) {
+    appPointer = p;
+    if (onPointerChanged) onPointerChanged(p);
+}
+
+void Velkano::Start() { Show(controlPantalla); }
+
+void Velkano::Show(LauncherWindow& w) {
+    if (!w.visible && !w.closed) {
+        w.visible = true;
+        if (&w == &controlPantalla) controlPantalla.Form_Load();
+        else if (&w == &optimBoles) optimBoles.Form_Load();
+        else if (&w == &frmMenu) frmMenu.Form_Load();
+    }
+}

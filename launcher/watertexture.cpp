@@ -1,0 +1,48 @@
+// The menu window's background: a pale turquoise water surface, made here so
+// that the program carries no picture of its own for it.
+#include <cmath>
+#include <cstdint>
+
+#include "launcher/menu.h"
+
+namespace {
+// A smooth value noise on a 64-pixel lattice, repeatable for every run.
+double lattice(int x, int y) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return ((h ^ (h >> 16)) & 0xFFFF) / 65535.0;
+}
+
+double noise(double x, double y) {
+    const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+    const double fx = x - ix, fy = y - iy;
+    const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+    const double a = lattice(ix, iy), b = lattice(ix + 1, iy);
+    const double c = lattice(ix, iy + 1), d = lattice(ix + 1, iy + 1);
+    return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
+}
+}  // namespace
+
+QImage makeWaterTexture() {
+    constexpr int W = 1134, H = 850;
+    QImage img(W, H, QImage::Format_RGB32);
+    for (int y = 0; y < H; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < W; ++x) {
+            // Ripples bent by a slow noise, and bright threads where two
+            // ripple trains cross, as light does on shallow water.
+            const double warp = 6 * noise(x / 90.0, y / 90.0);
+            const double r1 = std::sin(x * 0.031 + y * 0.012 + warp);
+            const double r2 = std::sin(y * 0.043 - x * 0.009 + 1.3 * warp);
+            const double caustic = std::pow(1 - std::fabs(r1 + r2) / 2, 6);
+            const double grain = noise(x / 7.0, y / 7.0) - 0.5;
+            const double t = 0.55 * caustic + 0.08 * grain + 0.12 * noise(x / 200.0, y / 200.0);
+            auto mix = [t](double lo, double hi) {
+                const double v = lo + (hi - lo) * t;
+                return static_cast<int>(std::lround(v < 0 ? 0 : v > 255 ? 255 : v));
+            };
+            row[x] = qRgb(mix(168, 235), mix(228, 255), mix(226, 252));
+        }
+    }
+    return img;
+}

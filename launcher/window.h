@@ -1,0 +1,70 @@
+#pragma once
+// What the launcher's three windows have in common, as plain data: caption,
+// colours, controls, menus and timers, and one entry per kind of event. The
+// Qt layer builds each window from this and syncs it after every event.
+#include <QImage>
+#include <QRgb>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/controls.h"
+
+class ShapeArray;
+
+/// Mouse pointers a control or the whole program can show.
+enum class Pointer { Default, Arrow, Cross, PointingHand, Hourglass, Custom };
+
+/// Measures a label's text: width and height in twips for its font.
+struct TextSize {
+    float width = 0, height = 0;
+};
+using TextMeasure = TextSize (*)(const Control&);
+
+/// A rough measure for use without a display: 0.55 em per character.
+TextSize estimateText(const Control& c);
+
+class LauncherWindow {
+public:
+    explicit LauncherWindow(std::string name) : name(std::move(name)) {}
+    virtual ~LauncherWindow() = default;
+
+    std::string name;
+    std::string caption;
+    QRgb back = qRgb(255, 255, 255);
+    QRgb fore = qRgb(0, 0, 0);
+    const QImage* backImage = nullptr;  ///< drawn at its own size from the top-left
+    bool visible = false;
+    bool closed = false;        ///< unloaded for good
+    bool controlBox = false;    ///< system menu and the close/min/max buttons
+    bool movable = true;
+    bool maximized = false;
+    int minimizeRequests = 0;   ///< bumped by each request to minimize
+    float outerWidth = 0;       ///< the window's outer width in twips (set by the view)
+    std::string font = "MS Sans Serif";
+    float fontSize = 8.25f;
+    bool fontBold = false;
+
+    ControlSet controls;
+    std::vector<MenuItem> menus;
+    std::map<std::string, bool> border;       ///< controls with a single-line border now
+    std::map<std::string, Pointer> pointers;  ///< controls with their own pointer
+    std::map<std::string, TimerState*> timers;
+
+    /// How the view measures text (labels sized to their text).
+    TextMeasure measure = &estimateText;
+
+    Control& ctl(const std::string& n) { return controls[n]; }
+    /// Sizes an auto-sized label to its caption.
+    void fitLabel(const std::string& n);
+
+    // Events, by the name of the control (the window itself is "").
+    virtual void onClick(const std::string&) {}
+    virtual void onMouseMove(const std::string&) {}
+    virtual void onMenu(const std::string&) {}
+    virtual void onTimer(const std::string&) {}
+
+    /// The circle shapes and the picture a picture box shows; null when none.
+    virtual const ShapeArray* shapesOf(const std::string&) const { return nullptr; }
+    virtual const QImage* pictureOf(const std::string&) const { return nullptr; }
+};
