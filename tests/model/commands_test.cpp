@@ -1,0 +1,702 @@
+// The simulation commands: back to the initial situation, freezing, marking,
+// and the tuning of the particle count and of the diameter.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/numbers.h"
+#include "fake_platform.h"
+#include "model/tulvenes.h"
+
+namespace {
+
+constexpr QRgb kBlue = qRgb(0, 160, 255), kBlueBorder = qRgb(0, 0, 255);
+constexpr QRgb kGreen = qRgb(0, 170, 50), kGreenBorder = qRgb(30, 85, 0);
+constexpr QRgb kRed = qRgb(255, 0, 0), kBlack = qRgb(0, 0, 0);
+
+bool rgbEq(QRgb a, QRgb b) { return (a & 0xffffffu) == (b & 0xffffffu); }
+
+// Calibration counts: none gives Edge 4 (DSMax 5); 100 gives Edge 5 (DSMax 7).
+const std::optional<std::string> kEdge4 = std::nullopt;
+const std::optional<std::string> kEdge5 = std::string("100");
+
+struct Model {
+    FakePlatform port;
+    Random rnd{20261222};
+    Tulvenes t{port, rnd};
+
+    explicit Model(const std::optional<std::string>& calibration) {
+        t.ApplyCalibration(calibration);
+        t.Load();
+    }
+    void tick(int n = 1) {
+        for (int k = 0; k < n; ++k) {
+            port.now += 0.02;
+            port.sinceStart += 0.02;
+            t.tmrRellotge_Timer();
+        }
+    }
+    // Ticks until the condition holds; false when it never does.
+    bool tickUntil(const std::function<bool()>& cond, int limit = 3000) {
+        for (int k = 0; k < limit; ++k) {
+            if (cond()) return true;
+            tick();
+        }
+        return cond();
+    }
+    // Chooses a menu item the pupil can reach (enabled, under enabled menus).
+    void menu(const std::string& name) {
+        ASSERT_TRUE(t.menuReachable(name)) << name << " cannot be chosen";
+        ASSERT_TRUE(t.onMenu(name)) << name;
+    }
+    std::vector<int> existing() const {
+        std::vector<int> v;
+        for (int i = 0; i < t.Cercle.capacity(); ++i)
+            if (t.Cercle.exists(i)) v.push_back(i);
+        return v;
+    }
+};
+
+class Commands : public ::testing::Test {
+protected:
+    std::unique_ptr<Model> m;
+    Tulvenes& t() { return m->t; }
+    void start(const std::optional<std::string>& calibration = kEdge4) {
+        m = std::make_unique<Model>(calibration);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Back to the initial situation
+
+struct Situation {
+    const char* name;
+    std::function<void(Model&)> reach;
+};
+
+std::vector<Situation> situations() {
+    return {
+        {"solid chosen",
+         [](Model& m) {
+             m.menu("MesclaESolid12");
+             m.menu("MesclaS1Sol");
+             m.menu("MesclaS2Sol");
+             ASSERT_EQ(m.t.Soluble1, 2);
+         }},
+        {"falling",
+         [](Model& m) {
+             m.menu("MesclaESolid1");
+             m.menu("MesclaDSolid");
+             m.tick(2);
+             ASSERT_TRUE(m.t.Falling1);
+         }},
+        {"dissolving",
+         [](Model& m) {
+             m.menu("MesclaESolid12");
+             m.menu("MesclaS1Sol");
+             m.menu("MesclaDSolid");
+             ASSERT_TRUE(m.tickUntil([&] { return m.t.Dissolved1 >= 10; }));
+             ASSERT_TRUE(m.t.Dissolving1 && m.t.Dissolving2 && m.t.BothAdded);
+         }},
+        {"stirred",
+         [](Model& m) {
+             m.menu("MesclaESolid2");
+             m.menu("MesclaS2Sol");
+             m.menu("MesclaDSolid");
+             ASSERT_TRUE(m.tickUntil([&] { return m.t.Dissolved2 >= 5; }));
+             m.menu("AccionsAgitar");
+             m.tick(10);
+             ASSERT_TRUE(m.tickUntil([&] { return m.t.LiquidB == 150; }, 3));
+             ASSERT_EQ(m.t.StirState, 1);
+         }},
+        {"salt chosen",
+         [](Model& m) {
+             m.menu("DSTipusC");
+             m.menu("DSTemp");
+             m.t.SetScrollTemp(55);
+             ASSERT_EQ(m.t.Temperature, 55);
+         }},
+        {"crystal releasing",
+         [](Model& m) {
+             m.menu("DSTipusB");
+             m.menu("DSAfegir");
+             ASSERT_TRUE(m.tickUntil([&] { return m.t.DissolvedDS >= 5; }));
+             ASSERT_TRUE(m.t.DissolvingDS);
+         }},
+    };
+}
+
+struct MenuAfter {
+    const char* name;
+    bool enabled;
+    std::optional<bool> checked;
+};
+const MenuAfter kMenusAfterReset[] = {
+    {"mnuMD", true, {}},           {"mnuDSaturades", true, {}},
+    {"MesclaESolid", true, {}},    {"MesclaSolubilitat", false, {}},
+    {"MesclaS1", true, {}},        {"MesclaS2", true, {}},
+    {"MesclaS1Sol", true, false},  {"MesclaS2Sol", true, false},
+    {"MesclaS1Insol", true, true}, {"MesclaS2Insol", true, true},
+    {"MesclaDSolid", false, false}, {"AccionsAgitar", false, {}},
+    {"mnuEines", false, {}},       {"EinesPsolid", true, {}},
+    {"DSTipus", true, {}},         {"DSAfegir", false, {}},
+};
+
+struct ControlAfter {
+    const char* name;
+    bool visible;
+    std::optional<bool> enabled;
+};
+const ControlAfter kControlsAfterReset[] = {
+    {"frSolubilitat", false, {}}, {"lblTemp", false, {}}, {"lblTempMin", false, {}},
+    {"lblTempMax", false, {}},    {"txtTemp", false, false}, {"VScrollTemp", false, true},
+};
+
+// What the reset must leave as it found it.
+struct Untouched {
+    int16_t Edge, EdgeCubed, MixType, DSType;
+    float DiamSet;
+    bool MarkMode, marcarChecked, timerOn;
+    int interval;
+    std::string congelar;
+    std::map<std::string, std::pair<bool, bool>> items;  // enabled, checked
+
+    static Untouched of(Tulvenes& t) {
+        Untouched u{t.Edge, t.EdgeCubed, t.MixType, t.DSType, t.DiamSet, t.MarkMode,
+                    t.menu("AccionsMarcar").checked, t.tmrRellotge.enabled,
+                    t.tmrRellotge.interval, t.menu("AccionsCongelar").caption, {}};
+        for (const char* n : {"EinesPsolidA", "EinesPsolidD", "EinesDiamAfAu", "EinesDiamAfDi",
+                              "DSTemp"})
+            u.items[n] = {t.menu(n).enabled, t.menu(n).checked};
+        return u;
+    }
+    bool operator==(const Untouched&) const = default;
+};
+
+TEST_F(Commands, ResetFromEverySituationGivesTheStartingModel) {
+    for (const Situation& s : situations()) {
+        SCOPED_TRACE(s.name);
+        start(kEdge4);
+        Model fresh(kEdge4);
+        // Marking survives the reset.
+        m->menu("AccionsMarcar");
+        s.reach(*m);
+        if (HasFatalFailure()) return;
+        const Untouched before = Untouched::of(t());
+
+        m->menu("AccionsInici");
+
+        Tulvenes& x = t();
+        EXPECT_EQ(x.Dissolved1, 0);
+        EXPECT_EQ(x.Dissolved2, 0);
+        EXPECT_EQ(x.DissolvedDS, 0);
+        EXPECT_EQ(x.DSAdded, 0);
+        EXPECT_FALSE(x.Falling1 || x.Falling2 || x.FallingDS);
+        EXPECT_FALSE(x.Dissolving1 || x.Dissolving2 || x.DissolvingDS);
+        EXPECT_EQ(x.Soluble1, 0);
+        EXPECT_EQ(x.Soluble2, 0);
+        EXPECT_FALSE(x.BothAdded);
+        EXPECT_EQ(x.StirState, 0);
+        EXPECT_EQ(x.LiquidB, 200);
+        EXPECT_EQ(x.Temperature, 20);
+        EXPECT_EQ(x.ctl("VScrollTemp").value, 20);
+        EXPECT_EQ(x.Crystal1Y, x.CrystalStartY);
+        EXPECT_EQ(x.Crystal2Y, x.CrystalStartY);
+        EXPECT_EQ(x.Diam, x.DiamSet);
+        EXPECT_EQ(x.ctl("lblPropietats").text, x.TextIntro);
+        EXPECT_EQ(x.ctl("lblDSTipus").text, "");
+
+        for (const MenuAfter& e : kMenusAfterReset) {
+            EXPECT_EQ(x.menu(e.name).enabled, e.enabled) << e.name;
+            if (e.checked) {
+                EXPECT_EQ(x.menu(e.name).checked, *e.checked) << e.name;
+            }
+        }
+        for (const ControlAfter& e : kControlsAfterReset) {
+            EXPECT_EQ(x.ctl(e.name).visible, e.visible) << e.name;
+            if (e.enabled) {
+                EXPECT_EQ(x.ctl(e.name).enabled, *e.enabled) << e.name;
+            }
+        }
+
+        EXPECT_EQ(m->existing(), std::vector<int>{0});
+        EXPECT_FALSE(x.Cercle[0].visible);
+        EXPECT_TRUE(x.CajaPicture.image() == fresh.t.CajaPicture.image())
+            << "the picture is not a clean vessel with its liquid";
+
+        EXPECT_TRUE(Untouched::of(x) == before);
+
+        // Nothing moves any more.
+        m->tick(20);
+        EXPECT_EQ(x.Dissolved1 + x.Dissolved2 + x.DissolvedDS, 0);
+        EXPECT_TRUE(x.CajaPicture.image() == fresh.t.CajaPicture.image());
+    }
+}
+
+TEST_F(Commands, ResetEndsASaturatedReleaseForGood) {
+    start(kEdge4);
+    m->menu("DSTipusA");
+    m->menu("DSAfegir");
+    ASSERT_TRUE(m->tickUntil([&] { return t().DissolvedDS >= 3; }));
+    ASSERT_TRUE(t().DissolvingDS);
+
+    m->menu("AccionsInici");
+    m->tick(200);
+    EXPECT_FALSE(t().DissolvingDS || t().FallingDS);
+    EXPECT_EQ(t().DissolvedDS, 0);
+    EXPECT_EQ(t().DSAdded, 0);
+    EXPECT_FALSE(t().menu("DSAfegir").enabled);
+    t().onMenu("DSAfegir");
+    m->tick(20);
+    EXPECT_FALSE(t().FallingDS);
+    EXPECT_EQ(t().DSAdded, 0);
+
+    // Only a new choice of salt offers it again.
+    m->menu("DSTipusB");
+    EXPECT_TRUE(t().menu("DSAfegir").enabled);
+}
+
+// ---------------------------------------------------------------------------
+// Freezing
+
+TEST_F(Commands, FreezeAndUnfreezeTwice) {
+    start();
+    EXPECT_EQ(t().menu("AccionsCongelar").caption, "Congelar imatge");
+    ASSERT_TRUE(t().tmrRellotge.enabled);
+    const std::pair<bool, const char*> expected[] = {{false, "Descongelar Imatge"},
+                                                     {true, "Congelar Imatge"},
+                                                     {false, "Descongelar Imatge"},
+                                                     {true, "Congelar Imatge"}};
+    for (const auto& [running, caption] : expected) {
+        m->menu("AccionsCongelar");
+        EXPECT_EQ(t().tmrRellotge.enabled, running);
+        EXPECT_EQ(t().menu("AccionsCongelar").caption, caption);
+    }
+}
+
+TEST_F(Commands, ResetWhileFrozenStaysFrozen) {
+    start();
+    Model fresh(kEdge4);
+    m->menu("MesclaESolid1");
+    m->menu("MesclaS1Sol");
+    m->menu("MesclaDSolid");
+    ASSERT_TRUE(m->tickUntil([&] { return t().Dissolved1 >= 4; }));
+    m->menu("AccionsCongelar");
+    const int interval = t().tmrRellotge.interval;
+
+    m->menu("AccionsInici");
+    EXPECT_FALSE(t().tmrRellotge.enabled);
+    EXPECT_EQ(t().tmrRellotge.interval, interval);
+    EXPECT_EQ(t().menu("AccionsCongelar").caption, "Descongelar Imatge");
+    EXPECT_EQ(m->existing(), std::vector<int>{0});
+    EXPECT_TRUE(t().CajaPicture.image() == fresh.t.CajaPicture.image());
+
+    m->menu("AccionsCongelar");
+    EXPECT_TRUE(t().tmrRellotge.enabled);
+    EXPECT_EQ(t().menu("AccionsCongelar").caption, "Congelar Imatge");
+}
+
+TEST_F(Commands, FreezeStacksTheNearerOfOverlappingFreeCirclesInFront) {
+    start(kEdge5);
+    m->menu("MesclaESolid12");
+    m->menu("MesclaS1Sol");
+    m->menu("MesclaS2Sol");
+    m->menu("MesclaDSolid");
+    ASSERT_TRUE(m->tickUntil([&] { return t().Dissolved1 >= 100; }));
+    m->tick(50);  // let them spread through the liquid
+
+    Tulvenes& x = t();
+    struct Place { float l, t, w, h; bool v; };
+    std::map<int, Place> before;
+    std::vector<int> boundOrder;
+    for (int i : x.Cercle.stacking()) {
+        const Shape& s = x.Cercle[i];
+        before[i] = {s.left, s.top, s.width, s.height, s.visible};
+        if (x.Bound[i]) boundOrder.push_back(i);
+    }
+
+    m->menu("AccionsCongelar");
+
+    std::map<int, size_t> rank;
+    std::vector<int> boundAfter;
+    for (size_t k = 0; k < x.Cercle.stacking().size(); ++k) {
+        const int i = x.Cercle.stacking()[k];
+        rank[i] = k;
+        if (x.Bound[i]) boundAfter.push_back(i);
+    }
+    ASSERT_EQ(rank.size(), before.size());
+    for (const auto& [i, p] : before) {
+        const Shape& s = x.Cercle[i];
+        EXPECT_TRUE(s.left == p.l && s.top == p.t && s.width == p.w && s.height == p.h &&
+                    s.visible == p.v)
+            << "circle " << i << " moved";
+    }
+    EXPECT_EQ(boundAfter, boundOrder) << "the crystals' circles keep their stacking";
+
+    int overlapping = 0;
+    const int n = 2 * x.NumCrystal;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j) {
+            if (x.Bound[i] || x.Bound[j] || !x.Cercle[i].visible || !x.Cercle[j].visible)
+                continue;
+            const float di = x.ScrDiam[i], dj = x.ScrDiam[j];
+            const double dist = std::hypot(x.ScrTop[j] - x.ScrTop[i], x.ScrLeft[j] - x.ScrLeft[i]);
+            if (dist >= (di + dj) / 2 || di == dj) continue;
+            ++overlapping;
+            const int nearer = di > dj ? i : j, deeper = di > dj ? j : i;
+            EXPECT_GT(rank[nearer], rank[deeper]) << nearer << " over " << deeper;
+        }
+    EXPECT_GT(overlapping, 0) << "the run gave no overlap to look at";
+}
+
+// ---------------------------------------------------------------------------
+// Marking
+
+class Marking : public Commands {
+protected:
+    // Both solids on the tray; every circle is put far away so that each case
+    // places only the circles it needs. Solid 1 soluble (Diam1 = Diam = 64),
+    // solid 2 insoluble (Diam2 = 76.8).
+    void SetUp() override {
+        start(kEdge4);
+        m->menu("MesclaESolid12");
+        m->menu("MesclaS1Sol");
+        ASSERT_EQ(t().Diam1, 64.0f);
+        ASSERT_EQ(t().Diam2, num::F(64 * 1.2));
+        parkAll();
+    }
+    void parkAll() {
+        for (int i = 0; i < kSlots; ++i) t().ScrLeft[i] = t().ScrTop[i] = -100000;
+    }
+    void place(int i, float left, float top) {
+        t().ScrLeft[i] = left;
+        t().ScrTop[i] = top;
+    }
+    void click(float x, float y) { t().Caja_MouseDown(1, 0, x, y); }
+    std::vector<std::pair<QRgb, QRgb>> colours() {
+        std::vector<std::pair<QRgb, QRgb>> v;
+        for (int i : m->existing()) v.push_back({t().Cercle[i].fill, t().Cercle[i].border});
+        return v;
+    }
+    void expectColours(int i, QRgb fill, QRgb border) {
+        EXPECT_TRUE(rgbEq(t().Cercle[i].fill, fill) && rgbEq(t().Cercle[i].border, border))
+            << "slot " << i << std::hex << " fill " << t().Cercle[i].fill << " border "
+            << t().Cercle[i].border;
+    }
+};
+
+TEST_F(Marking, SwitchChecksTheItem) {
+    EXPECT_FALSE(t().MarkMode);
+    m->menu("AccionsMarcar");
+    EXPECT_TRUE(t().MarkMode);
+    EXPECT_TRUE(t().menu("AccionsMarcar").checked);
+    m->menu("AccionsMarcar");
+    EXPECT_FALSE(t().MarkMode);
+    EXPECT_FALSE(t().menu("AccionsMarcar").checked);
+}
+
+TEST_F(Marking, OffChangesNothing) {
+    const int n = t().NumCrystal;
+    place(3, 1000, 1000);
+    place(n + 3, 1000, 1000);
+    const auto before = colours();
+    for (int button : {1, 2, 4}) t().Caja_MouseDown(button, 0, 1032, 1032);
+    EXPECT_EQ(colours(), before);
+}
+
+TEST_F(Marking, TwoClicksMarkAndUnmarkASolid1Particle) {
+    m->menu("AccionsMarcar");
+    place(3, 1000, 2000);
+    const auto before = colours();
+    click(1032, 2032);
+    expectColours(3, kRed, kBlack);
+    t().Caja_MouseDown(2, 1, 1032, 2032);  // any button marks
+    expectColours(3, kBlue, kBlueBorder);
+    EXPECT_EQ(colours(), before);
+}
+
+TEST_F(Marking, TheHitIsTheClosedSquareOfTheNominalDiameter) {
+    m->menu("AccionsMarcar");
+    const int n = t().NumCrystal;
+    struct Case {
+        int slot;
+        float x, y;
+        bool hit;
+    };
+    // Solid 1 at (1000, 1000), side 64; solid 2 at (3000, 1000), side 76.8,
+    // drawn smaller than that: the drawn size does not count.
+    t().ScrDiam[n + 1] = 20;
+    const Case cases[] = {
+        {1, 1000, 1000, true},    {1, 1064, 1064, true},   {1, 1064, 1000, true},
+        {1, 1064.5, 1032, false}, {1, 999.5, 1032, false}, {1, 1032, 1064.5, false},
+        {1, 1032, 999.5, false},  {n + 1, 3070, 1070, true}, {n + 1, 3078, 1038, false},
+        {n + 1, 2999, 1038, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "slot " << c.slot << " at " << c.x << "," << c.y);
+        parkAll();
+        place(1, 1000, 1000);
+        place(n + 1, 3000, 1000);
+        const QRgb fill = t().Cercle[c.slot].fill;
+        click(c.x, c.y);
+        EXPECT_EQ(!rgbEq(t().Cercle[c.slot].fill, fill), c.hit);
+        if (!rgbEq(t().Cercle[c.slot].fill, fill)) click(c.x, c.y);  // back
+    }
+}
+
+TEST_F(Marking, OverlapOfTwoSolidsRecoloursBoth) {
+    m->menu("AccionsMarcar");
+    const int n = t().NumCrystal;
+    place(5, 1000, 1000);
+    place(n + 7, 1030, 1030);
+    click(1050, 1050);
+    expectColours(5, kRed, kBlack);
+    expectColours(n + 7, kRed, kBlack);
+    click(1050, 1050);
+    expectColours(5, kBlue, kBlueBorder);
+    expectColours(n + 7, kGreen, kGreenBorder);
+}
+
+TEST_F(Marking, OverlapWithinOneSolidChangesOnlyTheLowerSlot) {
+    m->menu("AccionsMarcar");
+    const int n = t().NumCrystal;
+    for (auto [lower, upper] : {std::pair{2, 9}, std::pair{n + 2, n + 9}}) {
+        SCOPED_TRACE(lower);
+        parkAll();
+        place(upper, 1000, 1000);
+        place(lower, 1010, 1010);
+        const Shape upperBefore = t().Cercle[upper];
+        click(1040, 1040);
+        expectColours(lower, kRed, kBlack);
+        EXPECT_TRUE(t().Cercle[upper].fill == upperBefore.fill &&
+                    t().Cercle[upper].border == upperBefore.border);
+    }
+}
+
+TEST_F(Marking, AfterAResetAClickTouchesNoGoneCircle) {
+    m->menu("AccionsMarcar");
+    place(5, 1000, 1000);
+    m->menu("AccionsInici");
+    const Shape zero = t().Cercle[0], gone = t().Cercle[5];
+    click(1032, 1032);
+    EXPECT_EQ(m->existing(), std::vector<int>{0});
+    EXPECT_EQ(t().Cercle[0].fill, zero.fill);
+    EXPECT_TRUE(t().Cercle[5].fill == gone.fill && t().Cercle[5].border == gone.border);
+    EXPECT_FALSE(t().Cercle[0].visible);
+}
+
+TEST_F(Commands, MarkingInTheSaturatedExperimentGoesBySlotNumber) {
+    start(kEdge4);  // NumCrystal 64, DSMax 5: slots 0..134
+    m->menu("DSTipusA");
+    m->menu("AccionsMarcar");
+    Tulvenes& x = t();
+    const int n = x.NumCrystal;
+    ASSERT_EQ(m->existing().back(), 27 * x.DSMax - 1);
+    ASSERT_GT(27 * x.DSMax, 2 * n);
+    for (int i : m->existing())
+        if (i > 0) {
+            EXPECT_TRUE(rgbEq(x.Cercle[i].fill, kBlue)) << i;
+        }
+
+    // Both searches use the mixture's diameters (1.2 × Diam for the insoluble
+    // solids of the start); a click at Diam/2 from the corner lies inside.
+    for (int i = 0; i < kSlots; ++i) x.ScrLeft[i] = x.ScrTop[i] = -100000;
+    struct Case {
+        int slot;
+        std::vector<std::pair<QRgb, QRgb>> steps;
+    };
+    const Case cases[] = {
+        {10, {{kRed, kBlack}, {kBlue, kBlueBorder}}},
+        {n + 6, {{kGreen, kGreenBorder}, {kRed, kBlack}, {kGreen, kGreenBorder}}},
+        {2 * n, {{kBlue, kBlueBorder}, {kBlue, kBlueBorder}}},
+        {2 * n + 5, {{kBlue, kBlueBorder}, {kBlue, kBlueBorder}}},
+    };
+    float left = 200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        x.ScrLeft[c.slot] = left;
+        x.ScrTop[c.slot] = 1000;
+        for (const auto& [fill, border] : c.steps) {
+            x.Caja_MouseDown(1, 0, left + x.Diam / 2, 1000 + x.Diam / 2);
+            EXPECT_TRUE(rgbEq(x.Cercle[c.slot].fill, fill) && rgbEq(x.Cercle[c.slot].border, border));
+        }
+        left += 500;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Particle count
+
+TEST_F(Commands, ParticleCountStaysWithinFourAndFiveAndAlwaysRebuilds) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> calibration;
+        const char* before;  // chosen first, when not null
+        const char* item;
+        int16_t edge;
+        bool aEnabled, aChecked, dEnabled, dChecked;
+    };
+    const Case cases[] = {
+        {"Augmentar at 5", kEdge5, nullptr, "EinesPsolidA", 5, false, false, true, false},
+        {"Disminuir at 4", kEdge4, nullptr, "EinesPsolidD", 4, true, false, false, false},
+        {"Augmentar at 4", kEdge4, nullptr, "EinesPsolidA", 5, false, true, true, false},
+        {"Disminuir at 5", kEdge5, nullptr, "EinesPsolidD", 4, true, false, false, true},
+        {"Augmentar after the floor", kEdge4, "EinesPsolidD", "EinesPsolidA", 5, false, true,
+         true, false},
+        {"Disminuir after the ceiling", kEdge5, "EinesPsolidA", "EinesPsolidD", 4, true, false,
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.calibration);
+        m->menu("MesclaESolid12");
+        if (c.before) m->menu(c.before);
+        m->menu("AccionsMarcar");
+        const Tulvenes& x = t();
+        t().Caja_MouseDown(1, 0, x.ScrLeft[0] + x.Diam1 / 2, x.ScrTop[0] + x.Diam1 / 2);
+        ASSERT_TRUE(rgbEq(x.Cercle[0].fill, kRed));
+        const CSolido* oldCrystal = x.Crystals[1].get();
+
+        m->menu(c.item);
+
+        const int n = c.edge * c.edge * c.edge;
+        EXPECT_EQ(x.Edge, c.edge);
+        EXPECT_EQ(x.EdgeCubed, n);
+        EXPECT_EQ(x.NumCrystal, n);
+        EXPECT_EQ(t().menu("EinesPsolidA").enabled, c.aEnabled);
+        EXPECT_EQ(t().menu("EinesPsolidA").checked, c.aChecked);
+        EXPECT_EQ(t().menu("EinesPsolidD").enabled, c.dEnabled);
+        EXPECT_EQ(t().menu("EinesPsolidD").checked, c.dChecked);
+        // Rebuilt: new crystals, every circle of both in its unmarked colours,
+        // every particle with a velocity.
+        EXPECT_NE(x.Crystals[1].get(), oldCrystal);
+        EXPECT_EQ(m->existing().size(), size_t(2 * n));
+        EXPECT_EQ(m->existing().back(), 2 * n - 1);
+        for (int i = 0; i < 2 * n; ++i) {
+            const bool one = i < n;
+            EXPECT_TRUE(rgbEq(x.Cercle[i].fill, one ? kBlue : kGreen) &&
+                        rgbEq(x.Cercle[i].border, one ? kBlueBorder : kGreenBorder))
+                << i;
+        }
+        int moving1 = 0, moving2 = 0;
+        for (int i = 0; i < 2 * n; ++i)
+            if (x.VelX[i] != 0 || x.VelY[i] != 0 || x.VelZ[i] != 0) ++(i < n ? moving1 : moving2);
+        EXPECT_EQ(moving1, n);
+        EXPECT_EQ(moving2, n);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Diameter
+
+TEST_F(Commands, DiameterStepsUntilTheBandIsPassedThenDisablesItsItem) {
+    struct Case {
+        const char* item;
+        const char* other;
+        int steps;
+        float reached;
+    };
+    const Case cases[] = {{"EinesDiamAfAu", "EinesDiamAfDi", 10, 70.70f},
+                          {"EinesDiamAfDi", "EinesDiamAfAu", 11, 57.30f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        start();
+        ASSERT_EQ(t().DiamRef, 64.0f);
+        m->menu("MesclaESolid1");
+        float last = t().DiamSet;
+        for (int k = 0; k < c.steps; ++k) {
+            m->menu(c.item);
+            EXPECT_NE(t().DiamSet, last) << "step " << k + 1;
+            last = t().DiamSet;
+            EXPECT_EQ(t().Diam, t().DiamSet);
+            EXPECT_TRUE(t().menu(c.item).enabled);
+            EXPECT_TRUE(t().menu(c.other).enabled);
+        }
+        EXPECT_NEAR(t().DiamSet, c.reached, 0.005);
+        m->menu(c.item);
+        EXPECT_EQ(t().DiamSet, last);
+        EXPECT_FALSE(t().menu(c.item).enabled);
+        EXPECT_FALSE(t().menuReachable(c.item));
+        t().onMenu(c.item);
+        EXPECT_EQ(t().DiamSet, last);
+        // The diameter carries into the rebuilt crystals and survives a reset.
+        EXPECT_EQ(t().Diam1, num::F(double(last) * 1.2));
+        m->menu("AccionsInici");
+        EXPECT_EQ(t().DiamSet, last);
+        EXPECT_EQ(t().Diam, last);
+    }
+}
+
+TEST_F(Commands, DiameterUpAndDownDoNotCancelExactly) {
+    start();
+    m->menu("MesclaESolid1");
+    m->menu("EinesDiamAfAu");
+    m->menu("EinesDiamAfDi");
+    EXPECT_EQ(t().DiamSet, num::F(double(num::F(64 * 1.01)) * 0.99));
+    EXPECT_NE(t().DiamSet, 64.0f);
+}
+
+TEST_F(Commands, DiameterStepsOnlyTheExperimentWhoseMenuIsEnabled) {
+    start(kEdge4);
+    m->menu("DSTipusA");
+    m->menu("EinesDiamAfAu");
+    const float once = num::F(64 * 1.01);
+    EXPECT_EQ(t().DiamSet, once);
+    EXPECT_EQ(t().Diam, once);
+    // The salt's crystals are rebuilt, not the mixture's.
+    EXPECT_EQ(m->existing().size(), size_t(27 * t().DSMax));
+    EXPECT_EQ(t().Cercle[27].width, once);
+    EXPECT_TRUE(rgbEq(t().Cercle[100].fill, kBlue));
+
+    start(kEdge4);
+    m->menu("MesclaESolid2");
+    m->menu("EinesDiamAfDi");
+    EXPECT_EQ(t().DiamSet, num::F(64 * 0.99));
+    EXPECT_EQ(m->existing().size(), size_t(2 * t().NumCrystal));
+}
+
+TEST_F(Commands, TuningActsOnlyWhileToolsMenuAndItemAreEnabled) {
+    start();
+    EXPECT_EQ(t().menu("EinesDiamAfAu").shortcut, "Ctrl+A");
+    EXPECT_EQ(t().menu("EinesDiamAfDi").shortcut, "Ctrl+D");
+    ASSERT_FALSE(t().menu("mnuEines").enabled);
+    for (const char* item : {"EinesDiamAfAu", "EinesDiamAfDi", "EinesPsolidA", "EinesPsolidD"})
+        t().onMenu(item);
+    EXPECT_EQ(t().DiamSet, 64.0f);
+    EXPECT_EQ(t().Edge, 4);
+
+    m->menu("MesclaESolid1");
+    m->menu("MesclaDSolid");  // adding the solid closes the tools again
+    t().onMenu("EinesDiamAfAu");
+    EXPECT_EQ(t().DiamSet, 64.0f);
+}
+
+TEST_F(Commands, EveryRebuildThrowsTheMarksAway) {
+    for (const char* item : {"EinesPsolidA", "EinesPsolidD", "EinesDiamAfAu", "EinesDiamAfDi"}) {
+        SCOPED_TRACE(item);
+        start(kEdge4);
+        m->menu("MesclaESolid12");
+        m->menu("AccionsMarcar");
+        Tulvenes& x = t();
+        const int n0 = x.NumCrystal;
+        for (int i : {0, n0}) {
+            const float d = i == 0 ? x.Diam1 : x.Diam2;
+            x.Caja_MouseDown(1, 0, x.ScrLeft[i] + d / 2, x.ScrTop[i] + d / 2);
+            ASSERT_TRUE(rgbEq(x.Cercle[i].fill, kRed));
+        }
+        m->menu(item);
+        const int n = x.NumCrystal;
+        for (int i = 0; i < 2 * n; ++i)
+            EXPECT_TRUE(rgbEq(x.Cercle[i].fill, i < n ? kBlue : kGreen)) << i;
+        EXPECT_TRUE(x.MarkMode) << "marking itself stays on";
+    }
+}
+
+}  // namespace
