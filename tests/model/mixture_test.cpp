@@ -1,0 +1,178 @@
+// The mixture menu: choosing solids, their solubility, adding and stirring.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "experiment_fixture.h"
+
+namespace {
+
+using MixtureTest = ExperimentTest;
+
+constexpr QRgb kBlue = qRgb(0, 160, 255);
+constexpr QRgb kGreen = qRgb(0, 170, 50);
+
+TEST_F(MixtureTest, MenuStatesFollowTheExperiment) {
+    struct Row {
+        const char* situation;
+        std::function<void()> reach;
+        bool choose;
+        bool solubility;
+        std::optional<bool> solids;  // "1" and "2" under "Solubilitat", when it is enabled
+        bool add, stir, tools, saturated;
+    };
+    const Row rows[] = {
+        {"start", [] {}, true, false, std::nullopt, false, false, false, true},
+        {"solid chosen", [this] { m.onMenu("MesclaESolid12"); }, false, true, true,
+         true, false, true, false},
+        {"solid added, falling",
+         [this] {
+             m.onMenu("MesclaDSolid");
+             Ticks(3);
+         },
+         false, true, false, false, false, false, false},
+        {"a crystal landed",
+         [this] { TicksUntil([&] { return m.Dissolving1; }); }, false, true,
+         false, false, true, false, false},
+        {"after \"Tornar a situació inicial\"", [this] { m.onMenu("AccionsInici"); },
+         true, false, std::nullopt, false, false, false, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.situation);
+        r.reach();
+        EXPECT_EQ(m.menu("MesclaESolid").enabled, r.choose);
+        EXPECT_EQ(m.menu("MesclaSolubilitat").enabled, r.solubility);
+        if (r.solids) {
+            EXPECT_EQ(m.menu("MesclaS1").enabled, *r.solids);
+            EXPECT_EQ(m.menu("MesclaS2").enabled, *r.solids);
+        }
+        EXPECT_EQ(m.menu("MesclaDSolid").enabled, r.add);
+        EXPECT_EQ(m.menu("AccionsAgitar").enabled, r.stir);
+        EXPECT_EQ(m.menu("mnuEines").enabled, r.tools);
+        EXPECT_EQ(m.menu("mnuDSaturades").enabled, r.saturated);
+    }
+}
+
+TEST_F(MixtureTest, ChoosingShowsTheChosenCrystalsOnTheTrayAndTheText) {
+    struct Case {
+        const char* item;
+        int16_t type;
+        bool blue, green;
+    };
+    const Case cases[] = {{"MesclaESolid1", 1, true, false},
+                          {"MesclaESolid2", 2, false, true},
+                          {"MesclaESolid12", 3, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        m.onMenu("AccionsInici");
+        ASSERT_EQ(m.ctl("lblPropietats").text, m.TextIntro);
+        ASSERT_TRUE(m.onMenu(c.item));
+        EXPECT_EQ(m.MixType, c.type);
+        EXPECT_EQ(m.ctl("lblPropietats").text, m.TextMixtures);
+        // Both crystals exist; only the chosen ones show.
+        EXPECT_TRUE(m.Cercle.exists(127));
+        EXPECT_FALSE(m.Cercle.exists(128));
+        EXPECT_TRUE(SameRgb(m.Cercle[0].fill, kBlue));
+        EXPECT_TRUE(SameRgb(m.Cercle[64].fill, kGreen));
+        EXPECT_TRUE(SameRgb(m.Cercle[64].border, qRgb(30, 85, 0)));
+        for (int i = 0; i < 64; ++i) {
+            ASSERT_EQ(m.Cercle[i].visible, c.blue) << i;
+            ASSERT_EQ(m.Cercle[64 + i].visible, c.green) << i;
+            ASSERT_TRUE(m.Bound[i] && m.Bound[64 + i]) << i;
+        }
+        // The chosen solid's check marks follow its code.
+        EXPECT_TRUE(m.menu("MesclaS1Insol").checked);
+        EXPECT_FALSE(m.menu("MesclaS1Sol").checked);
+    }
+}
+
+TEST_F(MixtureTest, TrayShowsUntilTheSolidIsAdded) {
+    m.onMenu("MesclaESolid1");
+    // The centre of the tray: ((Lx + Ax) / 2 + Ix, Ay / 2 + Iy) with
+    // Lx = 3 * 4 * 64 + 2000, Ix = 2000, Iy = 1500 - 600, Ax = Ay = 450.
+    const double cx = (2768 + 450) / 2.0 + 2000, cy = 450 / 2.0 + 900;
+    EXPECT_TRUE(SameRgb(m.CajaPicture.pixelAt(cx, cy), qRgb(255, 200, 160)));
+    EXPECT_TRUE(SameRgb(m.CajaPicture.pixelAt(2100, 1350), qRgb(255, 160, 160)));
+    m.onMenu("MesclaDSolid");
+    EXPECT_TRUE(SameRgb(m.CajaPicture.pixelAt(cx, cy), qRgb(255, 255, 200)));
+    EXPECT_TRUE(SameRgb(m.CajaPicture.pixelAt(2100, 1350), qRgb(255, 255, 200)));
+}
+
+TEST_F(MixtureTest, SolubilityRebuildsTheCrystalsBeforeTheyAreAdded) {
+    m.onMenu("MesclaESolid12");
+    EXPECT_FLOAT_EQ(m.Cercle[0].width, 76.8f);
+    m.Crystal1Y = 3000;  // as if moved; the rebuild puts it back on the tray
+
+    ASSERT_TRUE(m.onMenu("MesclaS1Sol"));
+    EXPECT_EQ(m.Soluble1, 2);
+    EXPECT_TRUE(m.menu("MesclaS1Sol").checked);
+    EXPECT_FALSE(m.menu("MesclaS1Insol").checked);
+    EXPECT_EQ(m.Crystal1Y, m.CrystalStartY);
+    EXPECT_EQ(m.Cercle[0].width, 64);
+    EXPECT_FLOAT_EQ(m.Cercle[64].width, 76.8f);
+    EXPECT_TRUE(m.Cercle[0].visible);
+    EXPECT_TRUE(m.Cercle[64].visible);
+    EXPECT_TRUE(SameRgb(m.CajaPicture.pixelAt(3609, 1125), qRgb(255, 200, 160)));
+
+    ASSERT_TRUE(m.onMenu("MesclaS2Sol"));
+    ASSERT_TRUE(m.onMenu("MesclaS2Insol"));
+    EXPECT_EQ(m.Soluble2, 0);
+    EXPECT_TRUE(m.menu("MesclaS2Insol").checked);
+    EXPECT_FALSE(m.menu("MesclaS2Sol").checked);
+
+    // Once added, the solubility can no longer change.
+    m.onMenu("MesclaDSolid");
+    m.onMenu("MesclaS1Insol");
+    EXPECT_EQ(m.Soluble1, 2);
+    EXPECT_TRUE(m.Falling1);
+}
+
+TEST_F(MixtureTest, OnlyTheChosenSolidFalls) {
+    m.onMenu("MesclaESolid2");
+    m.onMenu("MesclaDSolid");
+    EXPECT_FALSE(m.Falling1);
+    EXPECT_TRUE(m.Falling2);
+    EXPECT_FALSE(m.BothAdded);
+    TicksUntil([&] { return m.Dissolving2; });
+    EXPECT_EQ(m.Crystal1Y, m.CrystalStartY);
+    for (int i = 0; i < 64; ++i) ASSERT_FALSE(m.Cercle[i].visible) << i;
+    EXPECT_TRUE(m.Cercle[64].visible);
+}
+
+TEST_F(MixtureTest, StirringCommandRestartsAndHoldsTheSaturatedAdd) {
+    m.onMenu("MesclaESolid12");
+    m.onMenu("MesclaDSolid");
+    EXPECT_TRUE(m.BothAdded);
+    TicksUntil([&] { return m.Dissolving1; });
+    ASSERT_TRUE(m.onMenu("AccionsAgitar"));
+    EXPECT_EQ(m.StirState, 1);
+    m.tmrRellotge_Timer();
+    EXPECT_NE(m.StirStart, 0);
+    // Given again, a new five seconds start at the next tick.
+    port.sinceStart += 3;
+    m.onMenu("AccionsAgitar");
+    EXPECT_EQ(m.StirStart, 0);
+    m.tmrRellotge_Timer();
+    EXPECT_EQ(m.StirStart, static_cast<float>(port.sinceStart));
+
+    // During a saturated solution the add command waits for the stirring.
+    m.DSAdded = 1;
+    m.menu("DSAfegir").enabled = true;
+    m.AccionsAgitar_Click();
+    EXPECT_FALSE(m.menu("DSAfegir").enabled);
+}
+
+TEST_F(MixtureTest, BothSolidsOfEdgeFiveUseSlotsUpTo249) {
+    Tulvenes t(port, rnd);
+    t.ApplyCalibration(std::string("100"));
+    t.Load();
+    ASSERT_EQ(t.Edge, 5);
+    t.onMenu("MesclaESolid12");
+    EXPECT_TRUE(t.Cercle.exists(249));
+    EXPECT_FALSE(t.Cercle.exists(250));
+    EXPECT_TRUE(t.Cercle[249].visible);
+    EXPECT_TRUE(SameRgb(t.Cercle[125].fill, kGreen));
+    EXPECT_TRUE(SameRgb(t.Cercle[124].fill, kBlue));
+}
+
+}  // namespace
