@@ -97,6 +97,7 @@ public:
 
     MenuItem& menu(const std::string& name);
     Control& ctl(const std::string& name) { return controls[name]; }
+    const Control& ctl(const std::string& name) const { return controls[name]; }
 
     // ---- Start-up and layout (startup.cpp) --------------------------------
     /// Calibration step of the start-up window: Edge and NumBudget from the
