@@ -34,7 +34,8 @@ void liquidPiece(Canvas& c, QRgb fill) {
     c.setLineWidth(2);
     c.line(ix, 0.9 * iy, ix, iy + ly, violet);
     c.line(ix + lx, 0.9 * iy, ix + lx, iy + ly, violet);
-    for (auto [x, y] : {std::pair{ix + lx / 2, iy}, {ix + lx / 2, iy + ly}, {ix + 0.1 * lx, iy + 0.5 * ly}}) {
+    for (auto [x, y] :
+         {std::pair{ix + lx / 2, iy}, {ix + lx / 2, iy + ly}, {ix + 0.1 * lx, iy + 0.5 * ly}}) {
         QRgb seed = c.pixelAt(x, y);
         c.setFillColor(fill);
         c.floodFill(c.toPxX(x), c.toPxY(y), seed);

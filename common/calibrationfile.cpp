@@ -77,7 +77,8 @@ bool write(const QString& file, float budgetSeconds, int count) {
     text += QByteArray::fromStdString(num::Str(budgetSeconds));
     text += "\r\n";
     text += count >= 0 ? " " : "-";
-    text += QByteArray::number(count >= 0 ? static_cast<qint64>(count) : -static_cast<qint64>(count));
+    text +=
+        QByteArray::number(count >= 0 ? static_cast<qint64>(count) : -static_cast<qint64>(count));
     text += "\r\n";
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) return false;

@@ -89,7 +89,8 @@ struct EllipseRegion {
                 }
                 int leftEnd = std::min(innerL - 1, cr);
                 for (int i = std::max(cl, xmin); i <= std::min(leftEnd, xmax); ++i) f(i, j);
-                for (int i = std::max(innerR + 1, std::max(leftEnd + 1, xmin)); i <= std::min(cr, xmax); ++i)
+                for (int i = std::max(innerR + 1, std::max(leftEnd + 1, xmin));
+                     i <= std::min(cr, xmax); ++i)
                     f(i, j);
             }
             pl = cl;

@@ -94,7 +94,8 @@ double Val(std::string_view text) {
         size_t e = number.find('e');
         bool tiny = e != std::string::npos && e + 1 < number.size() && number[e + 1] == '-';
         // A mantissa like "0.000" with a big exponent is still zero.
-        bool zeroMantissa = number.find_first_of("123456789") >= (e == std::string::npos ? number.size() : e);
+        bool zeroMantissa =
+            number.find_first_of("123456789") >= (e == std::string::npos ? number.size() : e);
         value = (tiny || zeroMantissa) ? 0.0 : std::numeric_limits<double>::infinity();
     }
     return negative ? -value : value;

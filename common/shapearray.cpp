@@ -3,8 +3,7 @@
 #include <algorithm>
 
 ShapeArray::ShapeArray(int capacity)
-    : shapes_(static_cast<size_t>(std::max(capacity, 1))),
-      exists_(shapes_.size(), 0) {
+    : shapes_(static_cast<size_t>(std::max(capacity, 1))), exists_(shapes_.size(), 0) {
     exists_[0] = 1;
     order_.push_back(0);
 }

@@ -19,23 +19,26 @@ using CalibrationFile::secondField;
 using Field = std::optional<std::string>;
 
 TEST(CalibrationText, SecondFieldRules) {
-    struct Case { const char* text; Field field; };
+    struct Case {
+        const char* text;
+        Field field;
+    };
     const Case cases[] = {
-        {" .07\r\n 400\r\n", "400"},       // leading blanks skipped
+        {" .07\r\n 400\r\n", "400"},  // leading blanks skipped
         {" .07\r\n 128\r\n", "128"},
         {" .07\n16\n", "16"},
         {" .07\r200", "200"},
         {" .07\r\n\t166", "166"},
-        {"0,07\r\n 128\r\n", "07"},        // the comma ends the first field
+        {"0,07\r\n 128\r\n", "07"},  // the comma ends the first field
         {" .07,  5,6\r\n", "5"},
-        {" .07\r\n", std::nullopt},        // one line only
+        {" .07\r\n", std::nullopt},  // one line only
         {" .07", std::nullopt},
         {"", std::nullopt},
-        {" .07\r\n\r\n", ""},              // an empty second line
-        {"\"0,07\",\"1,28\"\r\n", "1,28"}, // quoted fields keep their commas
+        {" .07\r\n\r\n", ""},               // an empty second line
+        {"\"0,07\",\"1,28\"\r\n", "1,28"},  // quoted fields keep their commas
         {" .07\r\n \"200\"x,9\r\n", "200"},
-        {" .07\r\n\"200", "200"},          // an unclosed quote runs to the end
-        {"\"a\r\nb\"\r\n 9\r\n", "9"},     // a line end inside quotes belongs to the field
+        {" .07\r\n\"200", "200"},       // an unclosed quote runs to the end
+        {"\"a\r\nb\"\r\n 9\r\n", "9"},  // a line end inside quotes belongs to the field
         {"abc\r\n-50\r\n", "-50"},
     };
     for (const auto& c : cases) {
@@ -45,7 +48,7 @@ TEST(CalibrationText, SecondFieldRules) {
 }
 
 class CalibrationFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         file = dir.filePath("Optim_boles.txt");
@@ -64,7 +67,10 @@ protected:
 };
 
 TEST_F(CalibrationFileTest, ReadsTheSecondLine) {
-    struct Case { const char* bytes; Field field; };
+    struct Case {
+        const char* bytes;
+        Field field;
+    };
     const Case cases[] = {{" .07\r\n 128\r\n", "128"}, {" .07\r\n 16\r\n", "16"},
                           {" .07\r\n 200\r\n", "200"}, {" .07\r\n 166\r\n", "166"},
                           {"0,07\r\n 128\r\n", "07"},  {" .07\r\n", std::nullopt},
@@ -162,7 +168,8 @@ TEST_F(CalibrationFileTest, EveryCountTheLauncherWritesReadsBack) {
 }
 
 TEST_F(CalibrationFileTest, WriteFailsWhereNoFileCanBe) {
-    EXPECT_FALSE(CalibrationFile::write(dir.filePath("no/such/folder/Optim_boles.txt"), 0.07f, 400));
+    EXPECT_FALSE(
+        CalibrationFile::write(dir.filePath("no/such/folder/Optim_boles.txt"), 0.07f, 400));
     ASSERT_TRUE(QDir(dir.path()).mkdir("Optim_boles.txt"));
     EXPECT_FALSE(CalibrationFile::write(file, 0.07f, 400));
 }

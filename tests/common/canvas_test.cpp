@@ -34,10 +34,13 @@ int count(const Canvas& c, QRgb colour) {
 
 TEST(Canvas, TwipsToPixelsTiesToEven) {
     Canvas c;
-    struct Case { double twips; int px; };
-    const Case cases[] = {{0, 0},    {7.4, 0},   {7.5, 0},    {7.6, 1},   {22.5, 2}, {37.5, 2},
-                          {52.5, 4}, {-7.5, 0},  {-22.5, -2}, {3650, 243}, {590, 39}, {6710, 447},
-                          {8490, 566}};
+    struct Case {
+        double twips;
+        int px;
+    };
+    const Case cases[] = {{0, 0},    {7.4, 0},    {7.5, 0},   {7.6, 1},    {22.5, 2},
+                          {37.5, 2}, {52.5, 4},   {-7.5, 0},  {-22.5, -2}, {3650, 243},
+                          {590, 39}, {6710, 447}, {8490, 566}};
     for (const auto& k : cases) {
         EXPECT_EQ(c.toPxX(k.twips), k.px) << k.twips;
         EXPECT_EQ(c.toPxY(k.twips), k.px) << k.twips;
@@ -55,7 +58,7 @@ TEST(Canvas, SizePixelReadAndDirtyFlag) {
     EXPECT_EQ(c.image().format(), QImage::Format_RGB32);
     c.clear(qRgb(255, 255, 200));
     EXPECT_EQ(c.pixelAt(100, 100), qRgb(255, 255, 200));
-    EXPECT_EQ(c.pixelAt(-100, 100), qRgb(255, 255, 200));   // outside: the background
+    EXPECT_EQ(c.pixelAt(-100, 100), qRgb(255, 255, 200));  // outside: the background
     EXPECT_EQ(c.pixelAt(7300 + 15, 0), qRgb(255, 255, 200));
     EXPECT_TRUE(c.takeDirty());
     EXPECT_FALSE(c.takeDirty());
@@ -71,8 +74,10 @@ TEST(Canvas, EllipsePixels) {
     Canvas c = blank(120, 120);
     // Centre (60, 60) px, radii 40 and 20 px.
     c.ellipse(900, 900, 600, 300, kBlack);
-    for (auto [x, y] : {std::pair{20, 60}, {100, 60}, {60, 40}, {60, 80}}) EXPECT_EQ(px(c, x, y), kBlack) << x << "," << y;
-    for (auto [x, y] : {std::pair{19, 60}, {101, 60}, {60, 39}, {60, 81}, {60, 60}, {21, 60}, {22, 50}})
+    for (auto [x, y] : {std::pair{20, 60}, {100, 60}, {60, 40}, {60, 80}})
+        EXPECT_EQ(px(c, x, y), kBlack) << x << "," << y;
+    for (auto [x, y] :
+         {std::pair{19, 60}, {101, 60}, {60, 39}, {60, 81}, {60, 60}, {21, 60}, {22, 50}})
         EXPECT_EQ(px(c, x, y), kWhite) << x << "," << y;
     EXPECT_EQ(c.pixelAt(300, 900), kBlack);  // read back in twips
 
@@ -97,13 +102,16 @@ TEST(Canvas, EllipsePixels) {
 }
 
 TEST(Canvas, ArcsRunCounterClockwiseAsSeen) {
-    struct Case { double start, end; bool top, bottom, left, right; };
+    struct Case {
+        double start, end;
+        bool top, bottom, left, right;
+    };
     const Case cases[] = {
-        {kPi, 0, false, true, true, true},          // the lower half
-        {0, kPi, true, false, true, true},          // the upper half
-        {0, kPi / 2, true, false, false, true},     // a quarter, up and right
+        {kPi, 0, false, true, true, true},                // the lower half
+        {0, kPi, true, false, true, true},                // the upper half
+        {0, kPi / 2, true, false, false, true},           // a quarter, up and right
         {3 * kPi / 2, kPi / 2, true, true, false, true},  // through 0: the right half
-        {0, 2 * kPi, true, true, true, true},       // a whole turn
+        {0, 2 * kPi, true, true, true, true},             // a whole turn
     };
     for (const auto& k : cases) {
         Canvas c = blank(120, 120);
@@ -164,7 +172,8 @@ TEST(Canvas, HalfArcsAndSideLinesCloseACylinder) {
     // 1, and two side lines at 2.
     Canvas c;
     c.resize(7300, 10000);
-    const QRgb back = qRgb(255, 255, 200), violet = qRgb(150, 0, 255), surface = qRgb(170, 255, 185);
+    const QRgb back = qRgb(255, 255, 200), violet = qRgb(150, 0, 255),
+               surface = qRgb(170, 255, 185);
     c.clear(back);
     const double lx = 6120, ly = 2000, ix = 590, iy = 2450, pr = 0.1545;
     c.setFillSolid(true);
@@ -180,7 +189,8 @@ TEST(Canvas, HalfArcsAndSideLinesCloseACylinder) {
 
     const QRgb liquid = qRgb(225, 255, 200), side = qRgb(1, 2, 3);
     c.setFillColor(liquid);
-    EXPECT_NE(c.floodFill(c.toPxX(ix + lx / 2), c.toPxY(iy + ly), c.pixelAt(ix + lx / 2, iy + ly)), 0);
+    EXPECT_NE(c.floodFill(c.toPxX(ix + lx / 2), c.toPxY(iy + ly), c.pixelAt(ix + lx / 2, iy + ly)),
+              0);
     c.setFillColor(side);
     EXPECT_NE(c.floodFill(c.toPxX(ix + 0.1 * lx), c.toPxY(iy + 0.5 * ly), back), 0);
 
@@ -191,7 +201,8 @@ TEST(Canvas, HalfArcsAndSideLinesCloseACylinder) {
     EXPECT_EQ(c.pixelAt(ix + lx / 2, iy - lx / 2 * pr), violet);
     EXPECT_EQ(c.pixelAt(ix + lx / 2, iy + ly + lx / 2 * pr), surface);
     // Nothing outside the vessel changed.
-    for (auto [x, y] : {std::pair{100.0, 3000.0}, {7000.0, 3000.0}, {3650.0, 9000.0}, {3650.0, 100.0}})
+    for (auto [x, y] :
+         {std::pair{100.0, 3000.0}, {7000.0, 3000.0}, {3650.0, 9000.0}, {3650.0, 100.0}})
         EXPECT_EQ(c.pixelAt(x, y), back) << x << "," << y;
 }
 
@@ -285,7 +296,7 @@ TEST(Canvas, LinesAtPixelWidths) {
     EXPECT_EQ(thin, 1);
     EXPECT_EQ(wide, 2);
     EXPECT_EQ(wider, 3);
-    EXPECT_EQ(px(c, 10, 5), kBlack);   // both ends drawn
+    EXPECT_EQ(px(c, 10, 5), kBlack);  // both ends drawn
     EXPECT_EQ(px(c, 10, 30), kBlack);
     EXPECT_EQ(px(c, 10, 31), kWhite);
     // Far off the picture: nothing drawn, nothing breaks.

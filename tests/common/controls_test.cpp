@@ -27,12 +27,14 @@ TEST(ControlSet, FindsByNameInCreationOrder) {
 TEST(ControlSet, ReferencesSurviveLaterAdds) {
     ControlSet set;
     for (int i = 0; i < 50; ++i) set.add({.name = "c" + std::to_string(i)});
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(set["c" + std::to_string(i)].name, "c" + std::to_string(i));
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(set["c" + std::to_string(i)].name, "c" + std::to_string(i));
 }
 
 TEST(Menus, FindMenuItemSearchesTheWholeTree) {
     std::vector<MenuItem> menus{
-        {.name = "mnuArxiu", .caption = "&Arxiu",
+        {.name = "mnuArxiu",
+         .caption = "&Arxiu",
          .children = {{.name = "ArxiuText"},
                       {.name = "ArxiuInformE", .children = {{.name = "ArxiuInformExem"}}}}},
         {.name = "mnuAjuda", .caption = "A&juda"}};

@@ -15,7 +15,7 @@ namespace {
 
 // Runs each test inside a fresh current directory and restores the old one.
 class QtPlatformTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         old = QDir::currentPath();

@@ -36,12 +36,12 @@ TEST(ShapeBox, PaintsThePictureThenVisibleShapesBackToFront) {
         return img;
     };
     QImage img = paint();
-    EXPECT_EQ(img.pixel(50, 90), qRgb(192, 255, 255));    // the picture
+    EXPECT_EQ(img.pixel(50, 90), qRgb(192, 255, 255));  // the picture
     EXPECT_EQ(img.pixel(50, 99), qRgb(0, 0, 0));
-    EXPECT_EQ(img.pixel(30, 40), qRgb(255, 0, 0));        // shape 1 alone
-    EXPECT_EQ(img.pixel(50, 40), qRgb(0, 255, 0));        // shape 2 in front
-    EXPECT_EQ(img.pixel(20, 40), qRgb(0, 0, 255));        // shape 1's border
-    EXPECT_EQ(img.pixel(5, 5), qRgb(192, 255, 255));      // shape 0 hidden
+    EXPECT_EQ(img.pixel(30, 40), qRgb(255, 0, 0));    // shape 1 alone
+    EXPECT_EQ(img.pixel(50, 40), qRgb(0, 255, 0));    // shape 2 in front
+    EXPECT_EQ(img.pixel(20, 40), qRgb(0, 0, 255));    // shape 1's border
+    EXPECT_EQ(img.pixel(5, 5), qRgb(192, 255, 255));  // shape 0 hidden
 
     shapes.bringToFront(1);
     img = paint();
