@@ -15,7 +15,7 @@ OptimBoles::OptimBoles(Velkano& app)
     : LauncherWindow("Optim_Boles"),
       gas(GasKind::Calibration, Cercle, app.rnd, app.port),
       app_(app) {
-    caption = texts::Dravelo;
+    caption = launcher_texts::Dravelo;
     back = kBack;
     fore = qRgb(128, 128, 0);
     controlBox = false;
@@ -54,7 +54,7 @@ OptimBoles::OptimBoles(Velkano& app)
 
 void OptimBoles::Form_Load() {
     maximized = true;
-    TimeBudget = F(num::Val(texts::TimeBudget));
+    TimeBudget = F(num::Val(launcher_texts::TimeBudget));
     gas.Configure(1, 50);
     Control& caja = ctl("Caja");
     caja.left = 360;
@@ -69,12 +69,12 @@ void OptimBoles::Form_Load() {
     Control& optim = ctl("lblOptim");
     optim.left = 2000;
     optim.top = 400;
-    optim.text = texts::Optimitzant;
+    optim.text = launcher_texts::Optimitzant;
     fitLabel("lblOptim");
     Control& punts = ctl("lblPunts");
     punts.left = F(double(optim.left) + optim.width);
     punts.top = F(double(optim.top) - 20);
-    punts.text = texts::Punt;
+    punts.text = launcher_texts::Punt;
     fitLabel("lblPunts");
 }
 
@@ -83,7 +83,7 @@ void OptimBoles::tmrRelloOptim_Timer() {
         const float now = F(app_.port.elapsed());
         const float elapsed = F(double(now) - PeriodStart);
         if (F(double(TimeBudget) * 10) >= elapsed && gas.NumParticles <= 390) {
-            ctl("lblPunts").text += texts::Punt;
+            ctl("lblPunts").text += launcher_texts::Punt;
             fitLabel("lblPunts");
             gas.NumParticles = static_cast<int16_t>(gas.NumParticles + 10);
             gas.PlaceParticles();

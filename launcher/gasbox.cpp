@@ -50,7 +50,6 @@ void GasBox::PlaceParticles() {
     const GasConfig& c = *config_;
     for (int16_t i = 0; i < NumShapes; ++i) shapes_[i].visible = false;
     rnd_.reseed(port_.timeOfDay());
-    const float diam2 = sq(Diam);
     for (int16_t i = 0; i < NumParticles; ++i) {
         Shape& sh = shapes_[i];
         if (c.colourPerParticle) {
@@ -64,20 +63,24 @@ void GasBox::PlaceParticles() {
             PosX[i] = F(std::floor((double(BoxSizeX) - Diam - 1) * rnd_.next()));
             PosY[i] = F(std::floor((double(BoxSizeY) - Diam - 1) * rnd_.next()));
             PosZ[i] = F(std::floor((double(BoxSizeZ) - Diam - 1) * rnd_.next()));
-            bool overlap = false;
-            for (int16_t j = 0; j < i && !overlap; ++j) {
-                const double dy = double(PosY[j]) - PosY[i];
-                const double dx = double(PosX[j]) - PosX[i];
-                const double dz = double(PosZ[j]) - PosZ[i];
-                overlap = diam2 > F(dy * dy + dx * dx + dz * dz);
-            }
-            if (!overlap || ++failures >= 9) break;
+            if (!Overlaps(i) || ++failures >= 9) break;
         }
         Project(i);
         sh.visible = true;
         Speed = Diam;
         DrawDirection(i);
     }
+}
+
+bool GasBox::Overlaps(int16_t i) const {
+    const float diam2 = sq(Diam);
+    for (int16_t j = 0; j < i; ++j) {
+        const double dy = double(PosY[j]) - PosY[i];
+        const double dx = double(PosX[j]) - PosX[i];
+        const double dz = double(PosZ[j]) - PosZ[i];
+        if (diam2 > F(dy * dy + dx * dx + dz * dz)) return true;
+    }
+    return false;
 }
 
 void GasBox::DrawDirection(int16_t i) {

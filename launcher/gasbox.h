@@ -79,6 +79,8 @@ public:
     /// Stacks overlapping circles so that near ones are in front of far ones.
     void OrderByDepth();
 
+    /// Whether particle i overlaps one of the particles before it.
+    bool Overlaps(int16_t i) const;
     /// Reseeds, draws three numbers and gives particle i its direction.
     void DrawDirection(int16_t i);
     /// The direction of particle i from its three draws: the first angle, the

@@ -52,7 +52,7 @@ Control tancar(const char* name, float left, float top) {
     Control c;
     c.name = name;
     c.kind = ControlKind::Button;
-    c.text = texts::Tancar;
+    c.text = launcher_texts::Tancar;
     c.fontSize = 9.75f;
     c.left = left;
     c.top = top;
@@ -80,7 +80,7 @@ MenuItem item(const char* name, const char* caption) {
 
 FrmMenu::FrmMenu(Velkano& app)
     : LauncherWindow("frmMenu"), gas(GasKind::Menu, Cercle, app.rnd, app.port), app_(app) {
-    caption = texts::Dravelo;
+    caption = launcher_texts::Dravelo;
     back = qRgb(192, 192, 255);
     controlBox = false;
     Water = makeWaterTexture();
@@ -93,14 +93,14 @@ FrmMenu::FrmMenu(Velkano& app)
     controls.add(bar("shpTulvenes"));
     controls.add(bar("shpReac"));
     Control sub = label("lblSubtitol", "Arial", 32, false);
-    sub.text = texts::Subtitol;
+    sub.text = launcher_texts::Subtitol;
     controls.add(sub);
     pointers["lblSubtitol"] = Pointer::PointingHand;
     Control titol = label("lblTitol(0)", "Arial", 18, true);
-    titol.text = texts::Titol;
+    titol.text = launcher_texts::Titol;
     controls.add(titol);
     Control fi = label("lblFi", "Arial Black", 21.75f, false);
-    fi.text = texts::Fi;
+    fi.text = launcher_texts::Fi;
     controls.add(fi);
     Control menu = bar("shpMenu");
     menu.visible = false;
@@ -120,11 +120,11 @@ FrmMenu::FrmMenu(Velkano& app)
     controls.add(tancar("cmdSobre", 10300, 8520));
     controls.add(tancar("cmdRecom", 6850, 8735));
 
-    MenuItem opcions = item("mnuOpcions", texts::Opcions);
-    opcions.children = {item("OpcionsMinim", texts::Minimitzar),
-                        item("OpcionsSortir", texts::Sortir)};
-    menus = {opcions, item("ModelP", ""), item("FinRecom", texts::Recomanacions),
-             item("mnuAutor", texts::Sobre)};
+    MenuItem opcions = item("mnuOpcions", launcher_texts::Opcions);
+    opcions.children = {item("OpcionsMinim", launcher_texts::Minimitzar),
+                        item("OpcionsSortir", launcher_texts::Sortir)};
+    menus = {opcions, item("ModelP", ""), item("FinRecom", launcher_texts::Recomanacions),
+             item("mnuAutor", launcher_texts::Sobre)};
 }
 
 void FrmMenu::LoadPicture(QImage& into, const std::string& relativePath) {
@@ -145,14 +145,14 @@ void FrmMenu::Form_Load() {
     picSobre.width = 6015;
     picSobre.left = 5550;
     picSobre.top = 0;
-    LoadPicture(picSobreImage, std::string(texts::PicSobre) + ".jpg");
+    LoadPicture(picSobreImage, std::string(launcher_texts::PicSobre) + ".jpg");
     picSobre.visible = false;
     Control& picRecom = ctl("picRecom");
     picRecom.height = 9200;
     picRecom.width = 4455;
     picRecom.left = 3550;
     picRecom.top = 0;
-    LoadPicture(picRecomImage, std::string(texts::PicRecom) + ".jpg");
+    LoadPicture(picRecomImage, std::string(launcher_texts::PicRecom) + ".jpg");
     picRecom.visible = false;
     Control& cmdRecom = ctl("cmdRecom");
     cmdRecom.visible = false;
@@ -169,13 +169,13 @@ void FrmMenu::Form_Load() {
     titol.left = 5000;
     titol.top = 5200;
     titol.fontSize = 18;
-    titol.text = texts::Titol;
+    titol.text = launcher_texts::Titol;
     fitLabel("lblTitol(0)");
     Control& sub = ctl("lblSubtitol");
     sub.fontSize = 32;
     sub.left = 2000;
     sub.top = 2000;
-    sub.text = texts::Subtitol;
+    sub.text = launcher_texts::Subtitol;
     fitLabel("lblSubtitol");
     ctl("shpEstats").left = 1600;
     ctl("shpEstats").top = 2000;
@@ -186,7 +186,7 @@ void FrmMenu::Form_Load() {
     ctl("lblFi").left = 2000;
     ctl("lblFi").top = 8400;
     fitLabel("lblFi");
-    findMenuItem(menus, "ModelP")->caption = texts::ModelP;
+    findMenuItem(menus, "ModelP")->caption = launcher_texts::ModelP;
 
     Control& caja = ctl("Caja");
     caja.back = qRgb(175, 255, 210);
@@ -225,9 +225,9 @@ void FrmMenu::ScaleControls() {
     // The panels' pictures come in variants made for 800 and 1152 pixel screens.
     const char* variant = f < 1 ? "800" : f > 1 ? "1152" : nullptr;
     scale(ctl("picSobre"), f, false);
-    if (variant) LoadPicture(picSobreImage, std::string(texts::PicSobre) + variant + ".jpg");
+    if (variant) LoadPicture(picSobreImage, std::string(launcher_texts::PicSobre) + variant + ".jpg");
     scale(ctl("picRecom"), f, false);
-    if (variant) LoadPicture(picRecomImage, std::string(texts::PicRecom) + variant + ".jpg");
+    if (variant) LoadPicture(picRecomImage, std::string(launcher_texts::PicRecom) + variant + ".jpg");
     scale(ctl("shpMenu"), f, false);
     for (const char* n : {"shpEstats", "shpTulvenes", "shpReac"}) scale(ctl(n), f, false);
     for (const char* n : {"cmdSobre", "cmdRecom"}) scale(ctl(n), f, true);
@@ -243,9 +243,9 @@ void FrmMenu::StartModel() {
     gas.OrderByDepth();
     app_.SetAppPointer(Pointer::Hourglass);
     std::string error;
-    if (!app_.port.startProgram(texts::BrismarPath, error)) {
+    if (!app_.port.startProgram(launcher_texts::BrismarPath, error)) {
         // The gas stays frozen; the user sees why the program did not start.
-        app_.port.messageBox(error, texts::Velkano);
+        app_.port.messageBox(error, launcher_texts::Velkano);
     }
     app_.SetAppPointer(Pointer::Arrow);
 }
@@ -326,6 +326,12 @@ void FrmMenu::onMenu(const std::string& n) {
 
 void FrmMenu::onTimer(const std::string& n) {
     if (n == "tmrRellotge") tmrRellotge_Timer();
+}
+
+bool FrmMenu::onCloseRequest() {
+    // Closed by the desktop: leave as "Sortir" does, so the file goes too.
+    ExitProgram();
+    return true;
 }
 
 const ShapeArray* FrmMenu::shapesOf(const std::string& n) const {

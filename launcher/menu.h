@@ -54,6 +54,7 @@ public:
     void onMouseMove(const std::string& n) override;
     void onMenu(const std::string& n) override;
     void onTimer(const std::string& n) override;
+    bool onCloseRequest() override;
     const ShapeArray* shapesOf(const std::string& n) const override;
     const QImage* pictureOf(const std::string& n) const override;
 

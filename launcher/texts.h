@@ -1,7 +1,7 @@
 #pragma once
 // Every text the launcher shows, in one place (blanks included as they stand).
 
-namespace texts {
+namespace launcher_texts {
 
 inline constexpr const char* Label1 =
     ".............Detectant configuració de pantalla.............................";
@@ -30,4 +30,4 @@ inline constexpr const char* BrismarPath = "Arxius_models/Brismar";
 inline constexpr const char* PicSobre = "Arxius_models/SobreAquestTreball";
 inline constexpr const char* PicRecom = "Arxius_models/Recomana";
 
-}  // namespace texts
+}  // namespace launcher_texts

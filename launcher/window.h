@@ -63,6 +63,9 @@ public:
     virtual void onMouseMove(const std::string&) {}
     virtual void onMenu(const std::string&) {}
     virtual void onTimer(const std::string&) {}
+    /// The platform asks the window to close (it offers no close button of
+    /// its own); false keeps it open.
+    virtual bool onCloseRequest() { return false; }
 
     /// The circle shapes and the picture a picture box shows; null when none.
     virtual const ShapeArray* shapesOf(const std::string&) const { return nullptr; }

@@ -24,6 +24,8 @@ QFont fontOf(const Control& c) {
     f.setPointSizeF(c.fontSize);
     f.setBold(c.bold);
     f.setItalic(c.italic);
+    // Where the heavy family is missing, its fallback keeps the weight.
+    if (c.font.find("Black") != std::string::npos) f.setWeight(QFont::Black);
     return f;
 }
 
@@ -64,7 +66,23 @@ protected:
     std::string name_;
 };
 
-using LabelWidget = Forwarding<QLabel>;
+/// A label; its single-line border is drawn over its edge, so showing and
+/// hiding the border never moves the text.
+class LabelWidget : public Forwarding<QLabel> {
+public:
+    using Forwarding::Forwarding;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QLabel::paintEvent(e);
+        auto b = core_.border.find(name_);
+        if (b != core_.border.end() && b->second) {
+            QPainter p(this);
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+};
 
 /// A picture box: its background, its picture at its own size from the
 /// top-left, its circles, and a single-line border when it has one.
@@ -171,6 +189,13 @@ WindowView::WindowView(LauncherView& view, LauncherWindow& w)
     }
 }
 
+void WindowView::closeEvent(QCloseEvent* e) {
+    bool close = false;
+    view_.event([&] { close = core.onCloseRequest(); });
+    if (close) e->accept();
+    else e->ignore();
+}
+
 void WindowView::buildMenus() {
     if (core.menus.empty()) return;
     for (const MenuItem& m : core.menus) {
@@ -256,10 +281,7 @@ void WindowView::sync() {
             if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
             else if (auto* pb = qobject_cast<QPushButton*>(w)) pb->setText(t);
         }
-        if (auto* l = qobject_cast<QLabel*>(w); l && (a.first || a.border != border)) {
-            l->setFrameStyle(border ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-            l->setLineWidth(1);
-        }
+        if (a.first || a.border != border) w->update();
         if (w->isVisibleTo(surface_) != c.visible) w->setVisible(c.visible);
         if (c.kind == ControlKind::PictureBox && c.visible) w->update();
         a.c = c;

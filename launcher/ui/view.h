@@ -33,6 +33,9 @@ public:
     QWidget* widgetOf(const std::string& name) const;
     QAction* actionOf(const std::string& name) const;
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void buildMenus();
     void addMenuItems(QMenu* into, const std::vector<MenuItem>& items);
