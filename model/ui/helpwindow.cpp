@@ -1,5 +1,126 @@
 #include "model/ui/helpwindow.h"
 
-#include "model/tulvenes.h"
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWidget>
 
-void syncHelpWindow(Tulvenes&) {}
+#include "model/texts.h"
+#include "model/tulvenes.h"
+#include "model/ui/mainwindow.h"
+
+namespace {
+
+// A tall, narrow window at the right of the screen with the program's own
+// instructions in an ordinary editable text box. Closing it unloads it: what
+// the pupil typed is lost, and the next one starts afresh.
+class HelpWindow : public QWidget {
+public:
+    HelpWindow(Tulvenes& core)
+        : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+          core_(core),
+          generation_(core.help.generation),
+          raises_(core.help.raiseRequests) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setObjectName("frmAjuda");
+        setWindowTitle(QString::fromUtf8(texts::kHelpCaption));
+        const HelpWindowState& h = core.help;
+        outer_ = QSize(twipsToPx(h.width), twipsToPx(h.height));
+        move(twipsToPx(h.left), twipsToPx(h.top));
+        setFixedSize(outer_);
+
+        text_ = new QPlainTextEdit(this);
+        text_->setObjectName("txtAjuda");
+        text_->setGeometry(0, 0, twipsToPx(h.textWidth), twipsToPx(h.textHeight));
+        QFont font("Arial");
+        font.setPointSizeF(h.fontSize);
+        text_->setFont(font);
+        QPalette pal = text_->palette();
+        pal.setColor(QPalette::Base, QColor(250, 235, 255));
+        text_->setPalette(pal);
+        text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The widget keeps lines apart by itself; CR LF becomes its line break.
+        text_->setPlainText(QString::fromStdString(h.text).replace("\r\n", "\n"));
+        text_->moveCursor(QTextCursor::Start);
+    }
+
+    Tulvenes* core() const { return &core_; }
+    int generation() const { return generation_; }
+
+    void follow(const HelpWindowState& h) {
+        if (h.raiseRequests == raises_) return;
+        raises_ = h.raiseRequests;
+        if (isMinimized()) showNormal();
+        raise();
+        activateWindow();
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QWidget::showEvent(e);
+        // Place and size are the window's outer ones, title bar and border
+        // included; once the window manager has framed it, give the frame its due.
+        QTimer::singleShot(0, this, [this] { fitFrame(); });
+    }
+
+    void closeEvent(QCloseEvent* e) override {
+        if (core_.help.generation == generation_) core_.HelpClosed();
+        QWidget::closeEvent(e);
+    }
+
+private:
+    void fitFrame() {
+        const QSize extra = frameGeometry().size() - size();
+        if (extra.isEmpty() || extra == QSize(0, 0)) return;
+        const QSize client = outer_ - extra;
+        if (client.isValid() && client != size()) setFixedSize(client);
+    }
+
+    Tulvenes& core_;
+    int generation_;
+    int raises_;
+    QSize outer_;
+    QPlainTextEdit* text_ = nullptr;
+};
+
+QPointer<HelpWindow>& theWindow() {
+    static QPointer<HelpWindow> w;
+    return w;
+}
+
+}  // namespace
+
+QWidget* currentHelpWindow() { return theWindow().data(); }
+
+void syncHelpWindow(Tulvenes& core) {
+    QPointer<HelpWindow>& w = theWindow();
+    const HelpWindowState& h = core.help;
+    const bool ours = w && w->core() == &core;
+    if (!h.open) {
+        // The core forgot its window (a new core, or a close it was told of).
+        if (ours) {
+            HelpWindow* old = w;
+            w = nullptr;
+            old->close();
+        }
+        return;
+    }
+    if (ours && w->generation() == h.generation) {
+        w->follow(h);
+        return;
+    }
+    if (w) {
+        HelpWindow* old = w;
+        w = nullptr;
+        old->close();
+    }
+    w = new HelpWindow(core);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
