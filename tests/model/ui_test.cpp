@@ -1,0 +1,250 @@
+// The main window offscreen: menus and controls built from the core, a click
+// reaching the core, Caja painted; the start-up window; the single instance.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <optional>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <cstring>
+
+#include "common/calibrationfile.h"
+#include "fake_platform.h"
+#include "model/tulvenes.h"
+#include "model/ui/mainwindow.h"
+#include "model/ui/singleinstance.h"
+#include "model/ui/startupwindow.h"
+
+namespace {
+
+void ensureApp() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "test_model";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+QRgb rgbOnly(QRgb c) { return c & 0xffffffu; }
+
+class WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureApp(); }
+    void SetUp() override {
+        core.ApplyScreenScale(15360);
+        core.ApplyCalibration(std::nullopt);
+        core.Load();
+        window = std::make_unique<MainWindow>(core);
+        window->resize(1024, 740);
+        window->show();
+    }
+    QImage cajaImage() { return window->caja()->grab().toImage(); }
+
+    FakePlatform port;
+    Random rnd{9};
+    Tulvenes core{port, rnd};
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace
+
+TEST_F(WindowTest, MenusBuiltWithCaptionsShortcutsAndStates) {
+    const QList<QAction*> bar = window->menuBar()->actions();
+    const char* captions[] = {"&Arxiu", "A&ccions", "&Eines", "&Mescla i dissolució",
+                              "&Dissolucions saturades", "&Finestra", "A&juda"};
+    ASSERT_EQ(bar.size(), 7);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(bar[i]->text(), QString::fromUtf8(captions[i]));
+    EXPECT_EQ(bar[0]->menu()->actions().size(), 3);
+    EXPECT_EQ(bar[6]->menu(), nullptr);  // "Ajuda" is a command of its own
+
+    EXPECT_EQ(window->action("EinesDiamAfAu")->shortcut(), QKeySequence("Ctrl+A"));
+    EXPECT_EQ(window->action("EinesDiamAfDi")->shortcut(), QKeySequence("Ctrl+D"));
+    EXPECT_EQ(window->action("ArxiuInformExem")->text(), "Exemple");
+    EXPECT_EQ(window->action("DSTipus")->text(),
+              QString::fromUtf8("Escollir sòlid de solubilitat semblant a "));
+
+    // "&Eines" is disabled after the load, and so are its shortcuts.
+    EXPECT_FALSE(window->action("mnuEines")->isEnabled());
+    EXPECT_FALSE(window->action("EinesDiamAfAu")->isEnabled());
+    EXPECT_FALSE(window->action("AccionsAgitar")->isEnabled());
+    EXPECT_TRUE(window->action("AccionsInici")->isEnabled());
+    EXPECT_TRUE(window->action("MesclaS1Insol")->isChecked());
+    EXPECT_FALSE(window->action("MesclaS1Sol")->isChecked());
+
+    core.menu("mnuEines").enabled = true;
+    window->syncAll();
+    EXPECT_TRUE(window->action("EinesDiamAfAu")->isEnabled());
+}
+
+TEST_F(WindowTest, AClickReachesTheCoreAndTheWindowFollows) {
+    window->action("AccionsMarcar")->trigger();
+    EXPECT_TRUE(core.MarkMode);
+    EXPECT_TRUE(window->action("AccionsMarcar")->isChecked());
+
+    window->action("AccionsCongelar")->trigger();
+    EXPECT_FALSE(core.tmrRellotge.enabled);
+    EXPECT_FALSE(window->animationTimer().isActive());
+    EXPECT_EQ(window->action("AccionsCongelar")->text().toStdString(), core.kCaptionUnfreeze);
+    window->action("AccionsCongelar")->trigger();
+    EXPECT_TRUE(window->animationTimer().isActive());
+    EXPECT_EQ(window->animationTimer().interval(), 20);
+
+    // The saturated solution shows its panel, scroll bar and texts.
+    window->action("DSTipusA")->trigger();
+    EXPECT_EQ(window->widget("frSolubilitat")->isVisible(), core.ctl("frSolubilitat").visible);
+    EXPECT_EQ(static_cast<QLabel*>(window->widget("lblDSTipus"))->text().toStdString(),
+              core.ctl("lblDSTipus").text);
+}
+
+TEST_F(WindowTest, ControlsPlacedFromTwips) {
+    for (const char* name : {"lblPropietats", "Caja", "VScrollTemp", "frSolubilitat", "lblA"}) {
+        const Control& c = core.ctl(name);
+        const QRect g = window->widget(name)->geometry();
+        EXPECT_EQ(g.x(), twipsToPx(c.left)) << name;
+        EXPECT_EQ(g.y(), twipsToPx(c.top)) << name;
+        EXPECT_EQ(g.width(), twipsToPx(c.width)) << name;
+        EXPECT_EQ(g.height(), twipsToPx(c.height)) << name;
+    }
+    EXPECT_EQ(window->widget("lblA")->parentWidget(), window->widget("frSolubilitat"));
+    EXPECT_EQ(window->widget("lblDSTipus")->parentWidget(), window->widget("Caja"));
+    EXPECT_EQ(twipsToPx(7300), 487);
+    EXPECT_EQ(twipsToPx(22.5), 2);  // ties to even
+    EXPECT_EQ(twipsToPx(37.5), 2);
+    EXPECT_FALSE(window->widget("picCrono")->isVisible());
+    EXPECT_TRUE(window->widget("lblPropietats")->isVisible());
+    EXPECT_EQ(static_cast<QGroupBox*>(window->widget("frSolubilitat"))->title(), "Solubilitat:");
+}
+
+TEST_F(WindowTest, ScrollBarReadsSeventyAtTheTop) {
+    auto* bar = static_cast<QScrollBar*>(window->widget("VScrollTemp"));
+    EXPECT_EQ(bar->value(), 20);
+    EXPECT_EQ(bar->minimum(), 20);
+    EXPECT_EQ(bar->maximum(), 70);
+    EXPECT_TRUE(bar->invertedAppearance());
+    // A change by the pupil goes to the core.
+    bar->setValue(35);
+    EXPECT_EQ(core.ctl("VScrollTemp").value, 35);
+}
+
+TEST_F(WindowTest, CajaPaintsThePictureThenTheCircles) {
+    QImage img = cajaImage();
+    ASSERT_EQ(img.width(), core.CajaPicture.image().width());
+    EXPECT_EQ(rgbOnly(img.pixel(243, 433)), rgbOnly(qRgb(225, 255, 200)));  // liquid
+    EXPECT_EQ(rgbOnly(img.pixel(243, 233)), rgbOnly(qRgb(255, 255, 200)));  // empty part
+
+    // A circle over the liquid; the window repaints when shapes change.
+    const int repaints = window->cajaRepaints();
+    Shape& s = core.Cercle[0];
+    s.left = 3000;
+    s.top = 6000;
+    s.width = s.height = 300;
+    s.fill = qRgb(255, 0, 0);
+    s.border = qRgb(0, 0, 0);
+    s.visible = true;
+    window->syncAll();
+    EXPECT_GT(window->cajaRepaints(), repaints);
+    img = cajaImage();
+    EXPECT_EQ(rgbOnly(img.pixel(210, 410)), rgbOnly(qRgb(255, 0, 0)));
+    // Nothing changed: no repaint.
+    const int now = window->cajaRepaints();
+    window->syncAll();
+    EXPECT_EQ(window->cajaRepaints(), now);
+}
+
+TEST_F(WindowTest, MouseDownOnCajaGoesToTheCoreInTwips) {
+    // Marking mode on, a crystal on the tray: clicking a particle marks it.
+    window->action("MesclaESolid1")->trigger();
+    window->action("AccionsMarcar")->trigger();
+    ASSERT_TRUE(core.Cercle.exists(0));
+    const float x = core.ScrLeft[0] + core.Diam1 / 2, y = core.ScrTop[0] + core.Diam1 / 2;
+    const QRgb before = core.Cercle[0].fill;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(x / 15.0, y / 15.0),
+                      window->caja()->mapToGlobal(QPointF(x / 15.0, y / 15.0)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->caja(), &press);
+    EXPECT_NE(core.Cercle[0].fill, before);
+}
+
+TEST(StartupWindow, TickReadsTheCalibrationAndLoads) {
+    ensureApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+    const QByteArray old = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
+    ASSERT_TRUE(CalibrationFile::write(CalibrationFile::path(), 0.07f, 100));
+
+    FakePlatform port;
+    Random rnd{1};
+    Tulvenes core(port, rnd);
+    bool shown = false;
+    auto* startup = new ControlPantalla(core, [&] { shown = true; });
+    startup->setAttribute(Qt::WA_DeleteOnClose);
+    startup->show();
+    QElapsedTimer t;
+    t.start();
+    while (!shown && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(core.Edge, 5);
+    EXPECT_EQ(core.NumBudget, 200);
+    EXPECT_EQ(core.DSMax, 7);
+    EXPECT_TRUE(core.maximized);
+    EXPECT_EQ(core.tmrRellotge.interval, 20);
+    if (old.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", old);
+}
+
+TEST(SingleInstanceRule, ALaterInstanceHandsOverAndAStaleSocketDoesNotBlock) {
+    ensureApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath("instance");
+
+    // A socket left behind by a crashed instance: bound, never unlinked.
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        const QByteArray path = name.toLocal8Bit();
+        ASSERT_LT(size_t(path.size()), sizeof addr.sun_path);
+        std::memcpy(addr.sun_path, path.constData(), path.size());
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        ::close(fd);
+        ASSERT_TRUE(QFile::exists(name));
+    }
+
+    SingleInstance first(name);
+    int forward = 0;
+    first.onComeForward = [&] { ++forward; };
+    EXPECT_FALSE(first.handOverToRunning(200));
+    EXPECT_TRUE(first.listening());
+
+    // A later instance, in the same thread here: the request waits in the
+    // socket until the first one's event loop reads it.
+    bool handedOver = false;
+    QTimer::singleShot(0, [&] {
+        SingleInstance second(name);
+        handedOver = second.handOverToRunning(200);
+    });
+    QElapsedTimer t;
+    t.start();
+    while ((forward == 0 || !handedOver) && t.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(handedOver);
+    EXPECT_EQ(forward, 1);
+}
