@@ -1,0 +1,65 @@
+# Installation and the Debian package.
+#
+# `cmake --install build --prefix P` lays out the staged tree under
+# P/lib/tulvenes (Velkano beside Arxius_models/, which holds Brismar, the
+# pictures and the documents), a desktop entry that starts Velkano in that
+# folder, the icon, and P/bin/tulvenes for a terminal. `cpack -G DEB` in the
+# build folder packages the same tree for /usr.
+set(TULVENES_INSTALL_DIR "lib/tulvenes" CACHE STRING
+    "Folder, relative to the install prefix, that holds Velkano and Arxius_models")
+
+if(TARGET Velkano)
+  install(TARGETS Velkano RUNTIME DESTINATION ${TULVENES_INSTALL_DIR})
+endif()
+if(TARGET Brismar)
+  install(TARGETS Brismar RUNTIME DESTINATION ${TULVENES_INSTALL_DIR}/Arxius_models)
+endif()
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/Arxius_models/
+        DESTINATION ${TULVENES_INSTALL_DIR}/Arxius_models)
+
+foreach(size 48 64 128 256)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/tulvenes-${size}.png
+          DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME tulvenes.png)
+endforeach()
+
+# The desktop entry and the start script name the installed folder, which is
+# only known at install time (cmake --install --prefix, or cpack's /usr).
+set(_pkg_src ${CMAKE_CURRENT_LIST_DIR})
+set(_pkg_out ${CMAKE_BINARY_DIR}/packaging)
+install(CODE "
+  set(TULVENES_DIR \"\${CMAKE_INSTALL_PREFIX}/${TULVENES_INSTALL_DIR}\")
+  configure_file(\"${_pkg_src}/tulvenes.desktop.in\" \"${_pkg_out}/tulvenes.desktop\" @ONLY)
+  configure_file(\"${_pkg_src}/tulvenes.sh.in\" \"${_pkg_out}/tulvenes\" @ONLY)
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE
+       FILES \"${_pkg_out}/tulvenes.desktop\")
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/bin\" TYPE PROGRAM
+       FILES \"${_pkg_out}/tulvenes\")
+")
+
+set(CPACK_PACKAGE_NAME tulvenes)
+set(CPACK_PACKAGE_VENDOR "Tulvenes")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "model of mixtures, solutions and solubility for secondary school (Catalan)")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tulvenes sòlid-líquid is an educational chemistry simulation in Catalan.
+Crystals of coloured particles are dropped into the liquid of a glass vessel:
+an insoluble solid stays whole on the floor, a soluble one releases its
+particles, which wander through the liquid. A second experiment prepares
+saturated solutions of three salts between 20 and 70 degrees Celsius.
+It comes with a launcher, teaching documents, work proposals and report
+templates.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tulvenes developers <tulvenes@localhost>" CACHE STRING
+    "Maintainer field of the Debian package")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4)")
+# The documents open in the desktop's programs for their file types.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "libreoffice-writer, libreoffice-impress, evince | pdf-viewer, xdg-utils, fonts-liberation")
+find_program(TULVENES_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(TULVENES_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # adds libc6, libstdc++6 … at their built versions
+endif()
+include(CPack)
