@@ -14,8 +14,10 @@ endif()
 if(TARGET Brismar)
   install(TARGETS Brismar RUNTIME DESTINATION ${TULVENES_INSTALL_DIR}/Arxius_models)
 endif()
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/Arxius_models/
-        DESTINATION ${TULVENES_INSTALL_DIR}/Arxius_models)
+# Everything else the build stages beside Brismar: pictures, documents and
+# helper scripts, with their permissions.
+install(DIRECTORY ${TULVENES_STAGE_MODELS}/ DESTINATION ${TULVENES_INSTALL_DIR}/Arxius_models
+        USE_SOURCE_PERMISSIONS PATTERN Brismar EXCLUDE)
 
 foreach(size 48 64 128 256)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/tulvenes-${size}.png
@@ -55,9 +57,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tulvenes developers <tulvenes@localhost>" C
     "Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4)")
-# The documents open in the desktop's programs for their file types.
+# The documents open in the desktop's programs for their file types; the
+# report commands drive Writer through python3-uno.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "libreoffice-writer, libreoffice-impress, evince | pdf-viewer, xdg-utils, fonts-liberation")
+    "libreoffice-writer, libreoffice-impress, python3-uno, evince | pdf-viewer, xdg-utils, fonts-liberation")
 find_program(TULVENES_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(TULVENES_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # adds libc6, libstdc++6 … at their built versions
