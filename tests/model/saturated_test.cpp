@@ -300,8 +300,8 @@ TEST(SaturatedDissolution, TheLimitDecidesHowManyParticlesDissolve) {
         {1, 20, 10, 47}, {3, 70, 4, 100}, {3, 70, 9, 224}, {3, 70, 10, 249},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "salt " << c.salt << " at " << c.temp << ", "
-                                        << c.dsMax << " crystals");
+        SCOPED_TRACE(testing::Message()
+                     << "salt " << c.salt << " at " << c.temp << ", " << c.dsMax << " crystals");
         Window w(c.dsMax);
         w.choose(c.salt);
         w.t.SetScrollTemp(c.temp);
