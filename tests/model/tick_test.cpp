@@ -170,4 +170,31 @@ TEST_F(TickTest, AfterStirringInsolubleParticlesSettleAndDissolvedOnesMove) {
     EXPECT_EQ(moved, 64);
 }
 
+TEST_F(TickTest, StirringASaturatedSolutionLeavesTheOldMixtureSlotsAlone) {
+    // "Tots dos" once, then back to the start: MixType and BothAdded no
+    // longer mean anything for the salt that follows.
+    m.onMenu("MesclaESolid12");
+    m.onMenu("MesclaDSolid");
+    m.MixType = 3;
+    m.onMenu("AccionsInici");
+    m.BothAdded = true;  // even if it were still set
+    m.onMenu("DSTipusA");
+    m.onMenu("DSAfegir");
+    TicksUntil([&] { return m.DissolvingDS; });
+    ASSERT_EQ(m.DSAdded, 1);
+
+    // Slots 27.. are the crystals still waiting on the tray.
+    std::vector<float> x(m.PosX, m.PosX + kSlots), left(kSlots);
+    for (int i = 0; i < kSlots; ++i) left[i] = m.Cercle[i].left;
+    m.AccionsAgitar_Click();
+    m.tmrRellotge_Timer();
+    int moved = 0;
+    for (int i = 0; i < 27; ++i) moved += m.PosX[i] != x[i];
+    EXPECT_GT(moved, 20);
+    for (int i = 27; i < kSlots; ++i) {
+        ASSERT_EQ(m.PosX[i], x[i]) << i;
+        ASSERT_EQ(m.Cercle[i].left, left[i]) << i;
+    }
+}
+
 }  // namespace
