@@ -23,7 +23,8 @@ double noise(double x, double y) {
 }
 }  // namespace
 
-QImage makeWaterTexture() {
+namespace {
+QImage drawWaterTexture() {
     constexpr int W = 1134, H = 850;
     QImage img(W, H, QImage::Format_RGB32);
     for (int y = 0; y < H; ++y) {
@@ -45,4 +46,11 @@ QImage makeWaterTexture() {
         }
     }
     return img;
+}
+}  // namespace
+
+QImage makeWaterTexture() {
+    // Drawn once; every window that asks shares the same pixels.
+    static const QImage texture = drawWaterTexture();
+    return texture;
 }
