@@ -87,18 +87,14 @@ void Tulvenes::SetDirection(float angle1, float u) {
 void Tulvenes::SetVelocity(int16_t i, float s, int p) {
     StepLen = F(double(Diam) * StepFactor);
     const double v = double(F(double(s) * StepLen));
-    float a = DirCos1, b = DirCos2, c = DirCos3;  // the order of p = 1
-    switch (p) {
-        case 2: b = DirCos3; c = DirCos2; break;
-        case 3: a = DirCos2; b = DirCos1; break;
-        case 4: a = DirCos2; b = DirCos3; c = DirCos1; break;
-        case 5: a = DirCos3; b = DirCos1; c = DirCos2; break;
-        case 6: a = DirCos3; c = DirCos1; break;
-        default: break;
-    }
-    VelX[i] = F(v * a);
-    VelY[i] = F(v * b);
-    VelZ[i] = F(v * c);
+    // Which cosine goes to x, y and z for each of the six orders.
+    static constexpr int kOrder[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                         {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    const float cosines[3] = {DirCos1, DirCos2, DirCos3};
+    const int* o = kOrder[std::clamp(p, 1, 6) - 1];
+    VelX[i] = F(v * cosines[o[0]]);
+    VelY[i] = F(v * cosines[o[1]]);
+    VelZ[i] = F(v * cosines[o[2]]);
 }
 
 void Tulvenes::RandomVelocity(int16_t i) {
@@ -152,8 +148,7 @@ void Tulvenes::ScatterParticles() {
     const bool mixture = DSAdded <= 0;
     const int16_t n = EdgeCubed;
     if (mixture && (MixType == 1 || BothAdded)) ScatterRange(0, static_cast<int16_t>(n - 1));
-    if (mixture && (MixType == 2 || BothAdded))
-        ScatterRange(n, static_cast<int16_t>(2 * n - 1));
+    if (mixture && (MixType == 2 || BothAdded)) ScatterRange(n, static_cast<int16_t>(2 * n - 1));
     if (DSAdded > 0) ScatterRange(0, static_cast<int16_t>(27 * DSAdded - 1));
 }
 

@@ -89,6 +89,6 @@ void CBase::Dibujo_Base(Tulvenes& Frm, Canvas& Caixa, float Lx, float Ix, float 
     Frm.SeedY = static_cast<float>(Caixa.toPxY(Frm.SeedYTw));
     Caixa.setFillColor(qRgb(r21, r22, r23));
     const QRgb surface = Caixa.pixelAt(Frm.SeedXTw, Frm.SeedYTw);
-    Frm.FillResult = Caixa.floodFill(static_cast<int>(Frm.SeedX), static_cast<int>(Frm.SeedY),
-                                     surface);
+    Frm.FillResult =
+        Caixa.floodFill(static_cast<int>(Frm.SeedX), static_cast<int>(Frm.SeedY), surface);
 }

@@ -10,16 +10,16 @@
 #include "model/tulvenes.h"
 
 class ExperimentTest : public ::testing::Test {
-protected:
+  protected:
     FakePlatform port;
     Random rnd{42};
     std::unique_ptr<Tulvenes> owner = std::make_unique<Tulvenes>(port, rnd);
     Tulvenes& m = *owner;
 
     // Scale-1 geometry.
-    static constexpr float kTop = 4900;       // liquid surface: VesselTopY + HeadSpace + PerspY
-    static constexpr float kAxisX = 3200;     // 20 * MarginUnit + Radius
-    static constexpr float kAxisZ = 3000;     // Radius
+    static constexpr float kTop = 4900;    // liquid surface: VesselTopY + HeadSpace + PerspY
+    static constexpr float kAxisX = 3200;  // 20 * MarginUnit + Radius
+    static constexpr float kAxisZ = 3000;  // Radius
     static constexpr float kRadius = 3000;
 
     void SetUp() override {

@@ -23,19 +23,18 @@ TEST_F(MixtureTest, MenuStatesFollowTheExperiment) {
     };
     const Row rows[] = {
         {"start", [] {}, true, false, std::nullopt, false, false, false, true},
-        {"solid chosen", [this] { m.onMenu("MesclaESolid12"); }, false, true, true,
-         true, false, true, false},
+        {"solid chosen", [this] { m.onMenu("MesclaESolid12"); }, false, true, true, true, false,
+         true, false},
         {"solid added, falling",
          [this] {
              m.onMenu("MesclaDSolid");
              Ticks(3);
          },
          false, true, false, false, false, false, false},
-        {"a crystal landed",
-         [this] { TicksUntil([&] { return m.Dissolving1; }); }, false, true,
+        {"a crystal landed", [this] { TicksUntil([&] { return m.Dissolving1; }); }, false, true,
          false, false, true, false, false},
-        {"after \"Tornar a situació inicial\"", [this] { m.onMenu("AccionsInici"); },
-         true, false, std::nullopt, false, false, false, true},
+        {"after \"Tornar a situació inicial\"", [this] { m.onMenu("AccionsInici"); }, true, false,
+         std::nullopt, false, false, false, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.situation);

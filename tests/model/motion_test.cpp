@@ -87,11 +87,12 @@ TEST_F(MotionTest, RandomSpeedsStayWithinTheTableAtScaleOne) {
     double minSeen = 1e9, maxSeen = 0;
     for (int k = 0; k < 3000; ++k) {
         m.RandomVelocity(5);
-        const double len = std::sqrt(double(m.VelX[5]) * m.VelX[5] +
-                                     double(m.VelY[5]) * m.VelY[5] + double(m.VelZ[5]) * m.VelZ[5]);
+        const double len = std::sqrt(double(m.VelX[5]) * m.VelX[5] + double(m.VelY[5]) * m.VelY[5] +
+                                     double(m.VelZ[5]) * m.VelZ[5]);
         // The fallback's longer vector is divided out by the cosines' length.
-        const double unit = std::sqrt(double(m.DirCos1) * m.DirCos1 +
-                                      double(m.DirCos2) * m.DirCos2 + double(m.DirCos3) * m.DirCos3);
+        const double unit =
+            std::sqrt(double(m.DirCos1) * m.DirCos1 + double(m.DirCos2) * m.DirCos2 +
+                      double(m.DirCos3) * m.DirCos3);
         const double speed = len / unit;
         ASSERT_GE(speed, lo * (1 - 1e-5));
         ASSERT_LE(speed, hi * (1 + 1e-5));
@@ -129,7 +130,7 @@ TEST_F(MotionTest, ShuffleListCopiesPermutesAndLeavesZeroAlone) {
 
 // A resting particle of diameter 64 with its centre at (x, z) and velocity v.
 class ParticleTest : public ExperimentTest {
-protected:
+  protected:
     static constexpr int kSlot = 3;
     static constexpr float kD = 64;
     void SetUp() override {

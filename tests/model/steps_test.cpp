@@ -9,7 +9,7 @@
 namespace {
 
 class StepsTest : public ExperimentTest {
-protected:
+  protected:
     // Levels at scale 1 with Diam 64 (the steps use Diam for every solid).
     static constexpr float kFloor = 2000 + 2000 + 4000 + 900 - 64;  // 8836
     static constexpr float kSurface = 2000 + 2000 + 900 - 64;       // 4836

@@ -10,7 +10,7 @@
 namespace {
 
 class TickTest : public ExperimentTest {
-protected:
+  protected:
     static constexpr float kBottomLine1 = 4900 + 4000;  // y_top + LiquidHeight
 
     /// "Tots dos", solid 1 soluble and solid 2 insoluble, added and left to
