@@ -228,8 +228,10 @@ void MainWindow::buildControls() {
                 auto* s = new QScrollBar(Qt::Vertical, parent);
                 s->setSingleStep(1);
                 s->setPageStep(1);
-                connect(s, &QScrollBar::valueChanged, this, [this](int v) {
-                    if (!syncing_) scrollChanged(v);
+                connect(s, &QScrollBar::valueChanged, this, [this, name](int v) {
+                    if (syncing_) return;
+                    const Control& c = core_.ctl(name);
+                    scrollChanged(c.min > c.max ? c.min + c.max - v : v);
                 });
                 w = s;
                 break;
@@ -338,12 +340,11 @@ void MainWindow::syncControl(const Control& c) {
     if (c.kind == ControlKind::VScrollBar &&
         (c.min != was.min || c.max != was.max || c.value != was.value)) {
         auto* s = static_cast<QScrollBar*>(w);
-        // The bar's value grows downwards from min to max; a bar with its
-        // larger value at the top is an inverted one.
-        s->setInvertedAppearance(c.min > c.max);
-        s->setInvertedControls(c.min > c.max);
+        // The toolkit's bar grows downwards; a bar whose value falls towards
+        // the bottom shows the mirrored value, so that its arrows, wheel and
+        // keys still move the way they point.
         s->setRange(std::min(c.min, c.max), std::max(c.min, c.max));
-        s->setValue(c.value);
+        s->setValue(c.min > c.max ? c.min + c.max - c.value : c.value);
     }
     if (c.enabled != was.enabled) w->setEnabled(c.enabled);
     if (c.visible != was.visible) w->setVisible(c.visible);

@@ -128,13 +128,22 @@ TEST_F(WindowTest, ControlsPlacedFromTwips) {
 
 TEST_F(WindowTest, ScrollBarReadsSeventyAtTheTop) {
     auto* bar = static_cast<QScrollBar*>(window->widget("VScrollTemp"));
-    EXPECT_EQ(bar->value(), 20);
     EXPECT_EQ(bar->minimum(), 20);
     EXPECT_EQ(bar->maximum(), 70);
-    EXPECT_TRUE(bar->invertedAppearance());
-    // A change by the pupil goes to the core.
-    bar->setValue(35);
-    EXPECT_EQ(core.ctl("VScrollTemp").value, 35);
+    EXPECT_EQ(bar->value(), bar->maximum());  // 20 is at the bottom
+    // The top arrow raises the temperature: one step up from the bottom.
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(core.ctl("VScrollTemp").value, 21);
+    bar->setValue(bar->minimum());  // dragged to the top
+    EXPECT_EQ(core.ctl("VScrollTemp").value, 70);
+    EXPECT_EQ(core.Temperature, 70);
+    // A change by the program moves the bar.
+    core.SetScrollTemp(45);
+    window->syncAll();
+    EXPECT_EQ(bar->value(), 45);
+    core.SetScrollTemp(60);
+    window->syncAll();
+    EXPECT_EQ(bar->value(), 30);
 }
 
 TEST_F(WindowTest, CajaPaintsThePictureThenTheCircles) {
