@@ -17,9 +17,7 @@ constexpr char kSep = '/';
 
 // The documents lie in the folder beside the program, relative to the
 // current directory.
-std::string modelsPath(const char* file) {
-    return std::string("Arxius_models") + kSep + file;
-}
+std::string modelsPath(const char* file) { return std::string("Arxius_models") + kSep + file; }
 
 }  // namespace
 
@@ -57,8 +55,7 @@ bool Tulvenes::CreateWordApp() {
 
 void Tulvenes::ArxiuInformExem_Click() {
     // Each step that fails ends the command; the steps done stay done.
-    if (!CreateWordApp() ||
-        !WordApp->open(AppPath(port) + modelsPath("InformExemTulvenes.doc")) ||
+    if (!CreateWordApp() || !WordApp->open(AppPath(port) + modelsPath("InformExemTulvenes.doc")) ||
         !WordApp->setVisible(true)) {
         ShowFailure();
         return;

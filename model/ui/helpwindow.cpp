@@ -18,7 +18,7 @@ namespace {
 // instructions in an ordinary editable text box. Closing it unloads it: what
 // the pupil typed is lost, and the next one starts afresh.
 class HelpWindow : public QWidget {
-public:
+  public:
     HelpWindow(Tulvenes& core)
         : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -60,7 +60,7 @@ public:
         activateWindow();
     }
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override {
         QWidget::showEvent(e);
         // Place and size are the window's outer ones, title bar and border
@@ -73,7 +73,7 @@ protected:
         QWidget::closeEvent(e);
     }
 
-private:
+  private:
     void fitFrame() {
         const QSize extra = frameGeometry().size() - size();
         if (extra.isEmpty() || extra == QSize(0, 0)) return;

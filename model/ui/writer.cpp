@@ -17,7 +17,7 @@ constexpr int kOpenMs = 60000;
 constexpr int kStepMs = 20000;
 
 class Bridge {
-public:
+  public:
     ~Bridge() { finish(); }
 
     /// Starts the bridge and waits until it has Writer listening.
@@ -35,7 +35,7 @@ public:
         return answer(timeoutMs);
     }
 
-private:
+  private:
     bool answer(int timeoutMs) {
         QDeadlineTimer deadline(timeoutMs);
         while (!proc_.canReadLine()) {
@@ -71,12 +71,13 @@ private:
 };
 
 class WriterProcessor : public WordProcessor {
-public:
+  public:
     explicit WriterProcessor(std::unique_ptr<Bridge> bridge) : bridge_(std::move(bridge)) {}
 
     bool open(const std::string& path) override {
         // A proper file URL, percent-encoded, never a command line.
-        const QUrl url = QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
+        const QUrl url =
+            QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
         return bridge_->call("open " + url.toEncoded(), kOpenMs);
     }
     bool setVisible(bool visible) override {
@@ -88,7 +89,7 @@ public:
     }
     bool paste() override { return bridge_->call("paste", kStepMs); }
 
-private:
+  private:
     std::unique_ptr<Bridge> bridge_;
 };
 
@@ -104,7 +105,8 @@ QString findSoffice() {
         QString p = QStandardPaths::findExecutable(name);
         if (!p.isEmpty()) return p;
     }
-    for (const char* p : {"/usr/lib/libreoffice/program/soffice", "/opt/libreoffice/program/soffice"})
+    for (const char* p :
+         {"/usr/lib/libreoffice/program/soffice", "/opt/libreoffice/program/soffice"})
         if (QFileInfo(p).isExecutable()) return p;
     return {};
 }

@@ -44,7 +44,7 @@ struct TrackingPlatform : FakePlatform {
 };
 
 class DocumentsTest : public ::testing::Test {
-protected:
+  protected:
     TrackingPlatform port;
     Random rnd{1};
     Tulvenes core{port, rnd};
@@ -120,7 +120,8 @@ TEST_F(DocumentsTest, AppPathAtARootAndElsewhere) {
     EXPECT_EQ(AppPath(port), "/home/alumne/tulvenes/");
     port.wordLog.clear();
     core.ArxiuInformExem_Click();
-    EXPECT_EQ(port.wordLog.at(1), "Open /home/alumne/tulvenes/Arxius_models/InformExemTulvenes.doc");
+    EXPECT_EQ(port.wordLog.at(1),
+              "Open /home/alumne/tulvenes/Arxius_models/InformExemTulvenes.doc");
 }
 
 TEST_F(DocumentsTest, ExempleTwiceKeepsOnlyTheSecondObject) {
@@ -166,8 +167,8 @@ TEST_F(DocumentsTest, ReportFailuresKeepTheStepsDone) {
         const char* what;
         Fail fail;
         bool fitxa;
-        size_t calls;      // word-processor calls made, creation included
-        bool holdsApp;     // WordApp after the command
+        size_t calls;   // word-processor calls made, creation included
+        bool holdsApp;  // WordApp after the command
     };
     const Row rows[] = {
         {"Exemple, no word processor", NoWordProcessor, false, 1, false},
@@ -225,9 +226,11 @@ TEST_F(DocumentsTest, TheHelpTextByteForByte) {
     EXPECT_EQ(sha, "593744ea0d637e93358d8292171362face7c72c6ca45ed370dc7366e2eebfed9");
     EXPECT_EQ(t.size(), 3028u);
     EXPECT_EQ(t.rfind("\r\nArxiu (Alt -A):\r\n\r\n-- Document de text: \r\n", 0), 0u);
-    EXPECT_TRUE(t.ends_with("    orientacions sobre com s'ha construït el\r\n"
-                            "    model o com utilitzar-lo.\r\n"));
-    EXPECT_NE(t.find("\r\n    Interromp l'execució i passa a la situació    \r\n"), std::string::npos);
+    EXPECT_TRUE(
+        t.ends_with("    orientacions sobre com s'ha construït el\r\n"
+                    "    model o com utilitzar-lo.\r\n"));
+    EXPECT_NE(t.find("\r\n    Interromp l'execució i passa a la situació    \r\n"),
+              std::string::npos);
     EXPECT_NE(t.find("\r\n    Modifica la temperatura entre 20 i 70 ºC.\r\n"), std::string::npos);
     // Every line ends with CR LF, and 42 lines end with a blank.
     size_t lines = 0, blankEnds = 0;
@@ -286,7 +289,7 @@ TEST_F(DocumentsTest, HelpTwiceRaisesAndAfterClosingStartsAfresh) {
 
 // One application object for the widget tests, deleted when they are done.
 class WidgetEnvironment : public ::testing::Environment {
-public:
+  public:
     void TearDown() override {
         delete owned_;
         owned_ = nullptr;
@@ -299,7 +302,7 @@ public:
         owned_ = new QApplication(argc, argv);
     }
 
-private:
+  private:
     static inline QApplication* owned_ = nullptr;
 };
 [[maybe_unused]] ::testing::Environment* const kWidgets =
@@ -341,8 +344,7 @@ TEST(HelpWindow, PlacedAndSizedAsTheCoreSays) {
     EXPECT_FALSE(box->isReadOnly());
     EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(box->palette().color(QPalette::Base), QColor(250, 235, 255));
-    EXPECT_EQ(box->toPlainText(),
-              QString::fromUtf8(texts::kHelpText).replace("\r\n", "\n"));
+    EXPECT_EQ(box->toPlainText(), QString::fromUtf8(texts::kHelpText).replace("\r\n", "\n"));
     w->close();
     QCoreApplication::processEvents();
 }
@@ -379,8 +381,9 @@ TEST(HelpWindow, OneWindowRaisedThenAFreshOneAfterClosing) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(openHelpWindows(), 1);
     EXPECT_EQ(second->pos(), QPoint(683, 31));  // 10250, 460 twips
-    EXPECT_TRUE(second->findChild<QPlainTextEdit*>("txtAjuda")->toPlainText().startsWith(
-        "\nArxiu (Alt -A):\n"));
+    EXPECT_TRUE(second->findChild<QPlainTextEdit*>("txtAjuda")
+                    ->toPlainText()
+                    .startsWith("\nArxiu (Alt -A):\n"));
     second->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -401,7 +404,7 @@ echo "closed" >> "$log"
 )";
 
 class WriterBridgeTest : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     QString bridge;
     void SetUp() override {
@@ -439,12 +442,12 @@ TEST_F(WriterBridgeTest, StepsTravelAsRequestsWithAFileUrl) {
         EXPECT_TRUE(w->paste());
         EXPECT_FALSE(w->open("/tmp/fail.doc"));
     }  // released: the bridge's input ends, Writer would stay
-    EXPECT_EQ(requests(),
-              QStringList({"soffice /opt/office/soffice",
-                           "open file:///home/alumne/curs%202n%20%231/100%25%0Ax/Arxius_models/"
-                           "InformFitxa.doc",
-                           "visible 1", "goto 3 1", "paste", "open file:///tmp/fail.doc",
-                           "closed"}));
+    EXPECT_EQ(
+        requests(),
+        QStringList({"soffice /opt/office/soffice",
+                     "open file:///home/alumne/curs%202n%20%231/100%25%0Ax/Arxius_models/"
+                     "InformFitxa.doc",
+                     "visible 1", "goto 3 1", "paste", "open file:///tmp/fail.doc", "closed"}));
 }
 
 TEST_F(WriterBridgeTest, ABridgeThatEndsFailsEveryLaterStep) {

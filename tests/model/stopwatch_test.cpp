@@ -10,7 +10,7 @@
 namespace {
 
 class StopwatchTest : public ::testing::Test {
-protected:
+  protected:
     FakePlatform port;
     Random rnd{1};
     Tulvenes core{port, rnd};
