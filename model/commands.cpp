@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "model/texts.h"
 #include "model/tulvenes.h"
 
 namespace {
@@ -76,12 +77,12 @@ void Tulvenes::AccionsCongelar_Click() {
     MenuItem& item = menu("AccionsCongelar");
     if (!tmrRellotge.enabled) {
         tmrRellotge.enabled = true;
-        item.caption = kCaptionFreeze;
+        item.caption = texts::kAccionsCongelarRun;
         return;
     }
     RestackFreeCircles();
     tmrRellotge.enabled = false;
-    item.caption = kCaptionUnfreeze;
+    item.caption = texts::kAccionsDescongelar;
 }
 
 void Tulvenes::RestackFreeCircles() {

@@ -59,6 +59,9 @@ inline constexpr const char* kArxiuSortir = "Sortir";
 inline constexpr const char* kMnuAccions = "A&ccions";
 inline constexpr const char* kAccionsInici = "Tornar a situació inicial";
 inline constexpr const char* kAccionsCongelar = "Congelar imatge";
+// Set at run time by the freeze command, with a capital I.
+inline constexpr const char* kAccionsCongelarRun = "Congelar Imatge";
+inline constexpr const char* kAccionsDescongelar = "Descongelar Imatge";
 inline constexpr const char* kAccionsMarcar = "Marcar/Desmarcar partícules";
 inline constexpr const char* kAccionsAgitar = "Agitar la mescla";
 

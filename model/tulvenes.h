@@ -16,6 +16,7 @@
 #include "common/shapearray.h"
 #include "model/solids.h"
 #include "model/state.h"
+#include "model/texts.h"
 #include "model/vessel.h"
 
 /// The help window's state (a separate window without owner).
@@ -250,8 +251,8 @@ public:
     void EinesDiamAfAu_Click();
     void EinesDiamAfDi_Click();
     /// Captions of the freeze item while the program runs.
-    static constexpr const char* kCaptionFreeze = "Congelar Imatge";
-    static constexpr const char* kCaptionUnfreeze = "Descongelar Imatge";
+    static constexpr const char* kCaptionFreeze = texts::kAccionsCongelarRun;
+    static constexpr const char* kCaptionUnfreeze = texts::kAccionsDescongelar;
     /// Before a freeze: where free circles overlap, the larger (nearer) one is
     /// stacked in front. No circle moves.
     void RestackFreeCircles();

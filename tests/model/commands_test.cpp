@@ -2,6 +2,10 @@
 // and the tuning of the particle count and of the diameter.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -14,6 +18,7 @@
 #include "common/numbers.h"
 #include "fake_platform.h"
 #include "model/tulvenes.h"
+#include "model/ui/mainwindow.h"
 
 namespace {
 
@@ -65,7 +70,7 @@ struct Model {
 };
 
 class Commands : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<Model> m;
     Tulvenes& t() { return m->t; }
     void start(const std::optional<std::string>& calibration = kEdge4) {
@@ -139,14 +144,22 @@ struct MenuAfter {
     std::optional<bool> checked;
 };
 const MenuAfter kMenusAfterReset[] = {
-    {"mnuMD", true, {}},           {"mnuDSaturades", true, {}},
-    {"MesclaESolid", true, {}},    {"MesclaSolubilitat", false, {}},
-    {"MesclaS1", true, {}},        {"MesclaS2", true, {}},
-    {"MesclaS1Sol", true, false},  {"MesclaS2Sol", true, false},
-    {"MesclaS1Insol", true, true}, {"MesclaS2Insol", true, true},
-    {"MesclaDSolid", false, false}, {"AccionsAgitar", false, {}},
-    {"mnuEines", false, {}},       {"EinesPsolid", true, {}},
-    {"DSTipus", true, {}},         {"DSAfegir", false, {}},
+    {"mnuMD", true, {}},
+    {"mnuDSaturades", true, {}},
+    {"MesclaESolid", true, {}},
+    {"MesclaSolubilitat", false, {}},
+    {"MesclaS1", true, {}},
+    {"MesclaS2", true, {}},
+    {"MesclaS1Sol", true, false},
+    {"MesclaS2Sol", true, false},
+    {"MesclaS1Insol", true, true},
+    {"MesclaS2Insol", true, true},
+    {"MesclaDSolid", false, false},
+    {"AccionsAgitar", false, {}},
+    {"mnuEines", false, {}},
+    {"EinesPsolid", true, {}},
+    {"DSTipus", true, {}},
+    {"DSAfegir", false, {}},
 };
 
 struct ControlAfter {
@@ -155,7 +168,7 @@ struct ControlAfter {
     std::optional<bool> enabled;
 };
 const ControlAfter kControlsAfterReset[] = {
-    {"frSolubilitat", false, {}}, {"lblTemp", false, {}}, {"lblTempMin", false, {}},
+    {"frSolubilitat", false, {}}, {"lblTemp", false, {}},    {"lblTempMin", false, {}},
     {"lblTempMax", false, {}},    {"txtTemp", false, false}, {"VScrollTemp", false, true},
 };
 
@@ -169,11 +182,19 @@ struct Untouched {
     std::map<std::string, std::pair<bool, bool>> items;  // enabled, checked
 
     static Untouched of(Tulvenes& t) {
-        Untouched u{t.Edge, t.EdgeCubed, t.MixType, t.DSType, t.DiamSet, t.MarkMode,
-                    t.menu("AccionsMarcar").checked, t.tmrRellotge.enabled,
-                    t.tmrRellotge.interval, t.menu("AccionsCongelar").caption, {}};
-        for (const char* n : {"EinesPsolidA", "EinesPsolidD", "EinesDiamAfAu", "EinesDiamAfDi",
-                              "DSTemp"})
+        Untouched u{t.Edge,
+                    t.EdgeCubed,
+                    t.MixType,
+                    t.DSType,
+                    t.DiamSet,
+                    t.MarkMode,
+                    t.menu("AccionsMarcar").checked,
+                    t.tmrRellotge.enabled,
+                    t.tmrRellotge.interval,
+                    t.menu("AccionsCongelar").caption,
+                    {}};
+        for (const char* n :
+             {"EinesPsolidA", "EinesPsolidD", "EinesDiamAfAu", "EinesDiamAfDi", "DSTemp"})
             u.items[n] = {t.menu(n).enabled, t.menu(n).checked};
         return u;
     }
@@ -313,7 +334,10 @@ TEST_F(Commands, FreezeStacksTheNearerOfOverlappingFreeCirclesInFront) {
     m->tick(50);  // let them spread through the liquid
 
     Tulvenes& x = t();
-    struct Place { float l, t, w, h; bool v; };
+    struct Place {
+        float l, t, w, h;
+        bool v;
+    };
     std::map<int, Place> before;
     std::vector<int> boundOrder;
     for (int i : x.Cercle.stacking()) {
@@ -344,8 +368,7 @@ TEST_F(Commands, FreezeStacksTheNearerOfOverlappingFreeCirclesInFront) {
     const int n = 2 * x.NumCrystal;
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j) {
-            if (x.Bound[i] || x.Bound[j] || !x.Cercle[i].visible || !x.Cercle[j].visible)
-                continue;
+            if (x.Bound[i] || x.Bound[j] || !x.Cercle[i].visible || !x.Cercle[j].visible) continue;
             const float di = x.ScrDiam[i], dj = x.ScrDiam[j];
             const double dist = std::hypot(x.ScrTop[j] - x.ScrTop[i], x.ScrLeft[j] - x.ScrLeft[i]);
             if (dist >= (di + dj) / 2 || di == dj) continue;
@@ -360,7 +383,7 @@ TEST_F(Commands, FreezeStacksTheNearerOfOverlappingFreeCirclesInFront) {
 // Marking
 
 class Marking : public Commands {
-protected:
+  protected:
     // Both solids on the tray; every circle is put far away so that each case
     // places only the circles it needs. Solid 1 soluble (Diam1 = Diam = 64),
     // solid 2 insoluble (Diam2 = 76.8).
@@ -434,9 +457,9 @@ TEST_F(Marking, TheHitIsTheClosedSquareOfTheNominalDiameter) {
     // drawn smaller than that: the drawn size does not count.
     t().ScrDiam[n + 1] = 20;
     const Case cases[] = {
-        {1, 1000, 1000, true},    {1, 1064, 1064, true},   {1, 1064, 1000, true},
-        {1, 1064.5, 1032, false}, {1, 999.5, 1032, false}, {1, 1032, 1064.5, false},
-        {1, 1032, 999.5, false},  {n + 1, 3070, 1070, true}, {n + 1, 3078, 1038, false},
+        {1, 1000, 1000, true},      {1, 1064, 1064, true},     {1, 1064, 1000, true},
+        {1, 1064.5, 1032, false},   {1, 999.5, 1032, false},   {1, 1032, 1064.5, false},
+        {1, 1032, 999.5, false},    {n + 1, 3070, 1070, true}, {n + 1, 3078, 1038, false},
         {n + 1, 2999, 1038, false},
     };
     for (const Case& c : cases) {
@@ -525,7 +548,8 @@ TEST_F(Commands, MarkingInTheSaturatedExperimentGoesBySlotNumber) {
         x.ScrTop[c.slot] = 1000;
         for (const auto& [fill, border] : c.steps) {
             x.Caja_MouseDown(1, 0, left + x.Diam / 2, 1000 + x.Diam / 2);
-            EXPECT_TRUE(rgbEq(x.Cercle[c.slot].fill, fill) && rgbEq(x.Cercle[c.slot].border, border));
+            EXPECT_TRUE(rgbEq(x.Cercle[c.slot].fill, fill) &&
+                        rgbEq(x.Cercle[c.slot].border, border));
         }
         left += 500;
     }
@@ -548,8 +572,8 @@ TEST_F(Commands, ParticleCountStaysWithinFourAndFiveAndAlwaysRebuilds) {
         {"Disminuir at 4", kEdge4, nullptr, "EinesPsolidD", 4, true, false, false, false},
         {"Augmentar at 4", kEdge4, nullptr, "EinesPsolidA", 5, false, true, true, false},
         {"Disminuir at 5", kEdge5, nullptr, "EinesPsolidD", 4, true, false, false, true},
-        {"Augmentar after the floor", kEdge4, "EinesPsolidD", "EinesPsolidA", 5, false, true,
-         true, false},
+        {"Augmentar after the floor", kEdge4, "EinesPsolidD", "EinesPsolidA", 5, false, true, true,
+         false},
         {"Disminuir after the ceiling", kEdge5, "EinesPsolidA", "EinesPsolidD", 4, true, false,
          false, true},
     };
@@ -697,6 +721,84 @@ TEST_F(Commands, EveryRebuildThrowsTheMarksAway) {
             EXPECT_TRUE(rgbEq(x.Cercle[i].fill, i < n ? kBlue : kGreen)) << i;
         EXPECT_TRUE(x.MarkMode) << "marking itself stays on";
     }
+}
+
+// ---------------------------------------------------------------------------
+// Through the window
+
+// One application object for the window tests, deleted when they are done;
+// another widget test may have made one already.
+class CommandsWidgets : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        delete owned_;
+        owned_ = nullptr;
+    }
+    static void ensure() {
+        if (QCoreApplication::instance()) return;
+        static int argc = 1;
+        static char name[] = "test_model";
+        static char* argv[] = {name, nullptr};
+        owned_ = new QApplication(argc, argv);
+    }
+
+  private:
+    static inline QApplication* owned_ = nullptr;
+};
+[[maybe_unused]] ::testing::Environment* const kCommandsWidgets =
+    ::testing::AddGlobalTestEnvironment(new CommandsWidgets);
+
+void application() { CommandsWidgets::ensure(); }
+
+TEST(CommandsWindow, DiameterShortcutsLiveOnlyWhileToolsAndItemAreEnabled) {
+    application();
+    Model m(kEdge4);
+    MainWindow w(m.t);
+    QAction* up = w.action("EinesDiamAfAu");
+    QAction* down = w.action("EinesDiamAfDi");
+    ASSERT_TRUE(up && down);
+    EXPECT_EQ(up->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_EQ(down->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+
+    // At start "&Eines" is closed: neither shortcut can fire.
+    EXPECT_FALSE(up->isEnabled() || down->isEnabled());
+    up->trigger();
+    EXPECT_EQ(m.t.DiamSet, 64.0f);
+
+    w.menuClicked("MesclaESolid1");
+    ASSERT_TRUE(up->isEnabled() && down->isEnabled());
+    up->trigger();
+    EXPECT_EQ(m.t.DiamSet, num::F(64 * 1.01));
+
+    // At the end of the band the item closes itself, and with it its key.
+    for (int k = 0; k < 12; ++k) up->trigger();
+    EXPECT_FALSE(up->isEnabled());
+    EXPECT_TRUE(down->isEnabled());
+
+    w.menuClicked("MesclaDSolid");
+    EXPECT_FALSE(down->isEnabled());
+    const float size = m.t.DiamSet;
+    down->trigger();
+    EXPECT_EQ(m.t.DiamSet, size);
+}
+
+TEST(CommandsWindow, AClickOnCajaMarksTheParticleUnderThePointer) {
+    application();
+    Model m(kEdge4);
+    MainWindow w(m.t);
+    w.menuClicked("MesclaESolid1");
+    w.menuClicked("AccionsMarcar");
+    for (int i = 0; i < kSlots; ++i) m.t.ScrLeft[i] = m.t.ScrTop[i] = -100000;
+    // Slot 4's square: 1500..1576.8 twips across, 3000..3076.8 down, so the
+    // pixel (102, 202), at 1530 and 3030 twips, lies inside.
+    m.t.ScrLeft[4] = 1500;
+    m.t.ScrTop[4] = 3000;
+    const QPointF at(102, 202);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w.caja()->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.caja(), &press);
+    EXPECT_TRUE(rgbEq(m.t.Cercle[4].fill, kRed));
+    EXPECT_TRUE(rgbEq(m.t.Cercle[4].border, kBlack));
 }
 
 }  // namespace
