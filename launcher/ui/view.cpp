@@ -122,13 +122,6 @@ protected:
     }
 };
 
-/// Remembers what was last applied to a widget so a sync touches only changes.
-struct Applied {
-    Control c;
-    bool border = false;
-    bool first = true;
-};
-
 }  // namespace
 
 TextSize measureWithQt(const Control& c) {
@@ -252,14 +245,13 @@ QAction* WindowView::actionOf(const std::string& name) const {
 }
 
 void WindowView::sync() {
-    static std::map<const QWidget*, Applied> applied;
     const QString title = QString::fromStdString(core.caption);
     if (windowTitle() != title) setWindowTitle(title);
 
     for (const Control& c : core.controls.all()) {
         QWidget* w = widgetOf(c.name);
         if (!w) continue;
-        Applied& a = applied[w];
+        Applied& a = applied_[c.name];
         auto b = core.border.find(c.name);
         const bool border = b != core.border.end() && b->second;
         const bool changed = a.first || a.c.left != c.left || a.c.top != c.top ||

@@ -41,6 +41,13 @@ private:
     void addMenuItems(QMenu* into, const std::vector<MenuItem>& items);
     void syncMenus(const std::vector<MenuItem>& items);
 
+    /// What was last applied to each control, so a sync touches only changes.
+    struct Applied {
+        Control c;
+        bool border = false;
+        bool first = true;
+    };
+    std::map<std::string, Applied> applied_;
     LauncherView& view_;
     QWidget* surface_ = nullptr;
     std::map<std::string, QWidget*> widgets_;

@@ -1,0 +1,128 @@
+// Starting the model program for real, from the staged folder, through the
+// real port.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+#include <chrono>
+#include <csignal>
+#include <set>
+#include <thread>
+
+#include "common/ui/qtplatform.h"
+#include "launcher_fixture.h"
+
+namespace {
+
+/// The real port, but message boxes and the end of the program are recorded.
+struct RecordingPort : QtPlatform {
+    std::vector<std::pair<std::string, std::string>> boxes;
+    int endCalls = 0;
+    void messageBox(const std::string& text, const std::string& caption) override {
+        boxes.emplace_back(text, caption);
+    }
+    void endProgram() override { ++endCalls; }
+};
+
+/// Runs the body with `dir` as the current directory.
+class InDirectory {
+public:
+    explicit InDirectory(const QString& dir) : old_(QDir::currentPath()) { QDir::setCurrent(dir); }
+    ~InDirectory() { QDir::setCurrent(old_); }
+
+private:
+    QString old_;
+};
+
+/// Processes running the program at `exe`.
+std::set<int> processesOf(const QString& exe) {
+    std::set<int> pids;
+    const QString want = QFileInfo(exe).canonicalFilePath();
+    for (const QString& e : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool ok = false;
+        const int pid = e.toInt(&ok);
+        if (!ok) continue;
+        if (QFileInfo("/proc/" + e + "/exe").symLinkTarget() == want) pids.insert(pid);
+    }
+    return pids;
+}
+
+std::set<int> minus(const std::set<int>& a, const std::set<int>& b) {
+    std::set<int> r;
+    for (int p : a)
+        if (!b.count(p)) r.insert(p);
+    return r;
+}
+
+template <class Pred>
+bool waitFor(Pred pred, int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        if (pred()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return pred();
+}
+
+class StartModelTest : public ::testing::Test {
+protected:
+    RuntimeDir runtime;
+    RecordingPort port;
+    std::unique_ptr<Velkano> app;
+
+    FrmMenu& openMenu() {
+        app = std::make_unique<Velkano>(port);
+        app->Start();
+        app->controlPantalla.outerWidth = 15360;
+        app->controlPantalla.Timer1_Timer();
+        app->Show(app->frmMenu);
+        return app->frmMenu;
+    }
+};
+
+TEST_F(StartModelTest, EachStartFromTheStagedFolderStartsAProcessAndTheSecondHandsOver) {
+    const QString stage = TULVENES_STAGE_DIR;
+    const QString brismar = stage + "/Arxius_models/Brismar";
+    if (!QFileInfo(brismar).isExecutable()) GTEST_SKIP() << "no staged Brismar";
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    InDirectory in(stage);
+    FrmMenu& m = openMenu();
+    const std::set<int> before = processesOf(brismar);
+
+    m.onMenu("ModelP");
+    ASSERT_TRUE(port.boxes.empty()) << port.boxes[0].first;
+    std::set<int> first;
+    ASSERT_TRUE(waitFor([&] { return !(first = minus(processesOf(brismar), before)).empty(); },
+                        10000));
+    ASSERT_EQ(first.size(), 1u);
+    const int firstPid = *first.begin();
+    // The first one is ready once it listens for later ones.
+    const QString socket = QString("%1/Brismar-%2.instance").arg(runtime.path()).arg(getuid());
+    EXPECT_TRUE(waitFor([&] { return QFileInfo::exists(socket); }, 15000));
+
+    m.onMouseMove("Caja");
+    m.onMenu("ModelP");
+    EXPECT_TRUE(port.boxes.empty());
+    // The second one hands over and ends; the first keeps running.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(waitFor([&] { return minus(processesOf(brismar), before) == first; }, 15000));
+    EXPECT_EQ(::kill(firstPid, 0), 0);
+
+    ::kill(firstPid, SIGTERM);
+    waitFor([&] { return !processesOf(brismar).count(firstPid); }, 5000);
+}
+
+TEST_F(StartModelTest, WithoutTheModelProgramTheMessageBoxShowsTheSystemsText) {
+    QTemporaryDir empty;
+    InDirectory in(empty.path());
+    FrmMenu& m = openMenu();
+    m.onMenu("ModelP");
+    ASSERT_EQ(port.boxes.size(), 1u);
+    EXPECT_EQ(port.boxes[0].first, "No such file or directory");
+    EXPECT_EQ(port.boxes[0].second, "Velkano");
+    EXPECT_EQ(app->appPointer, Pointer::Arrow);
+    EXPECT_FALSE(m.tmrRellotge.enabled);
+}
+
+}  // namespace

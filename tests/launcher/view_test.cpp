@@ -1,0 +1,154 @@
+// The launcher's windows on an offscreen display: built from the core's
+// controls and menus, events reach the core, the boxes are painted.
+#include "launcher/ui/view.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "launcher_fixture.h"
+
+namespace {
+
+QApplication& qapp() {
+    static int argc = 1;
+    static char name[] = "test_launcher";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+class ViewTest : public LauncherTest {
+protected:
+    void SetUp() override {
+        qapp();
+        view = std::make_unique<LauncherView>(*app);
+        app->Start();
+        view->syncAll();
+    }
+    void TearDown() override {
+        view.reset();
+        QApplication::restoreOverrideCursor();
+    }
+    /// Past the calibration on a slow machine, to the menu window.
+    FrmMenu& toMenu() {
+        app->controlPantalla.outerWidth = 15360;
+        view->event([&] { app->controlPantalla.Timer1_Timer(); });
+        while (app->optimBoles.tmrRelloOptim.enabled) {
+            port.sinceStart += 0.1;
+            view->event([&] { app->optimBoles.tmrRelloOptim_Timer(); });
+        }
+        return app->frmMenu;
+    }
+    WindowView& win(LauncherWindow& w) { return view->window(w); }
+    std::unique_ptr<LauncherView> view;
+};
+
+TEST_F(ViewTest, WindowsFollowTheLauncherFromStartToMenu) {
+    EXPECT_TRUE(win(app->controlPantalla).isVisible());
+    EXPECT_FALSE(win(app->optimBoles).isVisible());
+    FrmMenu& m = toMenu();
+    EXPECT_FALSE(win(app->controlPantalla).isVisible());
+    EXPECT_FALSE(win(app->optimBoles).isVisible());
+    WindowView& w = win(m);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), "Dravelo");
+    // No control box: no close, minimize or maximize button.
+    EXPECT_TRUE(w.windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+TEST_F(ViewTest, TheMenuBarIsBuiltFromTheCore) {
+    WindowView& w = win(toMenu());
+    QStringList top;
+    for (QAction* a : w.menuBar()->actions()) top << a->text();
+    EXPECT_EQ(top, (QStringList{"&Opcions", "Tulvenes sòlid-líquid", "Recomanacions d'ús",
+                                "Sobre aquest treball...."}));
+    QStringList items;
+    for (QAction* a : w.actionOf("mnuOpcions")->menu()->actions()) items << a->text();
+    EXPECT_EQ(items, (QStringList{"Minimitzar", "Sortir"}));
+}
+
+TEST_F(ViewTest, AMenuChoiceAndAButtonClickReachTheCore) {
+    FrmMenu& m = toMenu();
+    WindowView& w = win(m);
+    w.actionOf("mnuAutor")->trigger();
+    EXPECT_TRUE(m.ctl("picSobre").visible);
+    EXPECT_TRUE(w.widgetOf("picSobre")->isVisible());
+    EXPECT_TRUE(w.widgetOf("cmdSobre")->isVisible());
+    auto* tancar = qobject_cast<QPushButton*>(w.widgetOf("cmdSobre"));
+    ASSERT_NE(tancar, nullptr);
+    EXPECT_EQ(tancar->text(), "Tancar");
+    tancar->click();
+    EXPECT_FALSE(m.ctl("picSobre").visible);
+    EXPECT_FALSE(w.widgetOf("picSobre")->isVisible());
+}
+
+TEST_F(ViewTest, ControlsArePlacedFromTwipsAtFifteenPerPixel) {
+    WindowView& w = win(toMenu());
+    EXPECT_EQ(w.widgetOf("Caja")->geometry(), QRect(747, 27, 227, 227));
+    EXPECT_EQ(w.widgetOf("shpEstats")->geometry(), QRect(107, 133, 5, 133));
+    EXPECT_EQ(w.widgetOf("picSobre")->geometry(), QRect(370, 0, 401, 601));
+    EXPECT_EQ(w.widgetOf("lblSubtitol")->pos(), QPoint(133, 133));
+}
+
+TEST_F(ViewTest, TheGasBoxShowsItsCirclesOnItsBackground) {
+    FrmMenu& m = toMenu();
+    QWidget* caja = win(m).widgetOf("Caja");
+    // One circle alone in the middle of the box, everything else hidden.
+    for (int i = 0; i < kGasShapes; ++i) m.Cercle[i].visible = false;
+    Shape& s = m.Cercle[5];
+    s.visible = true;
+    s.left = s.top = 1500;
+    s.width = s.height = 400;
+    s.fill = s.border = qRgb(75, 175, 99);
+    const QImage img = caja->grab().toImage();
+    EXPECT_EQ(QColor(img.pixel(113, 113)).rgb(), qRgb(75, 175, 99));
+    EXPECT_EQ(QColor(img.pixel(30, 30)).rgb(), qRgb(175, 255, 210));
+    EXPECT_EQ(QColor(img.pixel(0, 100)).rgb(), qRgb(0, 0, 0));  // its border
+}
+
+TEST_F(ViewTest, HoveringTheTitleDrawsItsBorderAndSetsThePointer) {
+    FrmMenu& m = toMenu();
+    QWidget* label = win(m).widgetOf("lblSubtitol");
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &move);
+    EXPECT_TRUE(m.border["lblSubtitol"]);
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    const QImage img = label->grab().toImage();
+    EXPECT_EQ(QColor(img.pixel(0, img.height() / 2)).rgb(), qRgb(0, 0, 255));
+    // The window's own surface clears it.
+    QWidget* surface = win(m).centralWidget();
+    QMouseEvent over(QEvent::MouseMove, QPointF(3, 300), surface->mapToGlobal(QPointF(3, 300)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &over);
+    EXPECT_FALSE(m.border["lblSubtitol"]);
+}
+
+TEST_F(ViewTest, TheMenuWindowShowsTheWaterUnderItsLabels) {
+    FrmMenu& m = toMenu();
+    const QImage img = win(m).centralWidget()->grab().toImage();
+    // A point with nothing on it shows the texture's own pixel.
+    EXPECT_EQ(QColor(img.pixel(40, 40)).rgb(), m.Water.pixel(40, 40));
+    const QColor c(m.Water.pixel(200, 300));
+    EXPECT_GT(c.green(), c.red());  // pale turquoise
+    EXPECT_GT(c.blue(), c.red());
+}
+
+TEST_F(ViewTest, TimersRunAsTheCoreSays) {
+    FrmMenu& m = toMenu();
+    EXPECT_TRUE(m.tmrRellotge.enabled);
+    view->event([&] { m.StartModel(); });
+    EXPECT_FALSE(m.tmrRellotge.enabled);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+}
+
+}  // namespace
