@@ -17,6 +17,7 @@ pupil.
 import os
 import subprocess
 import sys
+import threading
 import time
 import uuid
 
@@ -38,11 +39,14 @@ class Writer:
         pipe = "brismar_%d_%s" % (os.getpid(), uuid.uuid4().hex[:12])
         url = "uno:pipe,name=%s;urp;StarOffice.ComponentContext" % pipe
         # Its own session, so that Writer outlives this bridge and Brismar.
-        subprocess.Popen(
+        launcher = subprocess.Popen(
             [soffice, "--accept=pipe,name=%s;urp;" % pipe, "--norestore", "--nologo",
              "--nodefault"],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL, start_new_session=True, close_fds=True)
+        # The launcher ends at once when a Writer already runs (it hands the
+        # request over) or when Writer ends; reap it whenever that is.
+        threading.Thread(target=launcher.wait, daemon=True).start()
         local = uno.getComponentContext()
         resolver = local.ServiceManager.createInstanceWithContext(
             "com.sun.star.bridge.UnoUrlResolver", local)
