@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +27,10 @@ namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QFont fontOf(const Control& c) {
-    QFont f(qs(c.font));
+    QFont f;
+    // Where the named family is missing, a sans serif of Arial's metrics
+    // keeps texts within the places they were laid out for.
+    f.setFamilies({qs(c.font), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     // Points at 96 dots per inch, like every other length here.
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(c.fontSize * 96.0 / 72.0))));
     f.setBold(c.bold);
@@ -151,6 +155,17 @@ void MainWindow::comeForward() {
     activateWindow();
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    // A text box with the focus would take Ctrl+A for itself; an enabled
+    // menu item with that shortcut comes first, as the pupil expects.
+    if (e->type() == QEvent::ShortcutOverride) {
+        const QKeySequence keys(static_cast<QKeyEvent*>(e)->keyCombination());
+        for (const auto& [name, a] : actions_)
+            if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == keys) return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
 // ---- Building ----------------------------------------------------------------
 
 void MainWindow::buildMenus() {
@@ -198,6 +213,7 @@ void MainWindow::buildControls() {
             }
             case ControlKind::TextBox: {
                 auto* t = new QLineEdit(parent);
+                t->installEventFilter(this);
                 // What the pupil types stays in the box's text.
                 connect(t, &QLineEdit::textEdited, this, [this, name](const QString& s) {
                     core_.ctl(name).text = s.toStdString();

@@ -62,6 +62,9 @@ public:
     void scrollChanged(int value);
     void cajaMouseDown(int button, int shift, float x, float y);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     /// Runs one event's handler, then syncs; an event that arrives while
     /// another runs (from a nested message loop) is dropped.

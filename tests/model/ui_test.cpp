@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -105,6 +106,23 @@ TEST_F(WindowTest, AClickReachesTheCoreAndTheWindowFollows) {
     EXPECT_EQ(window->widget("frSolubilitat")->isVisible(), core.ctl("frSolubilitat").visible);
     EXPECT_EQ(static_cast<QLabel*>(window->widget("lblDSTipus"))->text().toStdString(),
               core.ctl("lblDSTipus").text);
+}
+
+TEST_F(WindowTest, MenuShortcutsComeBeforeATextBoxWithTheFocus) {
+    QWidget* box = window->widget("txtAg");
+    auto overrideTaken = [&](Qt::Key key) {
+        QKeyEvent e(QEvent::ShortcutOverride, key, Qt::ControlModifier);
+        e.ignore();
+        QCoreApplication::sendEvent(box, &e);
+        return e.isAccepted();
+    };
+    // While "&Eines" is disabled the box keeps its own Ctrl+A.
+    EXPECT_TRUE(overrideTaken(Qt::Key_A));
+    core.menu("mnuEines").enabled = true;
+    window->syncAll();
+    EXPECT_FALSE(overrideTaken(Qt::Key_A));
+    EXPECT_FALSE(overrideTaken(Qt::Key_D));
+    EXPECT_TRUE(overrideTaken(Qt::Key_C));  // copy stays the box's
 }
 
 TEST_F(WindowTest, ControlsPlacedFromTwips) {
