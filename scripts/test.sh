@@ -8,6 +8,5 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTULVENES_TESTS=ON
       -DTULVENES_SANITIZE=ON >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0
 cd "$BUILD_DIR"
 ctest --output-on-failure -j"$(nproc)" --timeout 600
