@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The whole system on a real X display (Xvfb): the launcher starts from the
+# staged folder, calibrates and writes its calibration file, shows its menu
+# window; the model program is started from the menu and shows its window;
+# leaving the launcher deletes the calibration file and leaves the model
+# program running.
+#   e2e.sh STAGE_DIR
+# Exit 77 (skipped) when Xvfb or xdotool are missing.
+set -u
+stage=$1
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+[ -x "$stage/Velkano" ] && [ -x "$stage/Arxius_models/Brismar" ] || { echo "FAIL: nothing staged in $stage"; exit 1; }
+
+tmp=$(mktemp -d)
+rt=$tmp/runtime
+mkdir -m 700 "$rt"
+export XDG_RUNTIME_DIR=$rt
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+calibration=$rt/Optim_boles.txt
+
+xvfb="" launcher="" model=""
+cleanup() {
+  for p in $model $launcher $xvfb; do kill "$p" 2>/dev/null; done
+  sleep 0.5
+  for p in $model $launcher $xvfb; do kill -9 "$p" 2>/dev/null; done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -s "$tmp/launcher.log" ] && sed 's/^/  launcher: /' "$tmp/launcher.log" | tail -20; exit 1; }
+# wait_for SECONDS COMMAND...: polls the command every 0.2 s until it succeeds.
+wait_for() {
+  local n=$(($1 * 5)); shift
+  for _ in $(seq "$n"); do "$@" && return 0; sleep 0.2; done
+  return 1
+}
+
+# A display of its own: Xvfb picks a free number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb=$!
+wait_for 20 test -s "$tmp/display" || fail "Xvfb did not start"
+export DISPLAY=:$(head -n1 "$tmp/display")
+echo "display $DISPLAY, runtime folder $rt"
+
+visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+has_window() { [ -n "$(visible_window "$1")" ]; }
+alive() { kill -0 "$1" 2>/dev/null; }
+
+(cd "$stage" && exec ./Velkano) >"$tmp/launcher.log" 2>&1 &
+launcher=$!
+
+# Calibration runs for a few seconds (longer under the sanitizers).
+wait_for 240 test -s "$calibration" || fail "no calibration file after 240 s"
+echo "calibration file: $(tr '\n' ' ' < "$calibration")"
+wait_for 30 has_window '^Dravelo$' || fail "the menu window did not appear"
+alive "$launcher" || fail "the launcher ended"
+
+# "Tulvenes sòlid-líquid" is the entry right of "&Opcions" in the menu bar.
+menu=$(visible_window '^Dravelo$')
+xdotool windowfocus --sync "$menu" 2>/dev/null
+xdotool key --delay 150 alt+o Right Return
+wait_for 60 has_window '^Tulvenes sòlid - líquid$' || fail "the model program's window did not appear"
+main=$(visible_window '^Tulvenes sòlid - líquid$')
+model=$(xdotool getwindowpid "$main")
+[ -n "$model" ] && alive "$model" || fail "no running model program behind its window"
+grep -q Brismar "/proc/$model/cmdline" || fail "the window belongs to $(tr '\0' ' ' < "/proc/$model/cmdline")"
+echo "model program running: pid $model"
+
+# Leave the launcher with "&Opcions" -> "Sortir" (the item after "Minimitzar").
+xdotool windowfocus --sync "$menu" 2>/dev/null
+xdotool key --delay 150 alt+o Down Return
+gone() { ! alive "$launcher"; }
+wait_for 30 gone || fail "the launcher did not end on Sortir"
+wait "$launcher" 2>/dev/null
+launcher=""
+[ ! -e "$calibration" ] || fail "the calibration file is still there after the launcher ended"
+sleep 1
+alive "$model" || fail "the model program ended with the launcher"
+has_window '^Tulvenes sòlid - líquid$' || fail "the model program's window is gone"
+echo "PASS: launcher gone, calibration file deleted, model program still running"
