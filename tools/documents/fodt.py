@@ -95,6 +95,9 @@ STYLES = f"""
   <style:paragraph-properties fo:text-align="center"/>
   <style:text-properties fo:font-size="11pt"/>
  </style:style>
+ <style:style style:name="Table_20_Text" style:display-name="Table Text" style:family="paragraph" style:parent-style-name="Table_20_Contents" style:class="extra">
+  <style:paragraph-properties fo:text-align="start"/>
+ </style:style>
  <style:style style:name="Table_20_Heading" style:display-name="Table Heading" style:family="paragraph" style:parent-style-name="Table_20_Contents" style:class="extra">
   <style:text-properties fo:font-weight="bold" fo:color="#ffffff"/>
  </style:style>
@@ -183,15 +186,18 @@ def table(rows, widths=None, ruled=False):
     for w in widths:
         out.append(f'<table:table-column table:style-name="C{n}_{int(w * 100)}"/>')
         _columns.add((n, w))
+    # a column of sentences reads from the left; numbers and short words centred
+    left = [any(len(r[k]) > 24 for r in rows[1:] if k < len(r)) for k in range(ncol)]
     for i, r in enumerate(rows):
         out.append('<table:table-row table:style-name="RuledRow">' if ruled else "<table:table-row>")
-        for c in r + [""] * (ncol - len(r)):
+        for col, c in enumerate(r + [""] * (ncol - len(r))):
             if ruled:
                 cell, ps = "RuledCell", "Standard"
             elif i == 0:
                 cell, ps = "TblHead", "Table_20_Heading"
             else:
-                cell, ps = ("TblCellAlt" if i % 2 == 0 else "TblCell"), "Table_20_Contents"
+                cell = "TblCellAlt" if i % 2 == 0 else "TblCell"
+                ps = "Table_20_Text" if left[col] else "Table_20_Contents"
             out.append(f'<table:table-cell table:style-name="{cell}" office:value-type="string">{para(ps, c)}</table:table-cell>')
         out.append("</table:table-row>")
     out.append("</table:table>")
