@@ -43,10 +43,11 @@ OptimBoles::OptimBoles(Velkano& app)
     optim.hasBack = true;
     controls.add(optim);
 
-    // The marks are filled squares in an ordinary font.
+    // The marks are filled squares in an ordinary font, one whose square is
+    // narrow enough for all 36 marks to stay on a 1024-pixel screen.
     Control punts = optim;
     punts.name = "lblPunts";
-    punts.font = "DejaVu Sans";
+    punts.font = "Arial";
     punts.fontSize = 18;
     punts.fore = qRgb(0, 0, 255);
     controls.add(punts);
