@@ -1,0 +1,65 @@
+// The model program's start: the core's load with its vessel drawing; and the
+// main window's work after each animation tick (the generic sync of menus,
+// controls and timers, and the check of Caja's circles) with 250 particles.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+#include <string>
+
+#include "model/tulvenes.h"
+#include "model/ui/mainwindow.h"
+#include "tests/support/fake_platform.h"
+
+namespace {
+
+void BM_CoreLoad(benchmark::State& state) {
+    FakePlatform port;
+    for (auto _ : state) {
+        Random rnd{7};
+        Tulvenes core(port, rnd);
+        core.ApplyScreenScale(15360);
+        core.ApplyCalibration(std::string("100"));
+        core.Load();
+        benchmark::DoNotOptimize(core.CajaPicture.image().constBits());
+    }
+}
+BENCHMARK(BM_CoreLoad)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowSyncAfterTick(benchmark::State& state) {
+    FakePlatform port;
+    port.now = 36000;
+    Random rnd{7};
+    Tulvenes m(port, rnd);
+    m.ApplyScreenScale(15360);
+    m.ApplyCalibration(std::string("100"));  // edge 5
+    m.Load();
+    m.MesclaESolid12_Click();
+    m.MesclaS1Sol_Click();
+    m.MesclaS2Sol_Click();
+    m.MesclaDSolid_Click();
+    for (int k = 0; k < 1000 && (m.Falling1 || m.Dissolving1 || m.Dissolving2); ++k)
+        m.tmrRellotge_Timer();
+    MainWindow window(m);
+    window.resize(1024, 740);
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.tmrRellotge_Timer();  // every circle moves
+        state.ResumeTiming();
+        window.syncAll();
+    }
+    state.counters["particles"] = m.Dissolved1 + m.Dissolved2;
+}
+BENCHMARK(BM_WindowSyncAfterTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
