@@ -6,8 +6,8 @@
 
 #include "common/shapearray.h"
 #include "common/ui/shapebox.h"
-#include "tests/support/fake_platform.h"
 #include "launcher/gasbox.h"
+#include "tests/support/fake_platform.h"
 
 namespace {
 

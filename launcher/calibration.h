@@ -11,13 +11,13 @@
 class Velkano;
 
 class OptimBoles : public LauncherWindow {
-public:
+  public:
     explicit OptimBoles(Velkano& app);
 
-    float TimeBudget = 0;        ///< seconds allowed per tick
-    int16_t TickCount = 0;       ///< ticks since the period began
-    float PeriodStart = 0;       ///< monotonic clock when the period began
-    int16_t CalibratedCount = 0; ///< the count written to the file
+    float TimeBudget = 0;         ///< seconds allowed per tick
+    int16_t TickCount = 0;        ///< ticks since the period began
+    float PeriodStart = 0;        ///< monotonic clock when the period began
+    int16_t CalibratedCount = 0;  ///< the count written to the file
 
     TimerState tmrRelloOptim{50, true};
     ShapeArray Cercle{kGasShapes};
@@ -29,6 +29,6 @@ public:
     void onTimer(const std::string& n) override;
     const ShapeArray* shapesOf(const std::string& n) const override;
 
-private:
+  private:
     Velkano& app_;
 };

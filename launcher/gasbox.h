@@ -14,18 +14,18 @@
 /// The two ways the launcher uses its gas: the menu window's visible gas and
 /// the calibration window's hidden load. Everything that differs is here.
 struct GasConfig {
-    const char* window;          ///< the owner window
-    float boxSize;               ///< BoxSizeX/Y/Z at scale 1
-    float diam;                  ///< Diam (and so Speed) at scale 1
-    bool scaled;                 ///< box and diameter follow ScaleFactor
-    float perspRatio;            ///< PerspX/Y as a share of the box (0: fixed)
-    float perspFixed;            ///< PerspX/Y when not a share of the box
-    float lowX, lowY, lowZ;      ///< lower walls (never scaled)
-    bool shrinkWithDepth;        ///< drawn diameter from Diam to 0.8 Diam at the back
-    bool colourPerParticle;      ///< RGB(75, 175, b) with b drawn per particle
-    QRgb fixedColour;            ///< otherwise, fill and border of every circle
-    float cajaSize;              ///< the picture box's side at scale 1
-    bool ordersByDepth;          ///< OrderByDepth is used
+    const char* window;      ///< the owner window
+    float boxSize;           ///< BoxSizeX/Y/Z at scale 1
+    float diam;              ///< Diam (and so Speed) at scale 1
+    bool scaled;             ///< box and diameter follow ScaleFactor
+    float perspRatio;        ///< PerspX/Y as a share of the box (0: fixed)
+    float perspFixed;        ///< PerspX/Y when not a share of the box
+    float lowX, lowY, lowZ;  ///< lower walls (never scaled)
+    bool shrinkWithDepth;    ///< drawn diameter from Diam to 0.8 Diam at the back
+    bool colourPerParticle;  ///< RGB(75, 175, b) with b drawn per particle
+    QRgb fixedColour;        ///< otherwise, fill and border of every circle
+    float cajaSize;          ///< the picture box's side at scale 1
+    bool ordersByDepth;      ///< OrderByDepth is used
 };
 
 enum class GasKind { Menu = 0, Calibration = 1 };
@@ -35,11 +35,11 @@ extern const GasConfig kGasConfigs[2];
 
 inline const GasConfig& gasConfig(GasKind k) { return kGasConfigs[static_cast<int>(k)]; }
 
-constexpr int kGasSlots = 401;    ///< particle arrays 0..400
-constexpr int kGasShapes = 400;   ///< circle shapes 0..399
+constexpr int kGasSlots = 401;   ///< particle arrays 0..400
+constexpr int kGasShapes = 400;  ///< circle shapes 0..399
 
 class GasBox {
-public:
+  public:
     /// `shapes` is the owner's control array Cercle inside Caja; its elements
     /// 0..399 must exist. The clock of `port` reseeds `rnd`.
     GasBox(GasKind kind, ShapeArray& shapes, Random& rnd, Platform& port);
@@ -89,7 +89,7 @@ public:
     /// Projects particle i onto Caja and updates its circle.
     void Project(int16_t i);
 
-private:
+  private:
     const GasConfig* config_;
     ShapeArray& shapes_;
     Random& rnd_;

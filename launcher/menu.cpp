@@ -225,9 +225,11 @@ void FrmMenu::ScaleControls() {
     // The panels' pictures come in variants made for 800 and 1152 pixel screens.
     const char* variant = f < 1 ? "800" : f > 1 ? "1152" : nullptr;
     scale(ctl("picSobre"), f, false);
-    if (variant) LoadPicture(picSobreImage, std::string(launcher_texts::PicSobre) + variant + ".jpg");
+    if (variant)
+        LoadPicture(picSobreImage, std::string(launcher_texts::PicSobre) + variant + ".jpg");
     scale(ctl("picRecom"), f, false);
-    if (variant) LoadPicture(picRecomImage, std::string(launcher_texts::PicRecom) + variant + ".jpg");
+    if (variant)
+        LoadPicture(picRecomImage, std::string(launcher_texts::PicRecom) + variant + ".jpg");
     scale(ctl("shpMenu"), f, false);
     for (const char* n : {"shpEstats", "shpTulvenes", "shpReac"}) scale(ctl(n), f, false);
     for (const char* n : {"cmdSobre", "cmdRecom"}) scale(ctl(n), f, true);
@@ -303,25 +305,38 @@ void FrmMenu::mnuAutor_Click() {
 void FrmMenu::tmrRellotge_Timer() { gas.StepGas(); }
 
 void FrmMenu::onClick(const std::string& n) {
-    if (n == "lblSubtitol") lblSubtitol_Click();
-    else if (n == "lblFi") lblFi_Click();
-    else if (n == "cmdSobre") cmdSobre_Click();
-    else if (n == "cmdRecom") cmdRecom_Click();
+    if (n == "lblSubtitol")
+        lblSubtitol_Click();
+    else if (n == "lblFi")
+        lblFi_Click();
+    else if (n == "cmdSobre")
+        cmdSobre_Click();
+    else if (n == "cmdRecom")
+        cmdRecom_Click();
 }
 
 void FrmMenu::onMouseMove(const std::string& n) {
-    if (n.empty()) Form_MouseMove();
-    else if (n == "Caja") Caja_MouseMove();
-    else if (n == "lblSubtitol") lblSubtitol_MouseMove();
-    else if (n == "lblFi") lblFi_MouseMove();
+    if (n.empty())
+        Form_MouseMove();
+    else if (n == "Caja")
+        Caja_MouseMove();
+    else if (n == "lblSubtitol")
+        lblSubtitol_MouseMove();
+    else if (n == "lblFi")
+        lblFi_MouseMove();
 }
 
 void FrmMenu::onMenu(const std::string& n) {
-    if (n == "OpcionsMinim") OpcionsMinim_Click();
-    else if (n == "OpcionsSortir") OpcionsSortir_Click();
-    else if (n == "ModelP") ModelP_Click();
-    else if (n == "FinRecom") FinRecom_Click();
-    else if (n == "mnuAutor") mnuAutor_Click();
+    if (n == "OpcionsMinim")
+        OpcionsMinim_Click();
+    else if (n == "OpcionsSortir")
+        OpcionsSortir_Click();
+    else if (n == "ModelP")
+        ModelP_Click();
+    else if (n == "FinRecom")
+        FinRecom_Click();
+    else if (n == "mnuAutor")
+        mnuAutor_Click();
 }
 
 void FrmMenu::onTimer(const std::string& n) {

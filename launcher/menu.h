@@ -13,15 +13,15 @@
 class Velkano;
 
 class FrmMenu : public LauncherWindow {
-public:
+  public:
     explicit FrmMenu(Velkano& app);
 
     TimerState tmrRellotge{50, false};
     ShapeArray Cercle{kGasShapes};
     GasBox gas;
-    float CajaSize = 0;   ///< the side of the gas box Caja
+    float CajaSize = 0;  ///< the side of the gas box Caja
 
-    QImage Water;                       ///< the window's background image
+    QImage Water;  ///< the window's background image
     QImage picSobreImage, picRecomImage;
     /// Every picture load, in order, by relative path (the last one shows).
     std::vector<std::string> pictureLoads;
@@ -58,7 +58,7 @@ public:
     const ShapeArray* shapesOf(const std::string& n) const override;
     const QImage* pictureOf(const std::string& n) const override;
 
-private:
+  private:
     /// Loads a picture (relative to the current directory) into a box; a
     /// missing or unreadable file leaves the box empty.
     void LoadPicture(QImage& into, const std::string& relativePath);

@@ -8,7 +8,8 @@ ControlPantalla::ControlPantalla(Velkano& app) : LauncherWindow("ControlPantalla
     back = qRgb(192, 192, 255);
     controlBox = false;
     timers["Timer1"] = &Timer1;
-    for (auto [n, text] : {std::pair{"Label1", launcher_texts::Label1}, {"Label2", launcher_texts::Label2}}) {
+    for (auto [n, text] :
+         {std::pair{"Label1", launcher_texts::Label1}, {"Label2", launcher_texts::Label2}}) {
         Control c;
         c.name = n;
         c.kind = ControlKind::Label;

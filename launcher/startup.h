@@ -6,7 +6,7 @@
 class Velkano;
 
 class ControlPantalla : public LauncherWindow {
-public:
+  public:
     explicit ControlPantalla(Velkano& app);
 
     TimerState Timer1{1, true};
@@ -19,6 +19,6 @@ public:
 
     void onTimer(const std::string& n) override;
 
-private:
+  private:
     Velkano& app_;
 };

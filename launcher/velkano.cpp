@@ -1,7 +1,6 @@
 #include "launcher/velkano.h"
 
-Velkano::Velkano(Platform& p)
-    : port(p), controlPantalla(*this), optimBoles(*this), frmMenu(*this) {
+Velkano::Velkano(Platform& p) : port(p), controlPantalla(*this), optimBoles(*this), frmMenu(*this) {
     rnd.reseed(port.timeOfDay());
 }
 
@@ -15,8 +14,11 @@ void Velkano::Start() { Show(controlPantalla); }
 void Velkano::Show(LauncherWindow& w) {
     if (!w.visible && !w.closed) {
         w.visible = true;
-        if (&w == &controlPantalla) controlPantalla.Form_Load();
-        else if (&w == &optimBoles) optimBoles.Form_Load();
-        else if (&w == &frmMenu) frmMenu.Form_Load();
+        if (&w == &controlPantalla)
+            controlPantalla.Form_Load();
+        else if (&w == &optimBoles)
+            optimBoles.Form_Load();
+        else if (&w == &frmMenu)
+            frmMenu.Form_Load();
     }
 }

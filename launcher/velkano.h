@@ -12,7 +12,7 @@
 #include "launcher/startup.h"
 
 class Velkano {
-public:
+  public:
     explicit Velkano(Platform& port);
 
     Platform& port;
@@ -38,7 +38,5 @@ public:
     /// Shows a window, running its load the first time.
     void Show(LauncherWindow& w);
 
-    std::vector<LauncherWindow*> windows() {
-        return {&controlPantalla, &optimBoles, &frmMenu};
-    }
+    std::vector<LauncherWindow*> windows() { return {&controlPantalla, &optimBoles, &frmMenu}; }
 };

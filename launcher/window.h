@@ -25,7 +25,7 @@ using TextMeasure = TextSize (*)(const Control&);
 TextSize estimateText(const Control& c);
 
 class LauncherWindow {
-public:
+  public:
     explicit LauncherWindow(std::string name) : name(std::move(name)) {}
     virtual ~LauncherWindow() = default;
 
@@ -35,12 +35,12 @@ public:
     QRgb fore = qRgb(0, 0, 0);
     const QImage* backImage = nullptr;  ///< drawn at its own size from the top-left
     bool visible = false;
-    bool closed = false;        ///< unloaded for good
-    bool controlBox = false;    ///< system menu and the close/min/max buttons
+    bool closed = false;      ///< unloaded for good
+    bool controlBox = false;  ///< system menu and the close/min/max buttons
     bool movable = true;
     bool maximized = false;
-    int minimizeRequests = 0;   ///< bumped by each request to minimize
-    float outerWidth = 0;       ///< the window's outer width in twips (set by the view)
+    int minimizeRequests = 0;  ///< bumped by each request to minimize
+    float outerWidth = 0;      ///< the window's outer width in twips (set by the view)
     std::string font = "MS Sans Serif";
     float fontSize = 8.25f;
     bool fontBold = false;

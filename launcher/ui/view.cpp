@@ -31,11 +31,15 @@ QFont fontOf(const Control& c) {
 
 Qt::CursorShape cursorOf(Pointer p) {
     switch (p) {
-        case Pointer::Cross: return Qt::CrossCursor;
-        case Pointer::PointingHand: return Qt::PointingHandCursor;
-        case Pointer::Hourglass: return Qt::WaitCursor;
+        case Pointer::Cross:
+            return Qt::CrossCursor;
+        case Pointer::PointingHand:
+            return Qt::PointingHandCursor;
+        case Pointer::Hourglass:
+            return Qt::WaitCursor;
         // The custom pointer has no image of its own: it shows the arrow.
-        default: return Qt::ArrowCursor;
+        default:
+            return Qt::ArrowCursor;
     }
 }
 
@@ -43,13 +47,13 @@ Qt::CursorShape cursorOf(Pointer p) {
 /// to the core under its own name and keeps them from reaching the window.
 template <class Base>
 class Forwarding : public Base {
-public:
+  public:
     Forwarding(QWidget* parent, LauncherView& view, LauncherWindow& core, std::string name)
         : Base(parent), view_(view), core_(core), name_(std::move(name)) {
         this->setMouseTracking(true);
     }
 
-protected:
+  protected:
     void mouseMoveEvent(QMouseEvent* e) override {
         view_.event([&] { core_.onMouseMove(name_); });
         e->accept();
@@ -69,10 +73,10 @@ protected:
 /// A label; its single-line border is drawn over its edge, so showing and
 /// hiding the border never moves the text.
 class LabelWidget : public Forwarding<QLabel> {
-public:
+  public:
     using Forwarding::Forwarding;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override {
         QLabel::paintEvent(e);
         auto b = core_.border.find(name_);
@@ -87,10 +91,10 @@ protected:
 /// A picture box: its background, its picture at its own size from the
 /// top-left, its circles, and a single-line border when it has one.
 class BoxWidget : public Forwarding<QWidget> {
-public:
+  public:
     using Forwarding::Forwarding;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const Control& c = core_.controls[name_];
@@ -111,10 +115,10 @@ protected:
 /// The window's own surface: its colour and background image; mouse moves
 /// over it belong to the window.
 class Surface : public Forwarding<QWidget> {
-public:
+  public:
     using Forwarding::Forwarding;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), colour(core_.back));
@@ -148,7 +152,9 @@ WindowView::WindowView(LauncherView& view, LauncherWindow& w)
     for (const Control& c : core.controls.all()) {
         QWidget* wdg = nullptr;
         switch (c.kind) {
-            case ControlKind::Label: wdg = new LabelWidget(surface_, view, core, c.name); break;
+            case ControlKind::Label:
+                wdg = new LabelWidget(surface_, view, core, c.name);
+                break;
             case ControlKind::Button: {
                 auto* b = new QPushButton(surface_);
                 const std::string n = c.name;
@@ -162,7 +168,9 @@ WindowView::WindowView(LauncherView& view, LauncherWindow& w)
                 wdg->setAttribute(Qt::WA_TransparentForMouseEvents);
                 wdg->setAutoFillBackground(true);
                 break;
-            default: wdg = new BoxWidget(surface_, view, core, c.name); break;
+            default:
+                wdg = new BoxWidget(surface_, view, core, c.name);
+                break;
         }
         wdg->setObjectName(QString::fromStdString(c.name));
         auto p = core.pointers.find(c.name);
@@ -185,8 +193,10 @@ WindowView::WindowView(LauncherView& view, LauncherWindow& w)
 void WindowView::closeEvent(QCloseEvent* e) {
     bool close = false;
     view_.event([&] { close = core.onCloseRequest(); });
-    if (close) e->accept();
-    else e->ignore();
+    if (close)
+        e->accept();
+    else
+        e->ignore();
 }
 
 void WindowView::buildMenus() {
@@ -270,8 +280,10 @@ void WindowView::sync() {
         }
         if (a.first || a.c.text != c.text) {
             const QString t = QString::fromStdString(c.text);
-            if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
-            else if (auto* pb = qobject_cast<QPushButton*>(w)) pb->setText(t);
+            if (auto* l = qobject_cast<QLabel*>(w))
+                l->setText(t);
+            else if (auto* pb = qobject_cast<QPushButton*>(w))
+                pb->setText(t);
         }
         if (a.first || a.border != border) w->update();
         if (w->isVisibleTo(surface_) != c.visible) w->setVisible(c.visible);

@@ -24,7 +24,7 @@ class LauncherView;
 
 class WindowView : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     WindowView(LauncherView& view, LauncherWindow& core);
 
     LauncherWindow& core;
@@ -33,10 +33,10 @@ public:
     QWidget* widgetOf(const std::string& name) const;
     QAction* actionOf(const std::string& name) const;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void buildMenus();
     void addMenuItems(QMenu* into, const std::vector<MenuItem>& items);
     void syncMenus(const std::vector<MenuItem>& items);
@@ -59,7 +59,7 @@ private:
 
 /// All windows of the program; the one place events come back through.
 class LauncherView {
-public:
+  public:
     explicit LauncherView(Velkano& app);
     ~LauncherView();
 
@@ -74,7 +74,7 @@ public:
     WindowView& window(const LauncherWindow& w);
     void applyPointer(Pointer p);
 
-private:
+  private:
     std::vector<std::unique_ptr<WindowView>> windows_;
     bool overridden_ = false;
 };

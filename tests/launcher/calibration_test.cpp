@@ -13,7 +13,7 @@
 namespace {
 
 class CalibrationTest : public LauncherTest {
-protected:
+  protected:
     void SetUp() override { startAt(15360); }
     OptimBoles& optim() { return app->optimBoles; }
     QString file() const { return CalibrationFile::path(); }
@@ -124,9 +124,12 @@ TEST_F(CalibrationTest, AnExistingFileIsReplaced) {
 TEST_F(CalibrationTest, TheModelProgramReadsBackEveryCountTheLauncherWrites) {
     // Edge and NumBudget the model program takes from each count.
     auto expected = [](int count, int16_t& edge, int16_t& budget) {
-        if (count <= 90) edge = 4, budget = static_cast<int16_t>(2 * count);
-        else if (count <= 160) edge = 5, budget = static_cast<int16_t>(2 * count);
-        else edge = 5, budget = 250;
+        if (count <= 90)
+            edge = 4, budget = static_cast<int16_t>(2 * count);
+        else if (count <= 160)
+            edge = 5, budget = static_cast<int16_t>(2 * count);
+        else
+            edge = 5, budget = 250;
     };
     OptimBoles& o = optim();
     for (int count = 50; count <= 400; count += 10) {
@@ -160,8 +163,8 @@ TEST_F(LauncherTest, TheStartUpWindowChoosesTheFactorFromItsWidth) {
         float width;
         float factor;
         int16_t rescale;
-    } cases[] = {{15360, 1, 0},       {16000, 1, 0},          {14000, 1, 0},
-                 {16001, 1.125f, -1}, {17280, 1.125f, -1},    {13999, 0.78125f, -1},
+    } cases[] = {{15360, 1, 0},        {16000, 1, 0},       {14000, 1, 0},
+                 {16001, 1.125f, -1},  {17280, 1.125f, -1}, {13999, 0.78125f, -1},
                  {12000, 0.78125f, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);

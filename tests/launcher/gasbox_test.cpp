@@ -24,7 +24,9 @@ struct Gas {
     GasBox box;
 };
 
-double length(float x, float y, float z) { return std::sqrt(double(x) * x + double(y) * y + double(z) * z); }
+double length(float x, float y, float z) {
+    return std::sqrt(double(x) * x + double(y) * y + double(z) * z);
+}
 
 TEST(GasBoxTest, BothConfigurationsTakeTheirSizesFromTheTable) {
     struct Case {
@@ -118,11 +120,11 @@ TEST(GasBoxTest, TwoDrawsExactlyOneDiameterApartDoNotOverlap) {
         float x, y, z;
         bool overlap;
     } cases[] = {
-        {256, 0, 0, false},       // D = Diam²
+        {256, 0, 0, false},  // D = Diam²
         {0, 0, 256, false},
         {255, 0, 0, true},
         {147.802f, 147.802f, 147.802f, false},  // D just above Diam²
-        {147.8f, 147.8f, 147.8f, true},       // D just below
+        {147.8f, 147.8f, 147.8f, true},         // D just below
     };
     for (const Case& c : cases) {
         b.PosX[1] = c.x;

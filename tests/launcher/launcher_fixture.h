@@ -14,20 +14,22 @@
 
 /// Points the per-user runtime folder at a fresh temporary folder while alive.
 class RuntimeDir {
-public:
+  public:
     RuntimeDir() : had_(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
         old_ = qgetenv("XDG_RUNTIME_DIR");
-        QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit());
     }
     ~RuntimeDir() {
-        if (had_) qputenv("XDG_RUNTIME_DIR", old_);
-        else qunsetenv("XDG_RUNTIME_DIR");
+        if (had_)
+            qputenv("XDG_RUNTIME_DIR", old_);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
     }
     QString path() const { return dir_.path(); }
 
-private:
+  private:
     QTemporaryDir dir_;
     bool had_;
     QByteArray old_;
@@ -40,7 +42,7 @@ inline QByteArray readAll(const QString& file) {
 
 /// The launcher on a fake port, with the calibration file in its own folder.
 class LauncherTest : public ::testing::Test {
-protected:
+  protected:
     RuntimeDir runtime;
     FakePlatform port;
     std::unique_ptr<Velkano> app = std::make_unique<Velkano>(port);

@@ -22,7 +22,7 @@ struct DeletingPlatform : FakePlatform {
 
 /// The six panel pictures, each of its own size, in a folder of their own.
 class Pictures {
-public:
+  public:
     Pictures() {
         QDir(dir.path()).mkdir("Arxius_models");
         for (const auto& [name, w] : sizes) write(name, w);
@@ -34,12 +34,14 @@ public:
             if (name == n) return w;
         return -1;
     }
-    static constexpr std::pair<const char*, int> sizes[] = {
-        {"SobreAquestTreball.jpg", 40},  {"SobreAquestTreball800.jpg", 31},
-        {"SobreAquestTreball1152.jpg", 45}, {"Recomana.jpg", 30},
-        {"Recomana800.jpg", 23},         {"Recomana1152.jpg", 34}};
+    static constexpr std::pair<const char*, int> sizes[] = {{"SobreAquestTreball.jpg", 40},
+                                                            {"SobreAquestTreball800.jpg", 31},
+                                                            {"SobreAquestTreball1152.jpg", 45},
+                                                            {"Recomana.jpg", 30},
+                                                            {"Recomana800.jpg", 23},
+                                                            {"Recomana1152.jpg", 34}};
 
-private:
+  private:
     void write(const char* name, int w) {
         QImage img(w, 2 * w, QImage::Format_RGB32);
         img.fill(qRgb(200, 180, 20));
@@ -49,7 +51,7 @@ private:
 };
 
 class MenuTest : public ::testing::Test {
-protected:
+  protected:
     RuntimeDir runtime;
     Pictures pictures;
     DeletingPlatform port;
@@ -139,16 +141,11 @@ TEST_F(MenuTest, TheLoadPlacesAtTheThreeFactors) {
             const char* name;
             float left, top, width, height, font;
         } places[] = {
-            {"lblSubtitol", 2000, 2000, -1, -1, 32},
-            {"lblTitol(0)", 5000, 5200, -1, -1, 18},
-            {"lblFi", 2000, 8400, -1, -1, 21.75f},
-            {"shpEstats", 1600, 2000, 80, 2000, -1},
-            {"shpTulvenes", 4600, 4500, 80, 2000, -1},
-            {"shpReac", 1600, 7000, 80, 2000, -1},
-            {"picSobre", 5550, 0, 6015, 9015, -1},
-            {"picRecom", 3550, 0, 4455, 9200, -1},
-            {"cmdSobre", 10300, 8520, 1095, 375, 9.75f},
-            {"cmdRecom", 6850, 8735, 1095, 375, 9.75f},
+            {"lblSubtitol", 2000, 2000, -1, -1, 32},     {"lblTitol(0)", 5000, 5200, -1, -1, 18},
+            {"lblFi", 2000, 8400, -1, -1, 21.75f},       {"shpEstats", 1600, 2000, 80, 2000, -1},
+            {"shpTulvenes", 4600, 4500, 80, 2000, -1},   {"shpReac", 1600, 7000, 80, 2000, -1},
+            {"picSobre", 5550, 0, 6015, 9015, -1},       {"picRecom", 3550, 0, 4455, 9200, -1},
+            {"cmdSobre", 10300, 8520, 1095, 375, 9.75f}, {"cmdRecom", 6850, 8735, 1095, 375, 9.75f},
         };
         for (const auto& p : places) {
             SCOPED_TRACE(p.name);
@@ -229,9 +226,8 @@ TEST_F(MenuTest, ThePanelsReplaceEachOther) {
         const char* click;
         const char* after;
     } steps[] = {
-        {"mnuAutor", nullptr, "1100"}, {"FinRecom", nullptr, "0011"},
-        {"mnuAutor", nullptr, "1100"}, {nullptr, "cmdSobre", "0000"},
-        {"FinRecom", nullptr, "0011"}, {nullptr, "cmdRecom", "0000"},
+        {"mnuAutor", nullptr, "1100"}, {"FinRecom", nullptr, "0011"}, {"mnuAutor", nullptr, "1100"},
+        {nullptr, "cmdSobre", "0000"}, {"FinRecom", nullptr, "0011"}, {nullptr, "cmdRecom", "0000"},
     };
     for (const Step& s : steps) {
         if (s.menu) m.onMenu(s.menu);
@@ -246,10 +242,8 @@ TEST_F(MenuTest, HoveringLeavesTheBorderAsOnlyTheBackgroundAndFiClearIt) {
         const char* over;
         bool subtitol, fi;
     } steps[] = {
-        {"lblSubtitol", true, false},
-        {"Caja", true, false},  // the gas box leaves it
-        {"lblFi", false, true},
-        {"lblSubtitol", true, true},
+        {"lblSubtitol", true, false}, {"Caja", true, false},  // the gas box leaves it
+        {"lblFi", false, true},       {"lblSubtitol", true, true},
         {"", false, false},  // the window's background clears both
     };
     EXPECT_EQ(app->appPointer, Pointer::Default);
@@ -274,8 +268,10 @@ TEST_F(MenuTest, StartModelFreezesTheGasAndStartsTheModelProgram) {
         pointers.clear();
         m.onMouseMove("Caja");
         ASSERT_TRUE(m.tmrRellotge.enabled);
-        if (std::string(how) == "menu") m.onMenu("ModelP");
-        else m.onClick("lblSubtitol");
+        if (std::string(how) == "menu")
+            m.onMenu("ModelP");
+        else
+            m.onClick("lblSubtitol");
         EXPECT_EQ(port.started, std::vector<std::string>{"Arxius_models/Brismar"}) << how;
         EXPECT_FALSE(m.tmrRellotge.enabled);
         EXPECT_EQ(pointers, (std::vector<Pointer>{Pointer::Hourglass, Pointer::Arrow}));
@@ -306,8 +302,8 @@ TEST_F(MenuTest, ExitDeletesTheCalibrationFileAndEndsAtOnce) {
     struct Case {
         const char* how;
         bool fileThere;
-    } cases[] = {{"lblFi", true}, {"OpcionsSortir", true}, {"lblFi", false},
-                 {"OpcionsSortir", false}};
+    } cases[] = {
+        {"lblFi", true}, {"OpcionsSortir", true}, {"lblFi", false}, {"OpcionsSortir", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.how) + (c.fileThere ? " with file" : " without file"));
         port.deleted.clear();
@@ -316,8 +312,10 @@ TEST_F(MenuTest, ExitDeletesTheCalibrationFileAndEndsAtOnce) {
         const QString file = CalibrationFile::path();
         ASSERT_TRUE(QFile::exists(file));
         if (!c.fileThere) QFile::remove(file);
-        if (std::string(c.how) == "lblFi") m.onClick("lblFi");
-        else m.onMenu("OpcionsSortir");
+        if (std::string(c.how) == "lblFi")
+            m.onClick("lblFi");
+        else
+            m.onMenu("OpcionsSortir");
         EXPECT_EQ(port.deleted, std::vector<std::string>{file.toStdString()});
         EXPECT_FALSE(QFile::exists(file));
         EXPECT_EQ(port.endCalls, 1);

@@ -27,11 +27,11 @@ struct RecordingPort : QtPlatform {
 
 /// Runs the body with `dir` as the current directory.
 class InDirectory {
-public:
+  public:
     explicit InDirectory(const QString& dir) : old_(QDir::currentPath()) { QDir::setCurrent(dir); }
     ~InDirectory() { QDir::setCurrent(old_); }
 
-private:
+  private:
     QString old_;
 };
 
@@ -66,7 +66,7 @@ bool waitFor(Pred pred, int ms) {
 }
 
 class StartModelTest : public ::testing::Test {
-protected:
+  protected:
     RuntimeDir runtime;
     RecordingPort port;
     std::unique_ptr<Velkano> app;
@@ -93,8 +93,8 @@ TEST_F(StartModelTest, EachStartFromTheStagedFolderStartsAProcessAndTheSecondHan
     m.onMenu("ModelP");
     ASSERT_TRUE(port.boxes.empty()) << port.boxes[0].first;
     std::set<int> first;
-    ASSERT_TRUE(waitFor([&] { return !(first = minus(processesOf(brismar), before)).empty(); },
-                        10000));
+    ASSERT_TRUE(
+        waitFor([&] { return !(first = minus(processesOf(brismar), before)).empty(); }, 10000));
     ASSERT_EQ(first.size(), 1u);
     const int firstPid = *first.begin();
     // The first one is ready once it listens for later ones.

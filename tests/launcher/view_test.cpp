@@ -25,7 +25,7 @@ QApplication& qapp() {
 }
 
 class ViewTest : public LauncherTest {
-protected:
+  protected:
     void SetUp() override {
         qapp();
         view = std::make_unique<LauncherView>(*app);
