@@ -47,7 +47,7 @@ STYLES = """
   <style:page-layout-properties fo:margin-top="0cm" fo:margin-bottom="0cm" fo:margin-left="0cm" fo:margin-right="0cm" fo:page-width="28cm" fo:page-height="15.75cm" style:print-orientation="landscape"/>
  </style:page-layout>
  <style:style style:name="dp1" style:family="drawing-page">
-  <style:drawing-page-properties draw:fill="solid" draw:fill-color="#dcffff" presentation:transition-type="automatic" presentation:transition-style="fade-from-right" presentation:duration="PT00H00M00S" presentation:background-visible="true" presentation:background-objects-visible="true"/>
+  <style:drawing-page-properties draw:fill="solid" draw:fill-color="#dcffff" presentation:transition-type="manual" presentation:transition-style="fade-from-right" presentation:transition-speed="medium" presentation:background-visible="true" presentation:background-objects-visible="true"/>
  </style:style>
  <style:style style:name="band" style:family="graphic">
   <style:graphic-properties draw:stroke="none" draw:fill="solid" draw:fill-color="#0000c0"/>
