@@ -53,6 +53,11 @@ class ViewTest : public LauncherTest {
 TEST_F(ViewTest, WindowsFollowTheLauncherFromStartToMenu) {
     EXPECT_TRUE(win(app->controlPantalla).isVisible());
     EXPECT_FALSE(win(app->optimBoles).isVisible());
+    // The start-up window is empty: its colour only, the labels hidden.
+    const QImage blank = win(app->controlPantalla).grab().toImage();
+    for (QPoint p : {QPoint(5, 5), QPoint(blank.width() / 2, blank.height() / 2)})
+        EXPECT_EQ(QColor(blank.pixel(p)).rgb(), qRgb(192, 192, 255));
+    EXPECT_FALSE(win(app->controlPantalla).widgetOf("Label1")->isVisible());
     FrmMenu& m = toMenu();
     EXPECT_FALSE(win(app->controlPantalla).isVisible());
     EXPECT_FALSE(win(app->optimBoles).isVisible());
