@@ -94,28 +94,28 @@ void Tulvenes::BuildDesign() {
     maximized = false;
     controls = ControlSet();
 
-    Control& caja = controls.add(
-        makeControl("Caja", ControlKind::PictureBox, "", 1320, 120, 6615, 6975));
+    Control& caja =
+        controls.add(makeControl("Caja", ControlKind::PictureBox, "", 1320, 120, 6615, 6975));
     caja.back = rgb(192, 255, 255);
     caja.hasBack = true;
 
     controls.add(makeControl("shpCara", ControlKind::Shape, "Caja", 0, 0, 375, 2415));
 
-    Control& dsTipus = controls.add(
-        makeControl("lblDSTipus", ControlKind::Label, "Caja", 1110, 6600, 3090, 240));
+    Control& dsTipus =
+        controls.add(makeControl("lblDSTipus", ControlKind::Label, "Caja", 1110, 6600, 3090, 240));
     dsTipus.text = texts::kLblDSTipus;
     dsTipus.fore = rgb(0, 0, 192);
     dsTipus.bold = true;
     dsTipus.fontSize = 9.75f;
     dsTipus.autoSize = true;
 
-    Control& crono = controls.add(
-        makeControl("picCrono", ControlKind::PictureBox, "", 6120, 3960, 3015, 1455));
+    Control& crono =
+        controls.add(makeControl("picCrono", ControlKind::PictureBox, "", 6120, 3960, 3015, 1455));
     crono.back = rgb(255, 255, 192);
     crono.hasBack = true;
 
-    Control& fr = controls.add(
-        makeControl("frSolubilitat", ControlKind::Frame, "", 8040, 840, 5775, 2655));
+    Control& fr =
+        controls.add(makeControl("frSolubilitat", ControlKind::Frame, "", 8040, 840, 5775, 2655));
     fr.text = texts::kFrSolubilitat;
     fr.fontSize = 9.75f;
 
@@ -153,16 +153,16 @@ void Tulvenes::BuildDesign() {
     bar.max = 20;
     bar.value = 20;
 
-    Control& txtTemp = controls.add(
-        makeControl("txtTemp", ControlKind::TextBox, "", 10440, 4920, 855, 315));
+    Control& txtTemp =
+        controls.add(makeControl("txtTemp", ControlKind::TextBox, "", 10440, 4920, 855, 315));
     txtTemp.enabled = false;
     txtTemp.align = Align::Right;
     txtTemp.fontSize = 9.75f;
 
-    auto windowLabel = [&](const char* name, const char* text, float left, float top,
-                           float width, float height, QRgb fore) {
-        Control& c = controls.add(
-            makeControl(name, ControlKind::Label, "", left, top, width, height));
+    auto windowLabel = [&](const char* name, const char* text, float left, float top, float width,
+                           float height, QRgb fore) {
+        Control& c =
+            controls.add(makeControl(name, ControlKind::Label, "", left, top, width, height));
         c.text = text;
         c.fore = fore;
         c.fontSize = 9.75f;
@@ -171,8 +171,8 @@ void Tulvenes::BuildDesign() {
     windowLabel("lblTempMin", texts::kLblTempMin, 10320, 6120, 1335, 495, rgb(0, 0, 255));
     windowLabel("lblTemp", texts::kLblTemp, 11355, 4920, 210, 240, rgb(64, 0, 64));
 
-    Control& prop = controls.add(
-        makeControl("lblPropietats", ControlKind::Label, "", 8160, 5880, 3615, 2655));
+    Control& prop =
+        controls.add(makeControl("lblPropietats", ControlKind::Label, "", 8160, 5880, 3615, 2655));
     prop.text = texts::kLblPropietats;
     prop.back = rgb(255, 255, 192);
     prop.hasBack = true;
@@ -320,11 +320,10 @@ void Tulvenes::ScaleControls() {
     // stays. Controls added by later panels may be missing; they are passed
     // over.
     static const char* const withFont[] = {
-        "frSolubilitat", "lblPropietats", "lblDSTipus",  "lblA",      "lblB",
-        "lblC",          "lblg",          "lblmol",      "lblTemp",   "lblTempMax",
-        "lblTempMin",    "lblMinuts",     "lblSegons",   "lblCent",   "lblMinSeg",
-        "lblTempus",     "cmdTancarCrono", "txtAg",      "txtAmol",   "txtBg",
-        "txtBmol",       "txtCg",         "txtCmol",     "txtTemp",
+        "frSolubilitat", "lblPropietats", "lblDSTipus", "lblA",       "lblB",           "lblC",
+        "lblg",          "lblmol",        "lblTemp",    "lblTempMax", "lblTempMin",     "lblMinuts",
+        "lblSegons",     "lblCent",       "lblMinSeg",  "lblTempus",  "cmdTancarCrono", "txtAg",
+        "txtAmol",       "txtBg",         "txtBmol",    "txtCg",      "txtCmol",        "txtTemp",
     };
     static const char* const withoutFont[] = {"picCrono", "cmdIniciCrono", "VScrollTemp"};
 

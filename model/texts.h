@@ -7,7 +7,6 @@ namespace texts {
 
 // Windows.
 inline constexpr const char* kMainCaption = "Tulvenes sòlid - líquid";
-inline constexpr const char* kOtherInstanceCaption = "Otra instancia";
 inline constexpr const char* kStartupLabel1 =
     ".............Detectant configuració de pantalla.............................";
 inline constexpr const char* kStartupLabel2 =

@@ -40,9 +40,12 @@ QFont fontOf(const Control& c) {
 
 Qt::Alignment alignOf(Align a) {
     switch (a) {
-        case Align::Right: return Qt::AlignRight;
-        case Align::Center: return Qt::AlignHCenter;
-        case Align::Left: break;
+        case Align::Right:
+            return Qt::AlignRight;
+        case Align::Center:
+            return Qt::AlignHCenter;
+        case Align::Left:
+            break;
     }
     return Qt::AlignLeft;
 }
@@ -54,8 +57,8 @@ bool sameShape(const Shape& a, const Shape& b) {
 
 bool sameLook(const Control& a, const Control& b) {
     return a.font == b.font && a.fontSize == b.fontSize && a.bold == b.bold &&
-           a.italic == b.italic && a.fore == b.fore && a.back == b.back &&
-           a.hasBack == b.hasBack && a.align == b.align;
+           a.italic == b.italic && a.fore == b.fore && a.back == b.back && a.hasBack == b.hasBack &&
+           a.align == b.align;
 }
 
 bool samePlace(const Control& a, const Control& b) {
@@ -103,8 +106,7 @@ MainWindow::MainWindow(Tulvenes& core, QWidget* parent) : QMainWindow(parent), c
     tmrRellotge_.setTimerType(Qt::PreciseTimer);
     connect(&tmrRellotge_, &QTimer::timeout, this,
             [this] { dispatch([this] { core_.tmrRellotge_Timer(); }); });
-    connect(&crono_, &QTimer::timeout, this,
-            [this] { dispatch([this] { core_.Crono_Timer(); }); });
+    connect(&crono_, &QTimer::timeout, this, [this] { dispatch([this] { core_.Crono_Timer(); }); });
     syncAll();
 }
 
@@ -222,7 +224,9 @@ void MainWindow::buildControls() {
                 w = t;
                 break;
             }
-            case ControlKind::Frame: w = new QGroupBox(parent); break;
+            case ControlKind::Frame:
+                w = new QGroupBox(parent);
+                break;
             case ControlKind::PictureBox:
                 if (name == "Caja") {
                     caja_ = new CajaBox(core_, parent);
@@ -252,7 +256,9 @@ void MainWindow::buildControls() {
                 w = s;
                 break;
             }
-            case ControlKind::Shape: w = new QWidget(parent); break;
+            case ControlKind::Shape:
+                w = new QWidget(parent);
+                break;
         }
         w->setObjectName(qs(name));
         widgets_[name] = w;
@@ -333,7 +339,8 @@ void MainWindow::syncControl(const Control& c) {
             c.kind != ControlKind::VScrollBar)
             w->setAutoFillBackground(c.hasBack);
         if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(alignOf(c.align) | Qt::AlignTop);
-        if (auto* t = qobject_cast<QLineEdit*>(w)) t->setAlignment(alignOf(c.align) | Qt::AlignVCenter);
+        if (auto* t = qobject_cast<QLineEdit*>(w))
+            t->setAlignment(alignOf(c.align) | Qt::AlignVCenter);
         if (c.kind == ControlKind::PictureBox && caja_ == w) caja_->update();
     }
     if (c.text != was.text) {

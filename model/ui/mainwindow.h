@@ -23,23 +23,23 @@ constexpr double kTwipsPerPixel = 15.0;
 /// The picture box Caja: its persistent picture, then its circles.
 class CajaBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     CajaBox(Tulvenes& core, QWidget* parent);
 
-signals:
+  signals:
     void mouseDown(int button, int shift, float xTwips, float yTwips);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
 
-private:
+  private:
     Tulvenes& core_;
 };
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(Tulvenes& core, QWidget* parent = nullptr);
 
     /// Brings the window forward, restoring it first when minimized.
@@ -62,10 +62,10 @@ public:
     void scrollChanged(int value);
     void cajaMouseDown(int button, int shift, float x, float y);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     /// Runs one event's handler, then syncs; an event that arrives while
     /// another runs (from a nested message loop) is dropped.
     template <typename F>

@@ -1,10 +1,11 @@
 #include "model/ui/singleinstance.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
-#include <unistd.h>
 
 namespace {
 const QByteArray kComeForward = "come-forward\n";

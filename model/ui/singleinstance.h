@@ -8,7 +8,7 @@
 
 class SingleInstance : public QObject {
     Q_OBJECT
-public:
+  public:
     /// The per-user name of the instance's local socket.
     static QString defaultName();
 
@@ -24,7 +24,7 @@ public:
 
     bool listening() const { return server_.isListening(); }
 
-private:
+  private:
     QString name_;
     QLocalServer server_;
 };

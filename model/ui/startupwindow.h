@@ -10,7 +10,7 @@ class Tulvenes;
 
 class ControlPantalla : public QWidget {
     Q_OBJECT
-public:
+  public:
     /// `done` runs after the core's load, to show the main window.
     ControlPantalla(Tulvenes& core, std::function<void()> done);
 
@@ -20,7 +20,7 @@ public:
     /// The timer's work: screen rule, calibration, load, hand-over.
     void tick();
 
-private:
+  private:
     Tulvenes& core_;
     std::function<void()> done_;
     QTimer Timer1;

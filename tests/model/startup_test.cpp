@@ -49,22 +49,18 @@ void expectCalibration(const CalibrationCase& c, const std::string& what) {
 
 TEST(Calibration, SecondFieldGivesEdgeAndBudget) {
     const CalibrationCase cases[] = {
-        {"128", 5, 256, 9},      // half is 128, cube root 5.04
-        {"16", 4, 128, 5},       // cube root 2.52 rounds to 3: below 4
-        {"200", 5, 250, 9},      // cube root 5.85 rounds to 6: above 5
-        {"166", 5, 332, 10},     // 332/27 = 12.3, at most 10 crystals
-        {"07", 4, 128, 5},       // what a first line "0,07" leaves
-        {"100", 5, 200, 7},
-        {"50", 4, 100, 4},
-        {std::nullopt, 4, 128, 5},  // no file, one line only
-        {"", 4, 128, 5},
-        {"abc", 4, 128, 5},      // non-numeric
-        {"-50", 4, 128, 5},      // negative: no cube root
-        {"-1e9", 4, 128, 5},
-        {"20000", 4, 128, 5},    // 40000 overflows a 16-bit count
-        {"16384", 4, 128, 5},    // 32768, just beyond
-        {"1e400", 4, 128, 5},
-        {"125.4x", 5, 251, 9},   // the numeric prefix counts
+        {"128", 5, 256, 9},   // half is 128, cube root 5.04
+        {"16", 4, 128, 5},    // cube root 2.52 rounds to 3: below 4
+        {"200", 5, 250, 9},   // cube root 5.85 rounds to 6: above 5
+        {"166", 5, 332, 10},  // 332/27 = 12.3, at most 10 crystals
+        {"07", 4, 128, 5},    // what a first line "0,07" leaves
+        {"100", 5, 200, 7},        {"50", 4, 100, 4},
+        {std::nullopt, 4, 128, 5},                         // no file, one line only
+        {"", 4, 128, 5},           {"abc", 4, 128, 5},     // non-numeric
+        {"-50", 4, 128, 5},                                // negative: no cube root
+        {"-1e9", 4, 128, 5},       {"20000", 4, 128, 5},   // 40000 overflows a 16-bit count
+        {"16384", 4, 128, 5},                              // 32768, just beyond
+        {"1e400", 4, 128, 5},      {"125.4x", 5, 251, 9},  // the numeric prefix counts
     };
     for (const auto& c : cases) expectCalibration(c, c.field ? "\"" + *c.field + "\"" : "none");
 }
@@ -76,13 +72,28 @@ TEST(Calibration, EveryCountTheLauncherWrites) {
         if (count <= 90) c.edge = 4;
         if (count >= 170) c.budget = 250;
         switch (count) {
-            case 50: case 60: c.dsMax = 4; break;
-            case 70: c.dsMax = 5; break;
-            case 80: c.dsMax = 6; break;
-            case 90: case 100: c.dsMax = 7; break;
-            case 110: c.dsMax = 8; break;
-            case 120: c.dsMax = 9; break;
-            default: c.dsMax = count <= 160 ? 10 : 9;
+            case 50:
+            case 60:
+                c.dsMax = 4;
+                break;
+            case 70:
+                c.dsMax = 5;
+                break;
+            case 80:
+                c.dsMax = 6;
+                break;
+            case 90:
+            case 100:
+                c.dsMax = 7;
+                break;
+            case 110:
+                c.dsMax = 8;
+                break;
+            case 120:
+                c.dsMax = 9;
+                break;
+            default:
+                c.dsMax = count <= 160 ? 10 : 9;
         }
         expectCalibration(c, "count " + std::to_string(count));
     }
@@ -183,7 +194,8 @@ TEST(Load, DesignPlacesAndLooks) {
     const Row rows[] = {
         {"Caja", ControlKind::PictureBox, "", 1320, 120, 6615, 6975, "", 8.25f},
         {"shpCara", ControlKind::Shape, "Caja", 0, 0, 375, 2415, "", 8.25f},
-        {"lblDSTipus", ControlKind::Label, "Caja", 1110, 6600, 3090, 240, texts::kLblDSTipus, 9.75f},
+        {"lblDSTipus", ControlKind::Label, "Caja", 1110, 6600, 3090, 240, texts::kLblDSTipus,
+         9.75f},
         {"picCrono", ControlKind::PictureBox, "", 6120, 3960, 3015, 1455, "", 8.25f},
         {"frSolubilitat", ControlKind::Frame, "", 8040, 840, 5775, 2655, "Solubilitat:", 9.75f},
         {"VScrollTemp", ControlKind::VScrollBar, "", 9840, 3960, 375, 2655, "", 8.25f},
@@ -192,11 +204,15 @@ TEST(Load, DesignPlacesAndLooks) {
         {"lblTempMin", ControlKind::Label, "", 10320, 6120, 1335, 495, "Temperatura mínima", 9.75f},
         {"lblTemp", ControlKind::Label, "", 11355, 4920, 210, 240, "ºC", 9.75f},
         {"lblPropietats", ControlKind::Label, "", 8160, 5880, 3615, 2655, "Propietats", 12},
-        {"lblA", ControlKind::Label, "frSolubilitat", 240, 1080, 1620, 360, "Sulfat cúpric:", 9.75f},
+        {"lblA", ControlKind::Label, "frSolubilitat", 240, 1080, 1620, 360,
+         "Sulfat cúpric:", 9.75f},
         {"lblB", ControlKind::Label, "frSolubilitat", 240, 1560, 1620, 360, "Clorur sodic:", 9.75f},
-        {"lblC", ControlKind::Label, "frSolubilitat", 240, 2040, 1620, 360, "Nitrat potàssic:", 9.75f},
-        {"lblg", ControlKind::Label, "frSolubilitat", 2160, 360, 1170, 600, "g per litre d'aigua", 9.75f},
-        {"lblmol", ControlKind::Label, "frSolubilitat", 4125, 360, 1170, 600, "mol per litre d'aigua", 9.75f},
+        {"lblC", ControlKind::Label, "frSolubilitat", 240, 2040, 1620, 360,
+         "Nitrat potàssic:", 9.75f},
+        {"lblg", ControlKind::Label, "frSolubilitat", 2160, 360, 1170, 600, "g per litre d'aigua",
+         9.75f},
+        {"lblmol", ControlKind::Label, "frSolubilitat", 4125, 360, 1170, 600,
+         "mol per litre d'aigua", 9.75f},
         {"txtAg", ControlKind::TextBox, "frSolubilitat", 1920, 1080, 1695, 375, "", 9.75f},
         {"txtBg", ControlKind::TextBox, "frSolubilitat", 1920, 1560, 1695, 375, "", 9.75f},
         {"txtCg", ControlKind::TextBox, "frSolubilitat", 1920, 2040, 1695, 375, "", 9.75f},

@@ -1,6 +1,9 @@
 // The main window offscreen: menus and controls built from the core, a click
 // reaching the core, Caja painted; the start-up window; the single instance.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -8,17 +11,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <optional>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 #include <cstring>
+#include <optional>
 
 #include "common/calibrationfile.h"
 #include "fake_platform.h"
@@ -40,7 +40,7 @@ void ensureApp() {
 QRgb rgbOnly(QRgb c) { return c & 0xffffffu; }
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { ensureApp(); }
     void SetUp() override {
         core.ApplyScreenScale(15360);
@@ -62,8 +62,9 @@ protected:
 
 TEST_F(WindowTest, MenusBuiltWithCaptionsShortcutsAndStates) {
     const QList<QAction*> bar = window->menuBar()->actions();
-    const char* captions[] = {"&Arxiu", "A&ccions", "&Eines", "&Mescla i dissolució",
-                              "&Dissolucions saturades", "&Finestra", "A&juda"};
+    const char* captions[] = {
+        "&Arxiu",    "A&ccions", "&Eines", "&Mescla i dissolució", "&Dissolucions saturades",
+        "&Finestra", "A&juda"};
     ASSERT_EQ(bar.size(), 7);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(bar[i]->text(), QString::fromUtf8(captions[i]));
     EXPECT_EQ(bar[0]->menu()->actions().size(), 3);
@@ -207,8 +208,8 @@ TEST(StartupWindow, TickReadsTheCalibrationAndLoads) {
     ensureApp();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QByteArray old = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
     ASSERT_TRUE(CalibrationFile::write(CalibrationFile::path(), 0.07f, 100));

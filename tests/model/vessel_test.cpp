@@ -115,8 +115,7 @@ TEST(VesselPicture, PixelsAtScaleOne) {
         {"left side line, empty part", 590, 3500, kGlass},
     };
     for (const Probe& p : probes)
-        EXPECT_EQ(m.at(p.x, p.y), rgbOnly(p.colour))
-            << p.where << ": " << hex(m.at(p.x, p.y));
+        EXPECT_EQ(m.at(p.x, p.y), rgbOnly(p.colour)) << p.where << ": " << hex(m.at(p.x, p.y));
 
     const double ry = 6120 / 2.0 * 0.1545;  // 472.77
     EXPECT_TRUE(m.near(3650, 2450 - ry, kGlass)) << "rim, back";
