@@ -2,8 +2,10 @@
 #
 # `cmake --install build --prefix P` lays out the staged tree under
 # P/lib/tulvenes (Velkano beside Arxius_models/, which holds Brismar, the
-# pictures and the documents), a desktop entry that starts Velkano in that
-# folder, the icon, and P/bin/tulvenes for a terminal. `cpack -G DEB` in the
+# pictures and the documents), P/bin/tulvenes, which starts Velkano in that
+# folder (or, when it is read-only for the user, in a folder of the user's
+# own, so that the notes file and the report templates can be written), a
+# desktop entry that runs it, and the icon. `cpack -G DEB` in the
 # build folder packages the same tree for /usr.
 set(TULVENES_INSTALL_DIR "lib/tulvenes" CACHE STRING
     "Folder, relative to the install prefix, that holds Velkano and Arxius_models")
@@ -30,6 +32,7 @@ set(_pkg_src ${CMAKE_CURRENT_LIST_DIR})
 set(_pkg_out ${CMAKE_BINARY_DIR}/packaging)
 install(CODE "
   set(TULVENES_DIR \"\${CMAKE_INSTALL_PREFIX}/${TULVENES_INSTALL_DIR}\")
+  set(TULVENES_BIN \"\${CMAKE_INSTALL_PREFIX}/bin\")
   configure_file(\"${_pkg_src}/tulvenes.desktop.in\" \"${_pkg_out}/tulvenes.desktop\" @ONLY)
   configure_file(\"${_pkg_src}/tulvenes.sh.in\" \"${_pkg_out}/tulvenes\" @ONLY)
   file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE
