@@ -28,11 +28,11 @@ constexpr double kTwipsPerPixel = 15.0;  // 96 dots per inch
 // A panel of the launcher's menu window, in twips at factor 1, with the place
 // of its "Tancar" button relative to the panel (the text must leave it free).
 struct Panel {
-    const char* base;      // file name without the factor and extension
+    const char* base;  // file name without the factor and extension
     const char* title;
     double width, height;  // twips
     double buttonLeft, buttonTop, buttonWidth, buttonHeight;
-    bool illustration;     // a small drawing of the vessel under the title
+    bool illustration;  // a small drawing of the vessel under the title
 };
 
 const Panel kPanels[] = {
@@ -75,8 +75,7 @@ void drawVessel(QPainter& p, QRectF r, bool dissolving) {
     // crystal: a cube seen from the front, three rows of three
     const double cx = r.left() + r.width() * 0.2, cy = r.bottom() - d * 0.8;
     for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            drawParticle(p, {cx + col * d, cy - row * d}, d);
+        for (int col = 0; col < 3; ++col) drawParticle(p, {cx + col * d, cy - row * d}, d);
     if (dissolving) {
         QRandomGenerator rng(11);
         for (int i = 0; i < 9; ++i) {
@@ -104,14 +103,15 @@ int drawText(QPainter& p, const QString& html, QRectF box) {
         font.setPixelSize(size);
         doc.setDefaultFont(font);
         doc.setIndentWidth(size * 1.1);
-        doc.setDefaultStyleSheet(QString("h3 { color: #0000c0; font-size: %1px; margin-top: %2px; margin-bottom: %3px; }"
-                                         "p { margin-top: 0px; margin-bottom: %3px; }"
-                                         "li { margin-bottom: %4px; }"
-                                         "b { color: #000080; }")
-                                     .arg(int(size * 1.15))
-                                     .arg(int(size * 0.5))
-                                     .arg(int(size * 0.45))
-                                     .arg(int(size * 0.25)));
+        doc.setDefaultStyleSheet(
+            QString("h3 { color: #0000c0; font-size: %1px; margin-top: %2px; margin-bottom: %3px; }"
+                    "p { margin-top: 0px; margin-bottom: %3px; }"
+                    "li { margin-bottom: %4px; }"
+                    "b { color: #000080; }")
+                .arg(int(size * 1.15))
+                .arg(int(size * 0.5))
+                .arg(int(size * 0.45))
+                .arg(int(size * 0.25)));
         doc.setHtml(html);
         doc.setTextWidth(box.width());
         if (doc.size().height() <= box.height()) break;
@@ -158,7 +158,8 @@ QImage drawPanel(const Panel& panel, double f, const QString& html, int* textSiz
 
     // the "Tancar" button of the launcher covers this strip at the bottom
     const QRectF button(panel.buttonLeft * f / kTwipsPerPixel, panel.buttonTop * f / kTwipsPerPixel,
-                        panel.buttonWidth * f / kTwipsPerPixel, panel.buttonHeight * f / kTwipsPerPixel);
+                        panel.buttonWidth * f / kTwipsPerPixel,
+                        panel.buttonHeight * f / kTwipsPerPixel);
     const double bottom = button.top() - m * 0.5;
 
     if (panel.illustration) {
@@ -207,7 +208,8 @@ bool save(const QImage& img, const QString& path, const char* format) {
     QImageWriter writer(path, format);
     if (QByteArray(format) == "jpg") writer.setQuality(92);
     if (!writer.write(img)) {
-        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path),
+                     qPrintable(writer.errorString()));
         return false;
     }
     return true;
@@ -235,7 +237,8 @@ int main(int argc, char** argv) {
             const QImage img = drawPanel(panel, factor.f, html, &textSize);
             const QString name = QString("%1%2.jpg").arg(panel.base, factor.suffix);
             if (!save(img, out.filePath(name), "jpg")) return 1;
-            std::printf("%s %dx%d text %d px\n", qPrintable(name), img.width(), img.height(), textSize);
+            std::printf("%s %dx%d text %d px\n", qPrintable(name), img.width(), img.height(),
+                        textSize);
         }
     }
     for (int size : {48, 64, 128, 256}) {
