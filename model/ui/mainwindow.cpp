@@ -58,7 +58,7 @@ bool sameShape(const Shape& a, const Shape& b) {
 bool sameLook(const Control& a, const Control& b) {
     return a.font == b.font && a.fontSize == b.fontSize && a.bold == b.bold &&
            a.italic == b.italic && a.fore == b.fore && a.back == b.back && a.hasBack == b.hasBack &&
-           a.align == b.align;
+           a.align == b.align && a.border == b.border;
 }
 
 bool samePlace(const Control& a, const Control& b) {
@@ -338,7 +338,10 @@ void MainWindow::syncControl(const Control& c) {
         if (c.kind != ControlKind::TextBox && c.kind != ControlKind::Button &&
             c.kind != ControlKind::VScrollBar)
             w->setAutoFillBackground(c.hasBack);
-        if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(alignOf(c.align) | Qt::AlignTop);
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            l->setAlignment(alignOf(c.align) | Qt::AlignTop);
+            l->setFrameStyle(c.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        }
         if (auto* t = qobject_cast<QLineEdit*>(w))
             t->setAlignment(alignOf(c.align) | Qt::AlignVCenter);
         if (c.kind == ControlKind::PictureBox && caja_ == w) caja_->update();

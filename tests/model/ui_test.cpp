@@ -143,6 +143,12 @@ TEST_F(WindowTest, ControlsPlacedFromTwips) {
     EXPECT_FALSE(window->widget("picCrono")->isVisible());
     EXPECT_TRUE(window->widget("lblPropietats")->isVisible());
     EXPECT_EQ(static_cast<QGroupBox*>(window->widget("frSolubilitat"))->title(), "Solubilitat:");
+
+    // A label with a single-line border, and one without.
+    core.ctl("lblTempMax").border = true;
+    window->syncAll();
+    EXPECT_EQ(static_cast<QLabel*>(window->widget("lblTempMax"))->frameShape(), QFrame::Box);
+    EXPECT_EQ(static_cast<QLabel*>(window->widget("lblTempMin"))->frameShape(), QFrame::NoFrame);
 }
 
 TEST_F(WindowTest, ScrollBarReadsSeventyAtTheTop) {
