@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QStandardPaths>
 
 namespace {
@@ -34,6 +35,10 @@ SingleInstance::SingleInstance(QString name) : name_(std::move(name)) {
 }
 
 bool SingleInstance::handOverToRunning(int timeoutMs) {
+    // Two copies started together take turns, so that exactly one of them
+    // ends up listening.
+    QLockFile turn(name_ + ".lock");
+    turn.tryLock(3 * timeoutMs);
     QLocalSocket socket;
     socket.connectToServer(name_);
     if (socket.waitForConnected(timeoutMs)) {

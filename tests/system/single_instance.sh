@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Two real copies of Brismar: the later one hands over to the running one and
-# ends; a socket left by a killed copy does not keep the next one from running.
+# Real copies of Brismar: a later one hands over to the running one and ends;
+# a socket left by a killed copy does not keep the next one from running; of
+# copies started together exactly one stays.
 set -u
 brismar=$1
 rt=$(mktemp -d)
@@ -47,4 +48,24 @@ kill -0 "$third" 2>/dev/null || fail "a stale socket kept the next copy from run
 timeout 30 "$brismar"; rc=$?
 [ "$rc" -eq 0 ] || fail "the copy after the stale socket does not take requests (rc $rc)"
 kill -0 "$third" 2>/dev/null || fail "the running copy ended"
+kill -9 "$third"
+wait "$third" 2>/dev/null
+
+# Copies started together: exactly one of them stays.
+together=()
+for _ in 1 2 3 4; do
+  "$brismar" & together+=($!)
+done
+pids+=("${together[@]}")
+alive=0
+for _ in $(seq 300); do
+  alive=0
+  for p in "${together[@]}"; do kill -0 "$p" 2>/dev/null && alive=$((alive + 1)); done
+  [ "$alive" -le 1 ] && break
+  sleep 0.1
+done
+sleep 1
+alive=0
+for p in "${together[@]}"; do kill -0 "$p" 2>/dev/null && alive=$((alive + 1)); done
+[ "$alive" -eq 1 ] || fail "$alive copies started together keep running"
 echo "ok"
