@@ -363,14 +363,17 @@ void MainWindow::syncControl(const Control& c) {
                            twipsToPx(c.height));
         }
     }
-    if (c.kind == ControlKind::VScrollBar &&
-        (c.min != was.min || c.max != was.max || c.value != was.value)) {
+    if (c.kind == ControlKind::VScrollBar) {
         auto* s = static_cast<QScrollBar*>(w);
         // The toolkit's bar grows downwards; a bar whose value falls towards
         // the bottom shows the mirrored value, so that its arrows, wheel and
-        // keys still move the way they point.
-        s->setRange(std::min(c.min, c.max), std::max(c.min, c.max));
-        s->setValue(c.min > c.max ? c.min + c.max - c.value : c.value);
+        // keys still move the way they point. The widget's own value is
+        // checked too: a move the core never saw (dropped while another event
+        // ran) is undone.
+        const int lo = std::min(c.min, c.max), hi = std::max(c.min, c.max);
+        if (s->minimum() != lo || s->maximum() != hi) s->setRange(lo, hi);
+        const int shown = c.min > c.max ? c.min + c.max - c.value : c.value;
+        if (s->value() != shown) s->setValue(shown);
     }
     if (c.enabled != was.enabled) w->setEnabled(c.enabled);
     if (c.visible != was.visible) w->setVisible(c.visible);

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <cstring>
 #include <optional>
@@ -167,6 +168,13 @@ TEST_F(WindowTest, ScrollBarReadsSeventyAtTheTop) {
     window->syncAll();
     EXPECT_EQ(bar->value(), 45);
     core.SetScrollTemp(60);
+    window->syncAll();
+    EXPECT_EQ(bar->value(), 30);
+    // A move the core never saw is undone by the next sync.
+    {
+        const QSignalBlocker quiet(bar);
+        bar->setValue(50);
+    }
     window->syncAll();
     EXPECT_EQ(bar->value(), 30);
 }
