@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "experiment_fixture.h"
 
@@ -101,6 +102,9 @@ TEST_F(MixtureTest, SolubilityRebuildsTheCrystalsBeforeTheyAreAdded) {
     m.onMenu("MesclaESolid12");
     EXPECT_FLOAT_EQ(m.Cercle[0].width, 76.8f);
     m.Crystal1Y = 3000;  // as if moved; the rebuild puts it back on the tray
+    // A stroke across the liquid; the rebuild draws the vessel anew.
+    m.CajaPicture.line(3400, 7000, 3900, 7000, qRgb(255, 0, 0));
+    ASSERT_TRUE(SameRgb(m.CajaPicture.pixelAt(3650, 7000), qRgb(255, 0, 0)));
 
     ASSERT_TRUE(m.onMenu("MesclaS1Sol"));
     EXPECT_EQ(m.Soluble1, 2);
@@ -112,6 +116,7 @@ TEST_F(MixtureTest, SolubilityRebuildsTheCrystalsBeforeTheyAreAdded) {
     EXPECT_TRUE(m.Cercle[0].visible);
     EXPECT_TRUE(m.Cercle[64].visible);
     EXPECT_TRUE(SameRgb(m.CajaPicture.pixelAt(3609, 1125), qRgb(255, 200, 160)));
+    EXPECT_TRUE(SameRgb(m.CajaPicture.pixelAt(3650, 7000), qRgb(225, 255, 200)));
 
     ASSERT_TRUE(m.onMenu("MesclaS2Sol"));
     ASSERT_TRUE(m.onMenu("MesclaS2Insol"));
@@ -159,6 +164,44 @@ TEST_F(MixtureTest, StirringCommandRestartsAndHoldsTheSaturatedAdd) {
     m.menu("DSAfegir").enabled = true;
     m.AccionsAgitar_Click();
     EXPECT_FALSE(m.menu("DSAfegir").enabled);
+}
+
+TEST_F(MixtureTest, StirringWhileReleasingThrowsEveryParticleAndLeavesTheRestWaiting) {
+    m.onMenu("MesclaESolid1");
+    m.onMenu("MesclaS1Sol");
+    m.onMenu("MesclaDSolid");
+    TicksUntil([&] { return m.Dissolved1 >= 10; });
+    ASSERT_TRUE(m.Dissolving1);
+
+    // The first stirring tick throws all 64 about, released or not.
+    std::vector<float> x(m.PosX, m.PosX + 64);
+    ASSERT_TRUE(m.onMenu("AccionsAgitar"));
+    m.tmrRellotge_Timer();
+    for (int i = 0; i < 64; ++i) EXPECT_NE(m.PosX[i], x[i]) << i;
+    // Five seconds and more later the stirring ends.
+    port.sinceStart += 6;
+    m.tmrRellotge_Timer();
+    ASSERT_EQ(m.StirState, 2);
+    ASSERT_LT(m.Dissolved1, 64);
+
+    // Each particle not yet released stands where the stirring left it until
+    // its turn comes; the released ones move.
+    while (m.Dissolving1) {
+        std::vector<float> px(m.PosX, m.PosX + 64), py(m.PosY, m.PosY + 64),
+            pz(m.PosZ, m.PosZ + 64);
+        m.tmrRellotge_Timer();
+        int moved = 0;
+        for (int i = 0; i < 64; ++i) {
+            const bool still = px[i] == m.PosX[i] && py[i] == m.PosY[i] && pz[i] == m.PosZ[i];
+            if (m.Bound[i]) {
+                ASSERT_TRUE(still) << "slot " << i << " at " << m.Dissolved1;
+            } else {
+                moved += !still;
+            }
+        }
+        EXPECT_GT(moved, 0);
+    }
+    EXPECT_EQ(m.Dissolved1, 64);
 }
 
 TEST_F(MixtureTest, BothSolidsOfEdgeFiveUseSlotsUpTo249) {

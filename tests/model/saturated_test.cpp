@@ -224,27 +224,31 @@ TEST(SaturatedMenu, TemperatureShowsTheTemperatureControl) {
 }
 
 TEST(SaturatedCrystals, ARowCentredOnTheVesselOnItsTray) {
-    Window w(5);
-    w.choose(1);
-    const float d = w.t.Diam;
-    for (int i = 0; i < 5; ++i) {
-        SCOPED_TRACE(i);
-        const CSolido& k = *w.t.Crystals[i];
-        EXPECT_FLOAT_EQ(k.XB(), (w.t.VesselWidth - 30 * d) / 2 + 6 * d * i);
-        EXPECT_EQ(k.YB(), w.t.CrystalStartY);
-        EXPECT_EQ(k.ZB(), w.t.CrystalZ);
-        EXPECT_EQ(w.trayUnder(i), kTrayFill);
+    // Up to ten crystals: the experiment stays within slots 0..269.
+    for (const int16_t n : {5, 10}) {
+        SCOPED_TRACE(n);
+        Window w(n);
+        w.choose(1);
+        const float d = w.t.Diam;
+        for (int i = 0; i < n; ++i) {
+            SCOPED_TRACE(i);
+            const CSolido& k = *w.t.Crystals[i];
+            EXPECT_FLOAT_EQ(k.XB(), (w.t.VesselWidth - 6 * n * d) / 2 + 6 * d * i);
+            EXPECT_EQ(k.YB(), w.t.CrystalStartY);
+            EXPECT_EQ(k.ZB(), w.t.CrystalZ);
+            EXPECT_EQ(w.trayUnder(i), kTrayFill);
+        }
+        EXPECT_FLOAT_EQ(w.t.Crystals[0]->XB() + 3 * n * d, w.t.VesselWidth / 2);
+        for (int i = 0; i < 27 * n; ++i) {
+            ASSERT_TRUE(w.t.Cercle.exists(i)) << i;
+            EXPECT_TRUE(w.t.Cercle[i].visible) << i;
+            EXPECT_TRUE(w.t.Bound[i]) << i;
+            EXPECT_EQ(w.t.Cercle[i].fill, qRgb(0, 160, 255));
+            EXPECT_EQ(w.t.Cercle[i].border, qRgb(0, 0, 255));
+            EXPECT_EQ(w.t.Cercle[i].width, d);
+        }
+        EXPECT_FALSE(w.t.Cercle.exists(27 * n));
     }
-    EXPECT_FLOAT_EQ(w.t.Crystals[0]->XB() + 15 * d, w.t.VesselWidth / 2);
-    for (int i = 0; i < 135; ++i) {
-        ASSERT_TRUE(w.t.Cercle.exists(i)) << i;
-        EXPECT_TRUE(w.t.Cercle[i].visible) << i;
-        EXPECT_TRUE(w.t.Bound[i]) << i;
-        EXPECT_EQ(w.t.Cercle[i].fill, qRgb(0, 160, 255));
-        EXPECT_EQ(w.t.Cercle[i].border, qRgb(0, 0, 255));
-        EXPECT_EQ(w.t.Cercle[i].width, d);
-    }
-    EXPECT_FALSE(w.t.Cercle.exists(135));
 }
 
 TEST(SaturatedCrystals, TheTrayShrinksFromTheLeftAndGoesWithTheLastCrystal) {

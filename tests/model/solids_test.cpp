@@ -1,5 +1,6 @@
 // Crystals as lattices of circles, and the tray.
 #include <algorithm>
+#include <vector>
 
 #include "experiment_fixture.h"
 
@@ -68,6 +69,21 @@ TEST_F(SolidsTest, EdgeFourCrystalSpansThreePitchesAndIsProjected) {
     EXPECT_LT(StackPlace(m.Cercle, 48), StackPlace(m.Cercle, 32));
     EXPECT_LT(StackPlace(m.Cercle, 32), StackPlace(m.Cercle, 0));
 
+    // Shown again at the same place it looks the same: same places, same
+    // stacking.
+    std::vector<float> lefts, tops;
+    for (int k = 0; k < 64; ++k) {
+        lefts.push_back(m.Cercle[k].left);
+        tops.push_back(m.Cercle[k].top);
+    }
+    const std::vector<int> stacking = m.Cercle.stacking();
+    c.Vibracio_Boles(m, 64, 0, 4, 4, 4);
+    for (int k = 0; k < 64; ++k) {
+        ASSERT_EQ(m.Cercle[k].left, lefts[k]) << k;
+        ASSERT_EQ(m.Cercle[k].top, tops[k]) << k;
+    }
+    EXPECT_EQ(m.Cercle.stacking(), stacking);
+
     // Shown 0.95 times smaller, as while falling: more compact, same circles.
     c.Vibracio_Boles(m, 0.95f * 64, 0, 4, 4, 4);
     EXPECT_NEAR(m.PosX[3] - m.PosX[0], 3 * 0.95f * pitch, 1e-3);
@@ -89,6 +105,38 @@ TEST_F(SolidsTest, SmallCrystalPlacesOnlyItsOwnParticlesBehindFreeOnes) {
     EXPECT_TRUE(m.Cercle[53].visible);
     EXPECT_FALSE(m.Cercle[26].visible);
     EXPECT_LT(StackPlace(m.Cercle, 27), StackPlace(m.Cercle, 5));
+}
+
+TEST_F(SolidsTest, SmallCrystalOfTheRowPlacesExactlyItsOwnSlots) {
+    // Ten crystals of 27, as in the saturated solution with the most crystals.
+    m.Cercle.destroyAllButZero();
+    CSolido row[10];
+    for (CSolido& c : row) c.Crea_Boles(m, 27, 64, 0, 160, 255, 0, 0, 255);
+    ASSERT_TRUE(m.Cercle.exists(269));
+    ASSERT_FALSE(m.Cercle.exists(270));
+    const float pitch = 0.95f * 64;
+    for (int n : {0, 4, 9}) {
+        SCOPED_TRACE(n);
+        std::fill(std::begin(m.PosX), std::end(m.PosX), -1.0f);
+        std::fill(std::begin(m.PosY), std::end(m.PosY), -1.0f);
+        row[n].XB(1000);
+        row[n].YB(1500);
+        row[n].ZB(3000);
+        row[n].Vibracio_Boles(m, 64, static_cast<int16_t>(27 * n), 3, 3, 3);
+        for (int k = 0; k < kSlots; ++k) {
+            const int j = k - 27 * n;
+            if (j < 0 || j >= 27) {
+                ASSERT_EQ(m.PosX[k], -1.0f) << k;
+                ASSERT_EQ(m.PosY[k], -1.0f) << k;
+                continue;
+            }
+            // Within a layer rows go up from the bottom, each left to right.
+            ASSERT_NEAR(m.PosX[k], 1000 + (j % 3) * pitch, 1e-3) << k;
+            ASSERT_NEAR(m.PosY[k], 1500 - (j / 3 % 3) * pitch, 1e-3) << k;
+            ASSERT_NEAR(m.PosZ[k], 3000 + (j / 9) * pitch, 1e-3) << k;
+            ASSERT_TRUE(m.Cercle[k].visible) << k;
+        }
+    }
 }
 
 TEST_F(SolidsTest, TrayIsFilledFromItsCentreAndErasedInTheBackground) {
