@@ -111,6 +111,22 @@ TEST_F(CalibrationTest, TenTicksOfExactlyTheBudgetStillPass) {
     EXPECT_EQ(optim().CalibratedCount, 70);
 }
 
+TEST_F(CalibrationTest, APeriodAcrossMidnightIsMeasuredLikeAnyOther) {
+    // The time of day wraps to 0 during the first period; the elapsed time
+    // does not, so a slow machine still stops at 50 (a time-of-day
+    // difference would be negative and pass every test).
+    port.now = 86399.9;
+    optim().Form_Load();  // loaded a moment before midnight
+    const int ticks = calibrate([this](int16_t) {
+        port.now = std::fmod(port.now + 0.08, 86400.0);
+        return 0.08;
+    });
+    EXPECT_LT(port.now, 1.0);
+    EXPECT_EQ(ticks, 11);
+    EXPECT_EQ(optim().CalibratedCount, 50);
+    EXPECT_EQ(readAll(file()), QByteArray(" .07\r\n 50\r\n"));
+}
+
 TEST_F(CalibrationTest, AnExistingFileIsReplaced) {
     {
         QFile f(file());
