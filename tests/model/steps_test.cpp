@@ -142,6 +142,51 @@ TEST_F(StepsTest, LandingSlowsTheTickOnlyWhenTheOtherSolidIsNotReleasing) {
     }
 }
 
+TEST_F(StepsTest, SaturatedCrystalLandsWithItsOwnOrderAndSpeedsAndReleasesAtOnce) {
+    // Potassium nitrate at 70: no crystal of the first two meets the limit.
+    m.DSTipusC_Click();
+    m.DSTemp_Click();
+    m.SetScrollTemp(70);
+    for (int16_t n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(m.menu("DSAfegir").enabled);
+        m.DSAfegir_Click();
+        ASSERT_EQ(m.DSAdded, n);
+        const int first = 27 * (n - 1);
+        const std::vector<float> ys = ExpectedFall(m.CrystalStartY);
+        for (size_t t = 1; t < ys.size(); ++t) {
+            m.tmrRellotge_Timer();
+            ASSERT_TRUE(m.FallingDS) << t;
+            ASSERT_EQ(m.Crystal1Y, ys[t]) << t;
+            ASSERT_EQ(m.Crystals[n - 1]->YB(), ys[t]) << t;
+        }
+        const std::vector<float> waitingVx(m.VelX + 27 * n, m.VelX + kSlots);
+        const float released = m.DissolvedDS;
+        m.tmrRellotge_Timer();  // the landing tick
+        EXPECT_FALSE(m.FallingDS);
+        EXPECT_TRUE(m.DissolvingDS);
+        EXPECT_EQ(m.Crystals[n - 1]->YB(), ys.back());
+        EXPECT_EQ(m.Crystal1Y, m.CrystalStartY);  // ready for the next crystal
+        EXPECT_EQ(m.tmrRellotge.interval, 20);
+        EXPECT_TRUE(m.menu("AccionsAgitar").enabled);
+        // This crystal's slots, and only they, in a fresh order with speeds.
+        std::vector<int16_t> order(m.Order1 + first, m.Order1 + first + 27), own(27);
+        std::sort(order.begin(), order.end());
+        std::iota(own.begin(), own.end(), static_cast<int16_t>(first));
+        EXPECT_EQ(order, own);
+        for (int i = first; i < first + 27; ++i)
+            ASSERT_NE(m.VelX[i] * m.VelX[i] + m.VelY[i] * m.VelY[i], 0) << i;
+        EXPECT_EQ(std::vector<float>(m.VelX + 27 * n, m.VelX + kSlots), waitingVx);
+        // The first particle leaves on the landing tick.
+        EXPECT_EQ(m.DissolvedDS, released + 1);
+        const int16_t p = m.Order1[first];
+        EXPECT_EQ(m.Order2[first], p);
+        EXPECT_FALSE(m.Bound[p]);
+        TicksUntil([&] { return !m.DissolvingDS; });
+        ASSERT_EQ(m.DissolvedDS, 27 * n);
+    }
+}
+
 TEST_F(StepsTest, SaturatedReleaseStopsAtTheRoundedLimit) {
     struct Case {
         float solubility;
