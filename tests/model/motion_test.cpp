@@ -128,6 +128,50 @@ TEST_F(MotionTest, ShuffleListCopiesPermutesAndLeavesZeroAlone) {
     EXPECT_EQ(m.ShuffleOut[125], -7);
 }
 
+TEST_F(MotionTest, ScatterPlacesTheChosenSolidsInTheLiquidAndNothingElse) {
+    struct Case {
+        int16_t mixType;
+        bool both;
+        int first, last;  // slots thrown about
+    };
+    const Case cases[] = {{1, false, 0, 63}, {2, false, 64, 127}, {3, true, 0, 127}};
+    const float d = 64;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mixType);
+        m.MesclaESolid12_Click();  // both crystals on the tray, slots 0..127
+        m.MixType = c.mixType;
+        m.BothAdded = c.both;
+        for (int i = 0; i < 128; ++i) m.VelX[i] = static_cast<float>(i);
+        const std::vector<float> x(m.PosX, m.PosX + 128);
+        std::vector<float> width(128);
+        for (int i = 0; i < 128; ++i) width[i] = m.Cercle[i].width;
+        m.ScatterParticles();
+        double radii = 0;
+        for (int i = 0; i < 128; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(m.VelX[i], i);
+            EXPECT_EQ(m.Cercle[i].width, width[i]);
+            if (i < c.first || i > c.last) {
+                ASSERT_EQ(m.PosX[i], x[i]);
+                continue;
+            }
+            // A whole number of twips below the surface, above the floor.
+            const float below = m.PosY[i] - kTop;
+            ASSERT_EQ(below, std::floor(below));
+            ASSERT_GE(below, 0);
+            ASSERT_LT(below, 4000 - d - 1);
+            ASSERT_LE(CentreRadius(i, d), kRadius - d / 2 + 1e-2);
+            radii += CentreRadius(i, d) / (kRadius - d / 2);
+            // Projected with the diameter as divisor.
+            const double shift = m.PosZ[i] / (6000.0 - d) * 900;
+            ASSERT_NEAR(m.Cercle[i].left, m.PosX[i] + shift, 1e-2);
+            ASSERT_NEAR(m.Cercle[i].top, m.PosY[i] - shift, 1e-2);
+        }
+        // Uniform in the radius (mean 1/2), not in the area (mean 2/3).
+        EXPECT_NEAR(radii / (c.last - c.first + 1), 0.5, 0.1);
+    }
+}
+
 // A resting particle of diameter 64 with its centre at (x, z) and velocity v.
 class ParticleTest : public ExperimentTest {
   protected:
