@@ -119,6 +119,12 @@ TEST_F(StepsTest, BothSolidsLandOnTheSameTickAndFinishTogether) {
     EXPECT_FALSE(m.Dissolving1);
     EXPECT_FALSE(m.Dissolving2);
     EXPECT_EQ(m.tmrRellotge.interval, 20);
+    // Each solid records its own released particles.
+    for (int k = 0; k < 64; ++k) {
+        ASSERT_EQ(m.Free1[k], m.Order1[k]) << k;
+        ASSERT_EQ(m.Free2[k], m.Order2[k]) << k;
+        ASSERT_FALSE(m.Bound[m.Order2[k]]) << k;
+    }
 }
 
 TEST_F(StepsTest, LandingSlowsTheTickOnlyWhenTheOtherSolidIsNotReleasing) {

@@ -13,15 +13,17 @@ class TickTest : public ExperimentTest {
   protected:
     static constexpr float kBottomLine1 = 4900 + 4000;  // y_top + LiquidHeight
 
-    /// "Tots dos", solid 1 soluble and solid 2 insoluble, added and left to
-    /// run until solid 1 is used up.
-    void SolubleAndInsolubleOnTheFloor() {
+    /// "Tots dos", one solid soluble (1 unless told) and the other insoluble,
+    /// added and left to run until the soluble one is used up.
+    void SolubleAndInsolubleOnTheFloor(int soluble = 1) {
         m.MesclaESolid12_Click();
-        m.MesclaS1Sol_Click();
+        if (soluble == 1) m.MesclaS1Sol_Click();
+        if (soluble == 2) m.MesclaS2Sol_Click();
         m.MesclaDSolid_Click();
-        TicksUntil([&] { return !m.Falling1 && !m.Dissolving1; });
-        ASSERT_EQ(m.Dissolved1, 64);
-        ASSERT_TRUE(m.Dissolving2);
+        const bool& releasing = soluble == 1 ? m.Dissolving1 : m.Dissolving2;
+        TicksUntil([&] { return !m.Falling1 && !releasing; });
+        ASSERT_EQ(soluble == 1 ? m.Dissolved1 : m.Dissolved2, 64);
+        ASSERT_TRUE(soluble == 1 ? m.Dissolving2 : m.Dissolving1);
     }
     /// Stirs; the first stirring tick runs at clock reading `start`, each
     /// later one 20 ms on. Returns the ticks until stirring ended; `last` and
@@ -144,30 +146,40 @@ TEST_F(TickTest, StirringFlickersTheLiquidAndThrowsTheParticlesAbout) {
 }
 
 TEST_F(TickTest, AfterStirringInsolubleParticlesSettleAndDissolvedOnesMove) {
-    SolubleAndInsolubleOnTheFloor();
-    Stir(100.0);
-    const float d2 = m.Diam2;
-    ASSERT_FLOAT_EQ(d2, 76.8f);
-    const float line = num::F(kBottomLine1 - d2);
-    std::vector<float> free1(64);
-    for (int i = 0; i < 64; ++i) free1[i] = m.PosX[i];
-    for (int t = 0; t < 200; ++t) {
-        std::vector<float> y(m.PosY + 64, m.PosY + 128);
-        m.tmrRellotge_Timer();
-        for (int i = 64; i < 128; ++i) {
-            const float before = y[i - 64];
-            const float want = line > before ? num::F(before + d2 / 2) : before;
-            ASSERT_EQ(m.PosY[i], want) << "tick " << t << " slot " << i;
-            ASSERT_EQ(m.Cercle[i].top, m.ScrTop[i]);
+    struct Case {
+        int soluble;         // the other solid is insoluble
+        int sinking, moving;  // first slot of each group of 64
+    };
+    const Case cases[] = {{1, 64, 0}, {2, 0, 64}};
+    double start = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.soluble);
+        m.onMenu("AccionsInici");
+        SolubleAndInsolubleOnTheFloor(c.soluble);
+        Stir(start);
+        start += 100;
+        const float d = c.soluble == 1 ? m.Diam2 : m.Diam1;
+        ASSERT_FLOAT_EQ(d, 76.8f);
+        const float line = num::F(kBottomLine1 - d);
+        std::vector<float> startX(m.PosX + c.moving, m.PosX + c.moving + 64);
+        for (int t = 0; t < 200; ++t) {
+            std::vector<float> y(m.PosY + c.sinking, m.PosY + c.sinking + 64);
+            m.tmrRellotge_Timer();
+            for (int i = c.sinking; i < c.sinking + 64; ++i) {
+                const float before = y[i - c.sinking];
+                const float want = line > before ? num::F(before + d / 2) : before;
+                ASSERT_EQ(m.PosY[i], want) << "tick " << t << " slot " << i;
+                ASSERT_EQ(m.Cercle[i].top, m.ScrTop[i]);
+            }
         }
+        for (int i = c.sinking; i < c.sinking + 64; ++i) {
+            EXPECT_GE(m.PosY[i], line) << i;
+            EXPECT_LT(m.PosY[i], line + d / 2) << i;
+        }
+        int moved = 0;
+        for (int i = c.moving; i < c.moving + 64; ++i) moved += m.PosX[i] != startX[i - c.moving];
+        EXPECT_EQ(moved, 64);
     }
-    for (int i = 64; i < 128; ++i) {
-        EXPECT_GE(m.PosY[i], line) << i;
-        EXPECT_LT(m.PosY[i], line + d2 / 2) << i;
-    }
-    int moved = 0;
-    for (int i = 0; i < 64; ++i) moved += m.PosX[i] != free1[i];
-    EXPECT_EQ(moved, 64);
 }
 
 TEST_F(TickTest, StirringASaturatedSolutionLeavesTheOldMixtureSlotsAlone) {
