@@ -38,6 +38,7 @@ struct Control {
     bool hasBack = false;   ///< false: the toolkit's own background
     Align align = Align::Left;
     bool autoSize = false;  ///< label sized to its text
+    bool wordWrap = false;  ///< label text wraps at its width; sized, it grows downwards
     bool border = false;    ///< a single-line border
     // Vertical scroll bars: value range (min at the top) and value.
     int min = 0, max = 0, value = 0;

@@ -108,6 +108,8 @@ void Tulvenes::BuildDesign() {
     dsTipus.bold = true;
     dsTipus.fontSize = 9.75f;
     dsTipus.autoSize = true;
+    // The salt's name wraps within the width the layout gives it.
+    dsTipus.wordWrap = true;
 
     Control& crono =
         controls.add(makeControl("picCrono", ControlKind::PictureBox, "", 6120, 3960, 3015, 1455));

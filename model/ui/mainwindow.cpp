@@ -65,6 +65,20 @@ bool samePlace(const Control& a, const Control& b) {
     return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
 }
 
+// A label sized to its text within its width, with as many lines as it
+// needs. Our fonts can be wider than the ones the layout was made for; where
+// the lines would then run out of the bottom of the container, the label
+// takes some of the room at its right instead, so the text stays readable.
+QRect wrappedLabelRect(const QWidget* w, const Control& c) {
+    const int left = twipsToPx(c.left), top = twipsToPx(c.top);
+    int width = std::max(1, twipsToPx(c.width));
+    if (const QWidget* box = w->parentWidget()) {
+        const int roomRight = box->width() - left, roomBelow = box->height() - top;
+        while (width < roomRight && w->heightForWidth(width) > roomBelow) ++width;
+    }
+    return QRect(left, top, width, w->heightForWidth(width));
+}
+
 }  // namespace
 
 // ---- Caja -------------------------------------------------------------------
@@ -209,7 +223,7 @@ void MainWindow::buildControls() {
             case ControlKind::Label: {
                 auto* l = new QLabel(parent);
                 l->setTextFormat(Qt::PlainText);
-                l->setWordWrap(!c.autoSize);
+                l->setWordWrap(c.wordWrap || !c.autoSize);
                 w = l;
                 break;
             }
@@ -355,7 +369,9 @@ void MainWindow::syncControl(const Control& c) {
         if (auto* b = qobject_cast<QPushButton*>(w)) b->setText(t);
     }
     if (!samePlace(c, was) || (c.autoSize && (c.text != was.text || !sameLook(c, was)))) {
-        if (c.autoSize) {
+        if (c.autoSize && c.wordWrap) {
+            w->setGeometry(wrappedLabelRect(w, c));
+        } else if (c.autoSize) {
             w->move(twipsToPx(c.left), twipsToPx(c.top));
             w->adjustSize();
         } else {
