@@ -1,6 +1,8 @@
 #include "model/ui/mainwindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -180,6 +182,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
             if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == keys) return true;
     }
     return QMainWindow::eventFilter(watched, e);
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    QMainWindow::closeEvent(e);
+    if (!e->isAccepted()) return;
+    if (QWidget* help = currentHelpWindow()) help->close();
+    QCoreApplication::quit();
 }
 
 // ---- Building ----------------------------------------------------------------

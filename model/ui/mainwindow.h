@@ -64,6 +64,9 @@ class MainWindow : public QMainWindow {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    /// Closing the main window ends the program, even with the help window
+    /// (which has no owner) still open.
+    void closeEvent(QCloseEvent* e) override;
 
   private:
     /// Runs one event's handler, then syncs; an event that arrives while

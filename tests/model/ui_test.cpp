@@ -18,12 +18,14 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstring>
 #include <optional>
 
 #include "common/calibrationfile.h"
 #include "fake_platform.h"
 #include "model/tulvenes.h"
+#include "model/ui/helpwindow.h"
 #include "model/ui/mainwindow.h"
 #include "model/ui/singleinstance.h"
 #include "model/ui/startupwindow.h"
@@ -179,6 +181,17 @@ TEST_F(WindowTest, TheSaltsNameWrapsInsideCaja) {
             window->menuClicked("AccionsInici");
         }
     }
+}
+
+TEST_F(WindowTest, ClosingTheWindowEndsTheProgramEvenWithTheHelpOpen) {
+    window->menuClicked("mnuAjuda");
+    ASSERT_NE(currentHelpWindow(), nullptr);
+    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    // Without the fix the help window keeps the loop running: give up then.
+    QTimer::singleShot(3000, [] { QCoreApplication::exit(7); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(currentHelpWindow(), nullptr);
+    EXPECT_FALSE(core.help.open);
 }
 
 TEST_F(WindowTest, ScrollBarReadsSeventyAtTheTop) {
