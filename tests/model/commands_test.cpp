@@ -179,6 +179,8 @@ struct Untouched {
     bool MarkMode, marcarChecked, timerOn;
     int interval;
     std::string congelar;
+    bool cronoShown, cronoRunning, helpOpen;
+    int helpGeneration;
     std::map<std::string, std::pair<bool, bool>> items;  // enabled, checked
 
     static Untouched of(Tulvenes& t) {
@@ -192,6 +194,10 @@ struct Untouched {
                     t.tmrRellotge.enabled,
                     t.tmrRellotge.interval,
                     t.menu("AccionsCongelar").caption,
+                    t.ctl("picCrono").visible,
+                    t.Crono.enabled,
+                    t.help.open,
+                    t.help.generation,
                     {}};
         for (const char* n :
              {"EinesPsolidA", "EinesPsolidD", "EinesDiamAfAu", "EinesDiamAfDi", "DSTemp"})
@@ -206,8 +212,12 @@ TEST_F(Commands, ResetFromEverySituationGivesTheStartingModel) {
         SCOPED_TRACE(s.name);
         start(kEdge4);
         Model fresh(kEdge4);
-        // Marking survives the reset.
+        // Marking, a running stopwatch and the help window survive the reset.
         m->menu("AccionsMarcar");
+        m->menu("mnuAjuda");
+        t().EinesCrono_Click();
+        ASSERT_TRUE(t().onButton("cmdIniciCrono"));
+        ASSERT_TRUE(t().Crono.enabled);
         s.reach(*m);
         if (HasFatalFailure()) return;
         const Untouched before = Untouched::of(t());
