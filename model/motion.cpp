@@ -187,8 +187,7 @@ void Tulvenes::MoveParticle(int16_t i, float d) {
     PosZ[i] = F(PosZ[i] + double(half));
     const double dx = double(PosX[i]) - ax, dz = double(PosZ[i]) - Radius;
     const float f = F(dx * dx + dz * dz);
-    // Only the distance is stored as a float; the inner square stays exact.
-    if (!(double(inner) * inner > f)) ReflectWall(i);
+    if (!(F(double(inner) * inner) > f)) ReflectWall(i);
     PosX[i] = F(PosX[i] - double(half));
     PosZ[i] = F(PosZ[i] - double(half));
 

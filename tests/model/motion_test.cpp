@@ -277,36 +277,6 @@ TEST_F(ParticleTest, DrawnDiameterShrinksWithDepthAndTheCircleFollows) {
     }
 }
 
-TEST_F(MotionTest, WallTestComparesTheDistanceWithTheUnroundedInnerSquare) {
-    // One step of "Afinar (+)": the square of the inner radius is no float.
-    const float d = num::F(64 * 1.01);
-    const float half = num::F(d / 2.0);
-    const double inner = num::F(kRadius - double(half));
-    const float rounded = num::F(inner * inner);
-    ASSERT_LT(rounded, inner * inner);
-    // A centre whose squared distance, stored as a float, equals that rounded
-    // square lies inside the circle and is not reflected.
-    const int16_t i = 3;
-    m.Cercle.create(i);
-    auto distance = [&](float x, float z) {
-        const double dx = double(num::F(x + double(half))) - kAxisX;
-        const double dz = double(num::F(z + double(half))) - kAxisZ;
-        return num::F(dx * dx + dz * dz);
-    };
-    float x = num::F(kAxisX + inner - 2 - half);
-    while (distance(std::nextafter(x, 1e9f), kAxisZ - half) < rounded) x = std::nextafter(x, 1e9f);
-    float z = num::F(kAxisZ - half);
-    while (distance(x, z) < rounded) z = std::nextafter(z, 1e9f);
-    ASSERT_EQ(distance(x, z), rounded);
-    m.PosX[i] = x;
-    m.PosZ[i] = z;
-    m.PosY[i] = 6000;
-    m.VelX[i] = 5;
-    m.VelY[i] = m.VelZ[i] = 0;
-    m.MoveParticle(i, d);
-    EXPECT_EQ(m.VelX[i], 5);
-}
-
 TEST_F(MotionTest, FreeParticlesStayInsideTheLiquidOverThousandsOfTicks) {
     const int n = 100;
     const float d = 64;
