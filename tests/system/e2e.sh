@@ -59,9 +59,19 @@ alive "$launcher" || fail "the launcher ended"
 
 # "Tulvenes sòlid-líquid" is the entry right of "&Opcions" in the menu bar.
 menu=$(visible_window '^Dravelo$')
-xdotool windowfocus --sync "$menu" 2>/dev/null
-xdotool key --delay 150 alt+o Right Return
-wait_for 60 has_window '^Tulvenes sòlid - líquid$' || fail "the model program's window did not appear"
+# press KEYS... on the menu window; without a window manager a key can be lost
+# while the machine is busy, so a caller that sees no effect presses again.
+press() {
+  xdotool windowfocus --sync "$menu" 2>/dev/null
+  xdotool key --delay 150 "$@"
+}
+started=""
+for _ in 1 2 3; do
+  press alt+o Right Return
+  wait_for 30 has_window '^Tulvenes sòlid - líquid$' && { started=1; break; }
+  press Escape Escape
+done
+[ -n "$started" ] || fail "the model program's window did not appear"
 main=$(visible_window '^Tulvenes sòlid - líquid$')
 model=$(xdotool getwindowpid "$main")
 [ -n "$model" ] && alive "$model" || fail "no running model program behind its window"
@@ -69,10 +79,13 @@ grep -q Brismar "/proc/$model/cmdline" || fail "the window belongs to $(tr '\0' 
 echo "model program running: pid $model"
 
 # Leave the launcher with "&Opcions" -> "Sortir" (the item after "Minimitzar").
-xdotool windowfocus --sync "$menu" 2>/dev/null
-xdotool key --delay 150 alt+o Down Return
 gone() { ! alive "$launcher"; }
-wait_for 30 gone || fail "the launcher did not end on Sortir"
+for _ in 1 2 3; do
+  press alt+o Down Return
+  wait_for 20 gone && break
+  press Escape Escape
+done
+gone || fail "the launcher did not end on Sortir"
 wait "$launcher" 2>/dev/null
 launcher=""
 [ ! -e "$calibration" ] || fail "the calibration file is still there after the launcher ended"
