@@ -104,7 +104,9 @@ TEST_F(CalibrationFileTest, WhateverLiesAtThePathIsHandled) {
     for (int i = 0; i < 4096; ++i) binary.append(static_cast<char>((i * 37 + 11) & 0xff));
     put(binary);
     Field f = readSecondField(file);
-    if (f) EXPECT_NO_THROW((void)num::Val(*f));
+    if (f) {
+        EXPECT_NO_THROW((void)num::Val(*f));
+    }
     put(QByteArray("\0\0\r\n\0 12\r\n", 10));
     EXPECT_EQ(readSecondField(file), std::string("\0 12", 4));
 }

@@ -28,7 +28,9 @@ class QtPlatformTest : public ::testing::Test {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
         f.close();
-        if (perms) ASSERT_TRUE(f.setPermissions(perms));
+        if (perms) {
+            ASSERT_TRUE(f.setPermissions(perms));
+        }
     }
     QTemporaryDir dir;
     QString old;
