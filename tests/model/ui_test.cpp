@@ -154,31 +154,37 @@ TEST_F(WindowTest, ControlsPlacedFromTwips) {
     EXPECT_EQ(static_cast<QLabel*>(window->widget("lblTempMin"))->frameShape(), QFrame::NoFrame);
 }
 
-TEST_F(WindowTest, TheSaltsNameWrapsInsideCaja) {
+TEST(SaltLabel, TheSaltsNameWrapsInsideCaja) {
     // At each screen factor every salt's name shows whole inside Caja, below
     // the vessel, starting at its laid-out place and as wide as laid out or
     // wider only into the room at its right.
+    ensureApp();
     for (double width : {15360.0, 12000.0, 19200.0}) {
+        FakePlatform port;
+        Random rnd{4};
+        Tulvenes core{port, rnd};
         core.ApplyScreenScale(width);
+        core.ApplyCalibration(std::nullopt);
         core.Load();
-        window->syncAll();
+        MainWindow window(core);
+        window.show();
         for (const char* salt : {"DSTipusA", "DSTipusB", "DSTipusC"}) {
-            window->menuClicked(salt);
+            window.menuClicked(salt);
             const Control& c = core.ctl("lblDSTipus");
-            auto* label = static_cast<QLabel*>(window->widget("lblDSTipus"));
+            auto* label = static_cast<QLabel*>(window.widget("lblDSTipus"));
             const std::string at = std::string(salt) + " at " + std::to_string(core.ScaleFactor);
             ASSERT_EQ(label->text().toStdString(), c.text) << at;
             ASSERT_FALSE(c.text.empty()) << at;
             const QRect g = label->geometry();
             EXPECT_EQ(g.topLeft(), QPoint(twipsToPx(c.left), twipsToPx(c.top))) << at;
             EXPECT_GE(g.width(), twipsToPx(c.width)) << at;
-            EXPECT_TRUE(window->caja()->rect().contains(g)) << at;
+            EXPECT_TRUE(window.caja()->rect().contains(g)) << at;
             // Tall enough for its wrapped lines, and every word fits the width.
             EXPECT_GE(g.height(), label->heightForWidth(g.width())) << at;
             const QFontMetrics fm(label->font());
             for (const QString& word : label->text().split(' '))
                 EXPECT_LE(fm.horizontalAdvance(word), g.width()) << at;
-            window->menuClicked("AccionsInici");
+            window.menuClicked("AccionsInici");
         }
     }
 }
