@@ -13,15 +13,13 @@
 #include <QPushButton>
 
 #include "launcher_fixture.h"
+#include "test_application.h"
 
 namespace {
 
 QApplication& qapp() {
-    static int argc = 1;
-    static char name[] = "test_launcher";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    testapp::ensure();
+    return *qApp;
 }
 
 class ViewTest : public LauncherTest {

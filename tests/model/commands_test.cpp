@@ -2,6 +2,8 @@
 // and the tuning of the particle count and of the diameter.
 #include <gtest/gtest.h>
 
+#include "test_application.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
@@ -736,29 +738,7 @@ TEST_F(Commands, EveryRebuildThrowsTheMarksAway) {
 // ---------------------------------------------------------------------------
 // Through the window
 
-// One application object for the window tests, deleted when they are done;
-// another widget test may have made one already.
-class CommandsWidgets : public ::testing::Environment {
-  public:
-    void TearDown() override {
-        delete owned_;
-        owned_ = nullptr;
-    }
-    static void ensure() {
-        if (QCoreApplication::instance()) return;
-        static int argc = 1;
-        static char name[] = "test_model";
-        static char* argv[] = {name, nullptr};
-        owned_ = new QApplication(argc, argv);
-    }
-
-  private:
-    static inline QApplication* owned_ = nullptr;
-};
-[[maybe_unused]] ::testing::Environment* const kCommandsWidgets =
-    ::testing::AddGlobalTestEnvironment(new CommandsWidgets);
-
-void application() { CommandsWidgets::ensure(); }
+void application() { testapp::ensure(); }
 
 TEST(CommandsWindow, DiameterShortcutsLiveOnlyWhileToolsAndItemAreEnabled) {
     application();

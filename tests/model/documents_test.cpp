@@ -3,6 +3,8 @@
 // window's widget and the Writer bridge's protocol.
 #include <gtest/gtest.h>
 
+#include "test_application.h"
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -287,28 +289,7 @@ TEST_F(DocumentsTest, HelpTwiceRaisesAndAfterClosingStartsAfresh) {
 
 // ---- The help window's widget (offscreen) ----------------------------------
 
-// One application object for the widget tests, deleted when they are done.
-class WidgetEnvironment : public ::testing::Environment {
-  public:
-    void TearDown() override {
-        delete owned_;
-        owned_ = nullptr;
-    }
-    static void ensure() {
-        if (QCoreApplication::instance()) return;
-        static int argc = 1;
-        static char name[] = "test_model";
-        static char* argv[] = {name, nullptr};
-        owned_ = new QApplication(argc, argv);
-    }
-
-  private:
-    static inline QApplication* owned_ = nullptr;
-};
-[[maybe_unused]] ::testing::Environment* const kWidgets =
-    ::testing::AddGlobalTestEnvironment(new WidgetEnvironment);
-
-void app() { WidgetEnvironment::ensure(); }
+void app() { testapp::ensure(); }
 
 int openHelpWindows() {
     int n = 0;

@@ -26,19 +26,14 @@
 #include "fake_platform.h"
 #include "model/tulvenes.h"
 #include "model/ui/helpwindow.h"
+#include "test_application.h"
 #include "model/ui/mainwindow.h"
 #include "model/ui/singleinstance.h"
 #include "model/ui/startupwindow.h"
 
 namespace {
 
-void ensureApp() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "test_model";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
+void ensureApp() { testapp::ensure(); }
 
 QRgb rgbOnly(QRgb c) { return c & 0xffffffu; }
 
