@@ -124,37 +124,29 @@ bool Tulvenes::ParticleHit(int i, float x, float y, float d) const {
 }
 
 void Tulvenes::Caja_MouseDown(int /*button*/, int /*shift*/, float x, float y) {
+    // Two searches, solid 1 then solid 2; each stops at its first hit.
     // Positions are kept per slot also for slots whose circle is gone (after
     // a reset, or past the last crystal of the saturated solution); those
     // slots are passed over.
+    struct Search {
+        int from, to;
+        float D;
+        QRgb fill, border;  ///< the solid's unmarked colours
+    };
     const int n = NumCrystal;
-    for (int i = 0; i < n && i < kSlots; ++i) {
-        if (!Cercle.exists(i) || !ParticleHit(i, x, y, Diam1)) continue;
-        if (MarkMode) {
-            Shape& s = Cercle[i];
-            if (sameRgb(s.fill, kFill1)) {
-                s.fill = kMarkFill;
-                s.border = kMarkBorder;
-            } else {
-                s.fill = kFill1;
-                s.border = kBorder1;
+    const Search searches[] = {{0, n, Diam1, kFill1, kBorder1},
+                               {n, 2 * n, Diam2, kFill2, kBorder2}};
+    for (const Search& m : searches) {
+        for (int i = m.from; i < m.to && i < kSlots; ++i) {
+            if (!Cercle.exists(i) || !ParticleHit(i, x, y, m.D)) continue;
+            if (MarkMode) {
+                Shape& s = Cercle[i];
+                const bool unmarked = sameRgb(s.fill, m.fill);
+                s.fill = unmarked ? kMarkFill : m.fill;
+                s.border = unmarked ? kMarkBorder : m.border;
             }
+            break;
         }
-        break;
-    }
-    for (int j = n; j < 2 * n && j < kSlots; ++j) {
-        if (!Cercle.exists(j) || !ParticleHit(j, x, y, Diam2)) continue;
-        if (MarkMode) {
-            Shape& s = Cercle[j];
-            if (sameRgb(s.fill, kFill2)) {
-                s.fill = kMarkFill;
-                s.border = kMarkBorder;
-            } else {
-                s.fill = kFill2;
-                s.border = kBorder2;
-            }
-        }
-        break;
     }
 }
 
