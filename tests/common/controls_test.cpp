@@ -25,10 +25,16 @@ TEST(ControlSet, FindsByNameInCreationOrder) {
 }
 
 TEST(ControlSet, ReferencesSurviveLaterAdds) {
+    // Built by appending: g++ 12 at -O2 warns falsely (-Wrestrict) about
+    // "c" + std::to_string(i).
+    auto nameOf = [](int i) {
+        std::string name = "c";
+        name += std::to_string(i);
+        return name;
+    };
     ControlSet set;
-    for (int i = 0; i < 50; ++i) set.add({.name = "c" + std::to_string(i)});
-    for (int i = 0; i < 50; ++i)
-        EXPECT_EQ(set["c" + std::to_string(i)].name, "c" + std::to_string(i));
+    for (int i = 0; i < 50; ++i) set.add({.name = nameOf(i)});
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(set[nameOf(i)].name, nameOf(i));
 }
 
 TEST(Menus, FindMenuItemSearchesTheWholeTree) {
