@@ -3,6 +3,19 @@
 #include <span>
 #include <stdexcept>
 
+Control makeControl(const char* name, ControlKind kind, const char* container, float left,
+                    float top, float width, float height) {
+    Control c;
+    c.name = name;
+    c.kind = kind;
+    c.container = container;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    return c;
+}
+
 Control& ControlSet::add(Control c) {
     auto it = index_.find(c.name);
     if (it != index_.end()) {

@@ -44,6 +44,11 @@ struct Control {
     int min = 0, max = 0, value = 0;
 };
 
+/// A control of the given kind, name, container and place (twips), the rest
+/// at its defaults.
+Control makeControl(const char* name, ControlKind kind, const char* container, float left,
+                    float top, float width, float height);
+
 /// A timer: interval in milliseconds and whether it runs.
 struct TimerState {
     int interval = 0;

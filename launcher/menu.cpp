@@ -37,13 +37,7 @@ Control bar(const char* name) {
 }
 
 Control box(const char* name, float left, float top, float width, float height) {
-    Control c;
-    c.name = name;
-    c.kind = ControlKind::PictureBox;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
+    Control c = makeControl(name, ControlKind::PictureBox, "", left, top, width, height);
     c.visible = false;
     return c;
 }

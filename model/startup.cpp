@@ -13,19 +13,6 @@ namespace {
 
 QRgb rgb(int r, int g, int b) { return qRgb(r, g, b); }
 
-Control makeControl(const char* name, ControlKind kind, const char* container, float left,
-                    float top, float width, float height) {
-    Control c;
-    c.name = name;
-    c.kind = kind;
-    c.container = container;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    return c;
-}
-
 MenuItem item(const char* name, const char* caption, std::vector<MenuItem> children = {}) {
     MenuItem m;
     m.name = name;

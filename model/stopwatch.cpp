@@ -18,14 +18,7 @@ constexpr QRgb kButtonBack = qRgb(224, 224, 224);
 constexpr const char* kStartStopFace = "\u25B6\u25A0";
 
 Control panelLabel(const char* name, float left, float top, float width, float height) {
-    Control c;
-    c.name = name;
-    c.kind = ControlKind::Label;
-    c.container = "picCrono";
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
+    Control c = makeControl(name, ControlKind::Label, "picCrono", left, top, width, height);
     c.hasBack = true;
     c.back = kPanelBack;
     return c;
@@ -41,15 +34,7 @@ Control numberLabel(const char* name, float left) {
 }
 
 Control panelButton(const char* name, float left, float top, float width, float height) {
-    Control c;
-    c.name = name;
-    c.kind = ControlKind::Button;
-    c.container = "picCrono";
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    return c;
+    return makeControl(name, ControlKind::Button, "picCrono", left, top, width, height);
 }
 
 }  // namespace
@@ -86,9 +71,9 @@ void Tulvenes::CreateStopwatchControls() {
 void Tulvenes::EinesCrono_Click() { ctl("picCrono").visible = true; }
 
 void Tulvenes::ShowCronoZero() {
-    ctl("lblMinuts").text = "0";
-    ctl("lblSegons").text = "0";
-    ctl("lblCent").text = "0";
+    // assign(1, '0') rather than = "0": g++ 12 warns falsely (-Wrestrict) on
+    // a one-character literal assigned to a string.
+    for (const char* name : {"lblMinuts", "lblSegons", "lblCent"}) ctl(name).text.assign(1, '0');
 }
 
 void Tulvenes::cmdIniciCrono_Click() {
