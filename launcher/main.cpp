@@ -2,11 +2,13 @@
 // from which the model program is started.
 #include <QApplication>
 
+#include "common/ui/fonts.h"
 #include "common/ui/qtplatform.h"
 #include "launcher/ui/view.h"
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
+    installFontFallbacks();
     QtPlatform port;
     Velkano app(port);
     LauncherView view(app);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/random.h"
+#include "common/ui/fonts.h"
 #include "common/ui/qtplatform.h"
 #include "model/tulvenes.h"
 #include "model/ui/mainwindow.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    installFontFallbacks();
 
     // A later start hands over to the running copy before any window shows.
     SingleInstance instance;
