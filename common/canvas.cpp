@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 // Everything is rasterised here by hand rather than with QPainter, so that the
@@ -173,18 +174,27 @@ void fillSpan(QImage& img, int j, int l, int r, QRgb c) {
     for (int i = l; i <= r; ++i) row[i] = c;
 }
 
+// The pixel region of an ellipse given in twips: the box set by rounding
+// centre ± radius; none when it lies absurdly far off the picture.
+std::optional<EllipseRegion> ellipseInPixels(const Canvas& cv, double cx, double cy, double rx,
+                                             double ry) {
+    rx = std::fabs(rx);
+    ry = std::fabs(ry);
+    int x1 = cv.toPxX(cx - rx), x2 = cv.toPxX(cx + rx);
+    int y1 = cv.toPxY(cy - ry), y2 = cv.toPxY(cy + ry);
+    if (x1 < -kFar || x2 > kFar || y1 < -kFar || y2 > kFar) return std::nullopt;
+    return EllipseRegion(x1, y1, x2, y2);
+}
+
 }  // namespace
 
 void Canvas::ellipse(double cx, double cy, double rx, double ry, QRgb c) {
     if (image_.isNull()) return;
-    rx = std::fabs(rx);
-    ry = std::fabs(ry);
-    int x1 = toPxX(cx - rx), x2 = toPxX(cx + rx);
-    int y1 = toPxY(cy - ry), y2 = toPxY(cy + ry);
-    if (x1 < -kFar || x2 > kFar || y1 < -kFar || y2 > kFar) return;
-    EllipseRegion e(x1, y1, x2, y2);
+    const auto region = ellipseInPixels(*this, cx, cy, rx, ry);
+    if (!region) return;
+    const EllipseRegion& e = *region;
     if (fillSolid_) {
-        for (int j = std::max(y1, 0); j <= std::min(y2, image_.height() - 1); ++j) {
+        for (int j = std::max(e.y1, 0); j <= std::min(e.y2, image_.height() - 1); ++j) {
             int l, r;
             e.span(j, l, r);
             if (l <= r) fillSpan(image_, j, l, r, fillColor_ | 0xff000000u);
@@ -199,11 +209,8 @@ void Canvas::ellipse(double cx, double cy, double rx, double ry, QRgb c) {
 
 void Canvas::arc(double cx, double cy, double rx, double ry, double start, double end, QRgb c) {
     if (image_.isNull()) return;
-    rx = std::fabs(rx);
-    ry = std::fabs(ry);
-    int x1 = toPxX(cx - rx), x2 = toPxX(cx + rx);
-    int y1 = toPxY(cy - ry), y2 = toPxY(cy + ry);
-    if (x1 < -kFar || x2 > kFar || y1 < -kFar || y2 > kFar) return;
+    const auto region = ellipseInPixels(*this, cx, cy, rx, ry);
+    if (!region) return;
     if (!std::isfinite(start) || !std::isfinite(end)) return;
     constexpr double kTwoPi = 2 * std::numbers::pi;
     auto norm = [&](double a) {
@@ -213,7 +220,7 @@ void Canvas::arc(double cx, double cy, double rx, double ry, double start, doubl
     double from = norm(start);
     double sweep = norm(end - start);
     if (sweep == 0 && end != start) sweep = kTwoPi;  // a whole turn
-    EllipseRegion e(x1, y1, x2, y2);
+    const EllipseRegion& e = *region;
     Pen pen(image_, c, lineWidth_);
     const int m = std::max(pen.hi, -pen.lo) + 1;
     e.forEachOutlinePixel(-m, image_.width() + m, -m, image_.height() + m, [&](int i, int j) {
