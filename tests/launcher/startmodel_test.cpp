@@ -35,24 +35,23 @@ class InDirectory {
     QString old_;
 };
 
-/// Processes running the program at `exe`.
-std::set<int> processesOf(const QString& exe) {
+/// Processes running the program at `exe` with `runtimeDir` as their
+/// per-user runtime folder: those this test started, and not the copies that
+/// other tests run from the same folder at the same time.
+std::set<int> processesOf(const QString& exe, const QString& runtimeDir) {
     std::set<int> pids;
     const QString want = QFileInfo(exe).canonicalFilePath();
+    const QByteArray mark = "XDG_RUNTIME_DIR=" + runtimeDir.toLocal8Bit();
     for (const QString& e : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool ok = false;
         const int pid = e.toInt(&ok);
         if (!ok) continue;
-        if (QFileInfo("/proc/" + e + "/exe").symLinkTarget() == want) pids.insert(pid);
+        if (QFileInfo("/proc/" + e + "/exe").symLinkTarget() != want) continue;
+        QFile env("/proc/" + e + "/environ");
+        if (!env.open(QIODevice::ReadOnly)) continue;
+        if (env.readAll().split('\0').contains(mark)) pids.insert(pid);
     }
     return pids;
-}
-
-std::set<int> minus(const std::set<int>& a, const std::set<int>& b) {
-    std::set<int> r;
-    for (int p : a)
-        if (!b.count(p)) r.insert(p);
-    return r;
 }
 
 template <class Pred>
@@ -70,6 +69,15 @@ class StartModelTest : public ::testing::Test {
     RuntimeDir runtime;
     RecordingPort port;
     std::unique_ptr<Velkano> app;
+    const QString brismar = QString(TULVENES_STAGE_DIR) + "/Arxius_models/Brismar";
+
+    std::set<int> started() { return processesOf(brismar, runtime.path()); }
+
+    // Whatever the outcome, no started copy outlives the test: a detached
+    // copy shares the test's output and would keep ctest waiting for it.
+    void TearDown() override {
+        for (int pid : started()) ::kill(pid, SIGKILL);
+    }
 
     FrmMenu& openMenu() {
         app = std::make_unique<Velkano>(port);
@@ -82,19 +90,17 @@ class StartModelTest : public ::testing::Test {
 };
 
 TEST_F(StartModelTest, EachStartFromTheStagedFolderStartsAProcessAndTheSecondHandsOver) {
-    const QString stage = TULVENES_STAGE_DIR;
-    const QString brismar = stage + "/Arxius_models/Brismar";
     if (!QFileInfo(brismar).isExecutable()) GTEST_SKIP() << "no staged Brismar";
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    InDirectory in(stage);
+    InDirectory in(TULVENES_STAGE_DIR);
     FrmMenu& m = openMenu();
-    const std::set<int> before = processesOf(brismar);
+    ASSERT_TRUE(started().empty());
 
     m.onMenu("ModelP");
     ASSERT_TRUE(port.boxes.empty()) << port.boxes[0].first;
     std::set<int> first;
     ASSERT_TRUE(
-        waitFor([&] { return !(first = minus(processesOf(brismar), before)).empty(); }, 10000));
+        waitFor([&] { return !(first = started()).empty(); }, 10000));
     ASSERT_EQ(first.size(), 1u);
     const int firstPid = *first.begin();
     // The first one is ready once it listens for later ones.
@@ -106,11 +112,11 @@ TEST_F(StartModelTest, EachStartFromTheStagedFolderStartsAProcessAndTheSecondHan
     EXPECT_TRUE(port.boxes.empty());
     // The second one hands over and ends; the first keeps running.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_TRUE(waitFor([&] { return minus(processesOf(brismar), before) == first; }, 15000));
+    EXPECT_TRUE(waitFor([&] { return started() == first; }, 15000));
     EXPECT_EQ(::kill(firstPid, 0), 0);
 
     ::kill(firstPid, SIGTERM);
-    waitFor([&] { return !processesOf(brismar).count(firstPid); }, 5000);
+    EXPECT_TRUE(waitFor([&] { return started().empty(); }, 5000));
 }
 
 TEST_F(StartModelTest, WithoutTheModelProgramTheMessageBoxShowsTheSystemsText) {
