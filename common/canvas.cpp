@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/numbers.h"
+
 // Everything is rasterised here by hand rather than with QPainter, so that the
 // pixels are exact and the same everywhere: an outline is always an
 // 8-connected ring that a 4-connected flood fill cannot cross.
@@ -16,16 +18,6 @@ namespace {
 constexpr QRgb kRgbMask = 0x00ffffff;
 
 bool sameColour(QRgb a, QRgb b) { return ((a ^ b) & kRgbMask) == 0; }
-
-int nearestEvenInt(double v) {
-    if (!(v == v)) return 0;
-    constexpr double lo = std::numeric_limits<int>::min() / 2;
-    constexpr double hi = std::numeric_limits<int>::max() / 2;
-    v = std::clamp(v, lo, hi);
-    double r = std::round(v);
-    if (std::fabs(r - v) == 0.5 && std::fmod(r, 2.0) != 0.0) r -= std::copysign(1.0, v);
-    return static_cast<int>(r);
-}
 
 // The filled ellipse inscribed in the pixel box [x1, x2] x [y1, y2]: the
 // pixels (i, j) with ((i-cx)/ax)^2 + ((j-cy)/ay)^2 <= 1, where the semi-axes
@@ -123,8 +115,8 @@ void Canvas::clear(QRgb background) {
     dirty_ = true;
 }
 
-int Canvas::toPxX(double twips) const { return nearestEvenInt(twips / tpp_); }
-int Canvas::toPxY(double twips) const { return nearestEvenInt(twips / tpp_); }
+int Canvas::toPxX(double twips) const { return num::NearestInt(twips / tpp_); }
+int Canvas::toPxY(double twips) const { return num::NearestInt(twips / tpp_); }
 
 QRgb Canvas::pixelAt(double xTwips, double yTwips) const {
     int x = toPxX(xTwips), y = toPxY(yTwips);

@@ -1,5 +1,6 @@
 #include "common/numbers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -48,6 +49,13 @@ int16_t CInt(double v) {
 }
 
 double Int(double v) { return std::floor(v); }
+
+int NearestInt(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double lo = std::numeric_limits<int>::min() / 2;
+    constexpr double hi = std::numeric_limits<int>::max() / 2;
+    return static_cast<int>(nearestEven(std::clamp(v, lo, hi)));
+}
 
 double Round0(double v) {
     if (!std::isfinite(v)) return v;

@@ -26,6 +26,11 @@ double Int(double v);
 /// Rounding to 0 decimals, ties to even.
 double Round0(double v);
 
+/// Real to int for pixel arithmetic: nearest, ties to even; NaN gives 0, and
+/// values beyond half the int range are held at its edge, so that sums of
+/// pixel places stay in range.
+int NearestInt(double v);
+
 /// Number to text for a 32-bit value: leading blank for v >= 0, '-' otherwise,
 /// a point as separator, no zero before the point below 1 (" .07"), no
 /// trailing zeros, up to 7 significant digits (exponent form beyond that range).

@@ -15,8 +15,6 @@
 
 namespace {
 
-int px(float twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-
 QColor colour(QRgb c) { return QColor::fromRgb(c); }
 
 QFont fontOf(const Control& c) {
@@ -266,7 +264,7 @@ void WindowView::sync() {
         const bool border = b != core.border.end() && b->second;
         const bool changed = a.first || a.c.left != c.left || a.c.top != c.top ||
                              a.c.width != c.width || a.c.height != c.height;
-        if (changed) w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
+        if (changed) w->setGeometry(twipsToPx(c.left), twipsToPx(c.top), twipsToPx(c.width), twipsToPx(c.height));
         if (a.first || a.c.font != c.font || a.c.fontSize != c.fontSize || a.c.bold != c.bold ||
             a.c.italic != c.italic)
             w->setFont(fontOf(c));

@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/twips.h"
 #include "launcher/velkano.h"
 
 class QMenu;
 class QAction;
-
-/// Pixels from twips: the launcher lays out at 15 twips per pixel.
-constexpr double kTwipsPerPixel = 15.0;
 
 /// Measures a label's caption in its font, in twips.
 TextSize measureWithQt(const Control& c);

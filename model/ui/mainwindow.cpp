@@ -22,8 +22,6 @@
 #include "model/tulvenes.h"
 #include "model/ui/helpwindow.h"
 
-int twipsToPx(double twips) { return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel)); }
-
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }

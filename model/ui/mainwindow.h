@@ -10,15 +10,12 @@
 
 #include "common/controls.h"
 #include "common/shapearray.h"
+#include "common/ui/twips.h"
 
 class QAction;
 class QMenu;
 class Tulvenes;
 
-/// Twips to pixels at 96 dots per inch (15 twips a pixel), nearest, ties to
-/// even: the one conversion used for every place and size.
-int twipsToPx(double twips);
-constexpr double kTwipsPerPixel = 15.0;
 
 /// The picture box Caja: its persistent picture, then its circles.
 class CajaBox : public QWidget {

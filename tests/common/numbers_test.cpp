@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 using namespace num;
 
@@ -30,6 +32,16 @@ TEST(Numbers, IntIsFloorAndRound0IsHalfToEven) {
     const Case cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2}, {3.5, 4},
                           {-2.5, -2}, {5.497, 5}, {5.5, 6}, {4.7407, 5}};
     for (const auto& c : cases) EXPECT_EQ(Round0(c.in), c.out) << c.in;
+}
+
+TEST(Numbers, NearestIntIsHalfToEvenAndStaysInRange) {
+    for (auto [in, out] : {std::pair{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {40000.5, 40000}})
+        EXPECT_EQ(NearestInt(in), out) << in;
+    constexpr int half = std::numeric_limits<int>::max() / 2;
+    EXPECT_EQ(NearestInt(NAN), 0);
+    EXPECT_EQ(NearestInt(INFINITY), half);
+    EXPECT_EQ(NearestInt(1e300), half);
+    EXPECT_EQ(NearestInt(-INFINITY), std::numeric_limits<int>::min() / 2);
 }
 
 TEST(Numbers, StrOfFloat) {

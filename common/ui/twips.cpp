@@ -1,0 +1,5 @@
+#include "common/ui/twips.h"
+
+#include "common/numbers.h"
+
+int twipsToPx(double twips) { return num::NearestInt(twips / kTwipsPerPixel); }
