@@ -55,6 +55,11 @@ class LauncherWindow {
     TextMeasure measure = &estimateText;
 
     Control& ctl(const std::string& n) { return controls[n]; }
+    /// Whether control `n` shows its single-line border now.
+    bool hasBorder(const std::string& n) const {
+        auto b = border.find(n);
+        return b != border.end() && b->second;
+    }
     /// Sizes an auto-sized label to its caption.
     void fitLabel(const std::string& n);
 

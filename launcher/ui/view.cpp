@@ -52,6 +52,14 @@ class Forwarding : public Base {
     }
 
   protected:
+    /// The single-line border over the widget's edge, while the core shows it.
+    void paintBorder(QPainter& p, const QColor& colour) {
+        if (!core_.hasBorder(name_)) return;
+        p.setPen(colour);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(this->rect().adjusted(0, 0, -1, -1));
+    }
+
     void mouseMoveEvent(QMouseEvent* e) override {
         view_.event([&] { core_.onMouseMove(name_); });
         e->accept();
@@ -77,12 +85,8 @@ class LabelWidget : public Forwarding<QLabel> {
   protected:
     void paintEvent(QPaintEvent* e) override {
         QLabel::paintEvent(e);
-        auto b = core_.border.find(name_);
-        if (b != core_.border.end() && b->second) {
-            QPainter p(this);
-            p.setPen(palette().color(QPalette::WindowText));
-            p.drawRect(rect().adjusted(0, 0, -1, -1));
-        }
+        QPainter p(this);
+        paintBorder(p, palette().color(QPalette::WindowText));
     }
 };
 
@@ -101,12 +105,7 @@ class BoxWidget : public Forwarding<QWidget> {
             p.drawImage(0, 0, *img);
         if (const ShapeArray* shapes = core_.shapesOf(name_))
             paintShapeBox(p, nullptr, *shapes, kTwipsPerPixel);
-        auto b = core_.border.find(name_);
-        if (b != core_.border.end() && b->second) {
-            p.setPen(Qt::black);
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(rect().adjusted(0, 0, -1, -1));
-        }
+        paintBorder(p, Qt::black);
     }
 };
 
@@ -260,8 +259,7 @@ void WindowView::sync() {
         QWidget* w = widgetOf(c.name);
         if (!w) continue;
         Applied& a = applied_[c.name];
-        auto b = core.border.find(c.name);
-        const bool border = b != core.border.end() && b->second;
+        const bool border = core.hasBorder(c.name);
         const bool changed = a.first || a.c.left != c.left || a.c.top != c.top ||
                              a.c.width != c.width || a.c.height != c.height;
         if (changed) w->setGeometry(twipsToPx(c.left), twipsToPx(c.top), twipsToPx(c.width), twipsToPx(c.height));
