@@ -2,6 +2,7 @@
 // from which the model program is started.
 #include <QApplication>
 
+#include "common/calibrationfile.h"
 #include "common/ui/fonts.h"
 #include "common/ui/qtplatform.h"
 #include "launcher/ui/view.h"
@@ -9,6 +10,8 @@
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     installFontFallbacks();
+    // A write cut short by an earlier run may have left its temporary file.
+    CalibrationFile::removeLeftovers(CalibrationFile::path());
     QtPlatform port;
     Velkano app(port);
     LauncherView view(app);

@@ -249,6 +249,7 @@ void FrmMenu::StartModel() {
 void FrmMenu::DeleteCalibration() {
     // Already gone or not removable: the exit goes on all the same.
     app_.port.deleteFile(CalibrationFile::path().toStdString());
+    CalibrationFile::removeLeftovers(CalibrationFile::path());
 }
 
 void FrmMenu::ExitProgram() {
