@@ -26,6 +26,7 @@ void Tulvenes::ResetSaturated() {
     DSAdded = 0;
     DissolvedDS = 0;
     FallingDS = false;
+    DSStirred = 0;
     Crystal1Y = CrystalStartY;
     DrawVessel();
 }

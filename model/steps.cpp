@@ -130,6 +130,8 @@ void Tulvenes::Dissolve2() {
 }
 
 void Tulvenes::DissolveDS(int16_t n) {
+    // A falling crystal's release order is written only when it lands.
+    if (FallingDS) return;
     // Release stops when every particle added so far is out, or when the
     // solution is saturated; every salt offered is soluble.
     const float limit = F(double(DSMax) * 27.0 * Solubility);

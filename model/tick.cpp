@@ -64,8 +64,10 @@ void Tulvenes::tmrRellotge_Timer() {
     if (FallingDS) FallDS(DSAdded);
     if (DissolvingDS) DissolveDS(DSAdded);
     if (DissolvedDS > 0) FreeParticleStep(Order2, Order2, num::CInt(DissolvedDS), Diam);
-    if (StirState == 2 && DSAdded > 0)
-        SedimentStep(num::CInt(DissolvedDS), static_cast<int16_t>(27 * DSAdded - 1), Diam);
+    // Only what the stirring threw about settles: a crystal added since then
+    // lies whole on the floor.
+    if (StirState == 2 && DSStirred > 0)
+        SedimentStep(num::CInt(DissolvedDS), static_cast<int16_t>(27 * DSStirred - 1), Diam);
 
     // Stirring: five seconds from its first tick, on the monotonic clock so
     // that a stirring across midnight still ends.
@@ -82,7 +84,10 @@ void Tulvenes::tmrRellotge_Timer() {
         if (F(F(port.elapsed()) - double(StirStart)) > 5) {
             StirState = 2;
             LiquidB = 200;
-            if (DSAdded < DSMax) menu("DSAfegir").enabled = true;
+            // The next crystal may go in only once the last one has landed
+            // and stopped releasing; otherwise the end of its release does it.
+            if (DSAdded < DSMax && !FallingDS && !DissolvingDS) menu("DSAfegir").enabled = true;
+            DSStirred = DSAdded;
             if (DSAdded > 0) {
                 const int16_t dissolved = num::CInt(DissolvedDS);
                 for (int16_t h = 0; h < dissolved; ++h) {

@@ -69,6 +69,9 @@ public:
     float SaveVX[kSlots] = {}, SaveVY[kSlots] = {}, SaveVZ[kSlots] = {};
     int16_t StirState = 0;
     float StirStart = 0;
+    /// Saturated-solution crystals whose particles the last stirring threw
+    /// about; only those settle after it.
+    int16_t DSStirred = 0;
     CCilindro Vessel, Liquid;
     std::array<std::unique_ptr<CSolido>, 10> Crystals;
     CBase Base;

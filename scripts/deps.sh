@@ -3,8 +3,7 @@
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
       libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-liberation xvfb x11-utils xdotool desktop-file-utils
-      file lintian)  # the Debian package: cpack's library scan needs file; its test, lintian
+      fonts-liberation xvfb x11-utils xdotool desktop-file-utils)
 PKGS+=("$@")
 missing=()
 for p in "${PKGS[@]}"; do

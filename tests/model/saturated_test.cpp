@@ -3,6 +3,7 @@
 // ends dissolved when the crystals are dropped in and stirred.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -425,6 +426,138 @@ TEST(SaturatedStirring, DissolvedSlotsMoveAndTheRestSinksToTheFloor) {
     w.t.DSAfegir_Click();
     w.runUntilStopped();
     EXPECT_EQ(w.t.DissolvedDS, 24);
+}
+
+// A stirring that ends while the crystal on the floor still releases: the
+// pupil stirs, freezes the picture past the five seconds, lets it run one
+// tick, freezes again and tries to add the next crystal.
+TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
+    Window w(5);
+    w.choose(3);  // potassium nitrate at 70: far from saturated
+    w.t.DSTemp_Click();
+    w.t.SetScrollTemp(70);
+    w.t.onMenu("DSAfegir");
+    for (int n = 0; n < 1000 && w.t.FallingDS; ++n) w.tick();
+    ASSERT_TRUE(w.t.DissolvingDS);
+    for (int n = 0; n < 3; ++n) w.tick();
+    ASSERT_EQ(w.t.DissolvedDS, 4);
+
+    // The crystals that wait on the tray, as they stand.
+    std::vector<float> x(w.t.PosX + 27, w.t.PosX + 135), y(w.t.PosY + 27, w.t.PosY + 135);
+    auto trayIntact = [&] {
+        for (int i = 27; i < 135; ++i)
+            if (!w.t.Bound[i] || w.t.PosX[i] != x[i - 27] || w.t.PosY[i] != y[i - 27]) return false;
+        return true;
+    };
+
+    w.t.onMenu("AccionsAgitar");
+    w.tick();  // the first stirring tick reads the clock
+    w.t.onMenu("AccionsCongelar");
+    ASSERT_FALSE(w.t.tmrRellotge.enabled);
+    w.port.now += 6;
+    w.port.sinceStart += 6;
+    w.t.onMenu("AccionsCongelar");
+    w.tick();
+    ASSERT_EQ(w.t.StirState, 2);
+    ASSERT_TRUE(w.t.DissolvingDS);
+    EXPECT_FALSE(w.enabled("DSAfegir"));
+    w.t.onMenu("AccionsCongelar");
+    w.t.onMenu("DSAfegir");
+    EXPECT_EQ(w.t.DSAdded, 1);
+    EXPECT_FALSE(w.t.FallingDS);
+    w.t.onMenu("AccionsCongelar");
+
+    // The release runs on to the crystal's last particle; only then may the
+    // next one go in.
+    int ticks = 0;
+    for (; ticks < 100 && w.t.DissolvingDS; ++ticks) {
+        ASSERT_FALSE(w.enabled("DSAfegir")) << ticks;
+        w.tick();
+        ASSERT_TRUE(trayIntact()) << ticks;
+    }
+    ASSERT_FALSE(w.t.DissolvingDS);
+    EXPECT_EQ(w.t.DissolvedDS, 27);
+    EXPECT_TRUE(w.enabled("DSAfegir"));
+
+    // The next crystal falls whole, lands and gives away its own particles,
+    // one per tick from the landing tick on, in the order fixed at landing.
+    w.t.onMenu("DSAfegir");
+    ASSERT_EQ(w.t.DSAdded, 2);
+    x.assign(w.t.PosX + 54, w.t.PosX + 135);
+    y.assign(w.t.PosY + 54, w.t.PosY + 135);
+    for (ticks = 0; ticks < 1000 && w.t.FallingDS; ++ticks) {
+        ASSERT_FALSE(w.enabled("DSAfegir")) << ticks;
+        ASSERT_EQ(w.t.DissolvedDS, 27) << ticks;
+        w.tick();
+    }
+    ASSERT_TRUE(w.t.DissolvingDS);
+    std::vector<int> order(w.t.Order1 + 27, w.t.Order1 + 54);
+    std::vector<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < 27; ++i) ASSERT_EQ(sorted[i], 27 + i);
+    for (int k = 27; k < 54; ++k) {
+        ASSERT_EQ(w.t.DissolvedDS, k + 1);
+        EXPECT_EQ(w.t.Order2[k], order[k - 27]);
+        EXPECT_FALSE(w.t.Bound[order[k - 27]]);
+        EXPECT_FALSE(w.enabled("DSAfegir"));
+        w.tick();
+    }
+    EXPECT_FALSE(w.t.DissolvingDS);
+    EXPECT_EQ(w.t.DissolvedDS, 54);
+    EXPECT_TRUE(w.enabled("DSAfegir"));
+    for (int i = 54; i < 135; ++i) {
+        EXPECT_TRUE(w.t.Bound[i]) << i;
+        EXPECT_EQ(w.t.PosX[i], x[i - 54]) << i;
+        EXPECT_EQ(w.t.PosY[i], y[i - 54]) << i;
+    }
+}
+
+// The settling after a stirring takes the particles the stirring threw
+// about; a crystal added later lands and stays whole beside them.
+TEST(SaturatedStirring, ACrystalAddedAfterAStirringKeepsItsShapeOnTheFloor) {
+    Window w(5);
+    w.choose(1);  // copper sulphate at 20: three particles stay undissolved
+    w.t.DSAfegir_Click();
+    w.runUntilStopped();
+    StirToTheEnd(w);
+    ASSERT_TRUE(w.enabled("DSAfegir"));
+
+    const float d = w.t.Diam;
+    const float line = w.t.VesselTopY + w.t.HeadSpace + w.t.PerspY + w.t.LiquidHeight - d;
+    std::vector<float> stirredY(w.t.PosY + 24, w.t.PosY + 27);
+    w.t.DSAfegir_Click();
+    // Through the fall the crystal is drawn by its fall step alone: three
+    // rows one lattice spacing apart (the falling lattice is 5 % compact).
+    const float spacing = num::F(num::F(d * 1.9 / 2) * 1.9 / 2);
+    int ticks = 0;
+    for (; ticks < 1000 && w.t.FallingDS; ++ticks) {
+        w.tick();
+        if (!w.t.FallingDS) break;
+        const float bottom = w.t.Crystals[1]->YB();
+        for (int i = 27; i < 54; ++i) {
+            const int row = (i - 27) / 3 % 3;
+            ASSERT_NEAR(w.t.PosY[i], bottom - row * spacing, 0.5f)
+                << "tick " << ticks << " slot " << i;
+        }
+    }
+    ASSERT_FALSE(w.t.FallingDS);
+    ASSERT_FALSE(w.t.DissolvingDS);  // saturated: nothing of it dissolves
+
+    std::vector<float> x(w.t.PosX + 27, w.t.PosX + 54), y(w.t.PosY + 27, w.t.PosY + 54),
+        z(w.t.PosZ + 27, w.t.PosZ + 54);
+    for (int n = 0; n < 400; ++n) w.tick();
+    for (int i = 27; i < 54; ++i) {
+        EXPECT_TRUE(w.t.Bound[i]) << i;
+        EXPECT_EQ(w.t.PosX[i], x[i - 27]) << i;
+        EXPECT_EQ(w.t.PosY[i], y[i - 27]) << i;
+        EXPECT_EQ(w.t.PosZ[i], z[i - 27]) << i;
+    }
+    // Meanwhile the stirred particles that did not dissolve reached the floor.
+    for (int i = 24; i < 27; ++i) {
+        EXPECT_LT(stirredY[i - 24], line) << i;  // the stirring left them in the liquid
+        EXPECT_GE(w.t.PosY[i], line - 0.01f) << i;
+        EXPECT_LT(w.t.PosY[i], line + d / 2) << i;
+    }
 }
 
 TEST(SaturatedStirring, AfterTheLastCrystalStirringEnablesNothing) {

@@ -193,6 +193,25 @@ TEST_F(StepsTest, SaturatedCrystalLandsWithItsOwnOrderAndSpeedsAndReleasesAtOnce
     }
 }
 
+TEST_F(StepsTest, SaturatedReleaseWaitsForTheLandingThatWritesItsOrder) {
+    m.DSTipusC_Click();
+    m.DSAfegir_Click();
+    m.DissolvingDS = true;  // as if a release were still under way
+    int ticks = 0;
+    while (m.FallingDS && ticks < 200) {
+        m.tmrRellotge_Timer();
+        ++ticks;
+        if (!m.FallingDS) break;
+        ASSERT_EQ(m.DissolvedDS, 0) << ticks;
+        ASSERT_FALSE(m.menu("DSAfegir").enabled) << ticks;
+        for (int i = 0; i < kSlots; ++i)
+            if (m.Cercle.exists(i)) ASSERT_TRUE(m.Bound[i]) << i;
+    }
+    ASSERT_FALSE(m.FallingDS);
+    EXPECT_EQ(m.DissolvedDS, 1);  // from the landing tick on, in the landing's order
+    EXPECT_FALSE(m.Bound[m.Order1[0]]);
+}
+
 TEST_F(StepsTest, SaturatedReleaseStopsAtTheRoundedLimit) {
     struct Case {
         float solubility;
