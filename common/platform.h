@@ -2,6 +2,7 @@
 // The one port to the outside: every effect beyond the process goes through
 // it. The Qt layer implements it for real; tests use a fake that records calls.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,8 +37,12 @@ public:
     /// The current directory, without a trailing separator except at a root.
     virtual std::string currentDirectory() = 0;
     /// Opens a file (relative to the current directory) by the desktop's
-    /// default action; false when the file is missing or cannot be opened.
-    virtual bool openDocument(const std::string& relativePath) = 0;
+    /// default action. `done` runs once with the outcome: false when the file
+    /// is missing or nothing could open it. It may run before the call
+    /// returns or later, from the event loop, once the opener has finished;
+    /// the window keeps answering meanwhile.
+    virtual void openDocument(const std::string& relativePath,
+                              std::function<void(bool opened)> done) = 0;
 
     virtual void clipboardClear() = 0;
     virtual void clipboardSetText(const std::string& text) = 0;

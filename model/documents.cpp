@@ -30,7 +30,11 @@ std::string AppPath(Platform& port) {
 void Tulvenes::ShowFailure() { port.messageBox(texts::kFailure, texts::kProgramTitle); }
 
 void Tulvenes::OpenByDefaultAction(const char* file) {
-    if (!port.openDocument(modelsPath(file))) ShowFailure();
+    // The outcome may come only once the desktop's opener has finished; the
+    // model runs on meanwhile.
+    port.openDocument(modelsPath(file), [this](bool opened) {
+        if (!opened) ShowFailure();
+    });
 }
 
 void Tulvenes::ArxiuText_Click() {

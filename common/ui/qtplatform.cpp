@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,12 +13,13 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QTime>
-#include <QUrl>
 #include <QWidget>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 namespace {
 QString resolve(const std::string& relativePath) {
@@ -27,7 +27,19 @@ QString resolve(const std::string& relativePath) {
 }
 }  // namespace
 
-QtPlatform::QtPlatform() { started_.start(); }
+QtPlatform::QtPlatform(QString opener) : opener_(std::move(opener)) { started_.start(); }
+
+QtPlatform::~QtPlatform() {
+    // The document's program may still be starting, or the opener waits for
+    // it: neither is stopped with this program, and nobody hears the outcome.
+    for (QProcess* p : openers_.findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+        p->disconnect();
+        if (p->state() == QProcess::NotRunning)
+            delete p;
+        else
+            p->setParent(nullptr);
+    }
+}
 
 double QtPlatform::timeOfDay() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
@@ -47,10 +59,40 @@ std::string QtPlatform::currentDirectory() {
     return QDir::toNativeSeparators(QDir::currentPath()).toStdString();
 }
 
-bool QtPlatform::openDocument(const std::string& relativePath) {
-    QString abs = resolve(relativePath);
-    if (!QFileInfo(abs).isFile()) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(abs));
+void QtPlatform::openDocument(const std::string& relativePath,
+                              std::function<void(bool opened)> done) {
+    const QString abs = resolve(relativePath);
+    if (!QFileInfo(abs).isFile()) {
+        done(false);
+        return;
+    }
+    // Starting the desktop's opener says nothing about the document: only its
+    // exit status tells whether some program took the file. It may take a
+    // while (or, on some desktops, last as long as the document's program),
+    // so the answer comes from the event loop.
+    auto* p = new QProcess(&openers_);
+    p->setProgram(opener_);
+    p->setArguments({abs});
+    p->setWorkingDirectory(QDir::currentPath());
+    p->setStandardInputFile(QProcess::nullDevice());
+    p->setProcessChannelMode(QProcess::ForwardedChannels);
+    auto pending = std::make_shared<std::function<void(bool)>>(std::move(done));
+    auto finish = [p, pending](bool opened) {
+        if (!*pending) return;  // the outcome is told once
+        const std::function<void(bool)> tell = std::move(*pending);
+        *pending = nullptr;
+        p->disconnect();
+        p->deleteLater();
+        tell(opened);
+    };
+    QObject::connect(p, &QProcess::finished, p, [finish](int code, QProcess::ExitStatus status) {
+        finish(status == QProcess::NormalExit && code == 0);
+    });
+    QObject::connect(p, &QProcess::errorOccurred, p, [finish](QProcess::ProcessError e) {
+        // A crash is told by `finished` as well; a failed start only here.
+        if (e == QProcess::FailedToStart) finish(false);
+    });
+    p->start();
 }
 
 void QtPlatform::clipboardClear() {

@@ -1,13 +1,20 @@
 #pragma once
 // The real port: clock, documents, clipboard, message boxes, programs, files.
 #include <QElapsedTimer>
+#include <QObject>
+#include <QString>
 #include <functional>
 
 #include "common/platform.h"
 
 class QtPlatform : public Platform {
 public:
-    QtPlatform();
+    /// `opener` opens a document by the desktop's default action: it is run
+    /// directly, without a shell, with the document's absolute path as its
+    /// one argument, and an exit status of 0 means the document opened.
+    explicit QtPlatform(QString opener = QStringLiteral("xdg-open"));
+    /// Openers still running are left to finish on their own, unheard.
+    ~QtPlatform() override;
 
     /// Supplies the word processor's application objects (none by default).
     std::function<std::unique_ptr<WordProcessor>()> wordProcessorFactory;
@@ -16,7 +23,8 @@ public:
     double elapsed() override;
     unsigned long long seedSource() override;
     std::string currentDirectory() override;
-    bool openDocument(const std::string& relativePath) override;
+    void openDocument(const std::string& relativePath,
+                      std::function<void(bool opened)> done) override;
     void clipboardClear() override;
     void clipboardSetText(const std::string& text) override;
     std::string clipboardText() override;
@@ -28,4 +36,6 @@ public:
 
 private:
     QElapsedTimer started_;
+    QString opener_;
+    QObject openers_;  ///< parent of the openers still running
 };

@@ -8,8 +8,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+
+#include "test_application.h"
 
 namespace {
 
@@ -55,9 +59,112 @@ TEST_F(QtPlatformTest, CurrentDirectoryIsTheProcessOne) {
     EXPECT_EQ(platform.currentDirectory(), QDir::toNativeSeparators(dir.path()).toStdString());
 }
 
+namespace {
+
+// The outcome of opening a document, once it is told (at most `ms` later).
+std::optional<bool> openAndWait(QtPlatform& port, const std::string& path, int ms = 10000) {
+    std::optional<bool> outcome;
+    int told = 0;
+    port.openDocument(path, [&](bool opened) {
+        outcome = opened;
+        ++told;
+    });
+    QElapsedTimer wait;
+    wait.start();
+    while (!outcome && wait.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // Told once only, also after the opener's process is gone.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_LE(told, 1);
+    return outcome;
+}
+
+}  // namespace
+
 TEST_F(QtPlatformTest, MissingDocumentFails) {
-    EXPECT_FALSE(platform.openDocument("Arxius_models/Dades.txt"));
-    EXPECT_FALSE(platform.openDocument("Arxius_models"));  // a folder is no document
+    QtPlatform port(dir.filePath("never-run"));
+    // No file, and a folder, which is no document.
+    for (const char* path : {"Arxius_models/Dades.txt", "Arxius_models"}) {
+        SCOPED_TRACE(path);
+        bool told = false, opened = true;
+        port.openDocument(path, [&](bool ok) {
+            told = true;
+            opened = ok;
+        });
+        EXPECT_TRUE(told);  // at once: no opener is run for it
+        EXPECT_FALSE(opened);
+    }
+}
+
+// The opener is run without a shell, with the document's absolute path as its
+// one argument; only its exit status 0 counts as opened.
+TEST_F(QtPlatformTest, TheOpenersExitStatusTellsWhetherTheDocumentOpened) {
+    testapp::ensure();
+    // A folder whose name a shell would take apart.
+    const QString odd = "Tulvenes $(touch pwned) & 'b'";
+    ASSERT_TRUE(QDir(dir.path()).mkpath(odd + "/Arxius_models"));
+    ASSERT_TRUE(QDir::setCurrent(dir.filePath(odd)));
+    put(odd + "/Arxius_models/T_Tulvenes.pdf", "%PDF-1.4\n");
+    const QString args = dir.filePath("args.txt");
+    struct Case {
+        const char* name;
+        const char* exit;
+        std::optional<bool> outcome;
+    } cases[] = {{"succeeds", "exit 0", true},
+                 {"fails", "exit 4", false},
+                 {"is killed", "kill -9 $$", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(args);
+        const QString opener = dir.filePath(QString("opener-") + c.name);
+        put(QDir(dir.path()).relativeFilePath(opener),
+            "#!/bin/sh\n{ echo $#; printf '%s\\n' \"$1\"; } > '" + args.toUtf8() + "'\n" + c.exit +
+                "\n",
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QtPlatform port(opener);
+        EXPECT_EQ(openAndWait(port, "Arxius_models/T_Tulvenes.pdf"), c.outcome);
+        QFile f(args);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(f.readAll()),
+                  "1\n" + QDir(dir.filePath(odd)).absoluteFilePath("Arxius_models/T_Tulvenes.pdf") +
+                      "\n");
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(odd + "/pwned")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("pwned")));
+
+    // No opener on the machine: nothing can open the document.
+    QtPlatform none(dir.filePath("no-such-opener"));
+    EXPECT_EQ(openAndWait(none, "Arxius_models/T_Tulvenes.pdf"), false);
+}
+
+// A slow opener does not hold the caller up: the call returns before the
+// opener ends, and the event loop goes on until the outcome comes.
+TEST_F(QtPlatformTest, ASlowOpenerIsWaitedForWithoutBlocking) {
+    testapp::ensure();
+    put("Arxius_models/Dades.txt", "");
+    // It ends (failing) once the test opens its gate, or after ten seconds.
+    const QByteArray gate = dir.filePath("gate").toUtf8();
+    put("slow-opener",
+        "#!/bin/sh\nn=0\nwhile [ ! -e '" + gate +
+            "' ] && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done\nexit 4\n",
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QtPlatform port(dir.filePath("slow-opener"));
+    std::optional<bool> outcome;
+    port.openDocument("Arxius_models/Dades.txt", [&](bool opened) { outcome = opened; });
+    EXPECT_FALSE(outcome);
+    int beats = 0;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] { ++beats; });
+    beat.start(20);
+    while (!outcome && beats < 10)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_FALSE(outcome);  // the loop ran on while the opener waited
+    put("gate", "");
+    QElapsedTimer wait;
+    wait.start();
+    while (!outcome && wait.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(outcome, false);
 }
 
 TEST_F(QtPlatformTest, StartProgramReportsTheSystemsErrorText) {

@@ -3,22 +3,28 @@
 // window's widget and the Writer bridge's protocol.
 #include <gtest/gtest.h>
 
-#include "test_application.h"
-
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
+#include "common/ui/qtplatform.h"
 #include "fake_platform.h"
 #include "model/texts.h"
 #include "model/tulvenes.h"
 #include "model/ui/helpwindow.h"
+#include "model/ui/mainwindow.h"
 #include "model/ui/writer.h"
+#include "test_application.h"
 
 namespace {
 
@@ -87,6 +93,24 @@ TEST_F(DocumentsTest, DefaultActionDocumentsHandTheirPathOver) {
             EXPECT_EQ(port.endCalls, 0);
         }
     }
+}
+
+// The desktop's opener may answer late: the model runs on meanwhile, and each
+// failure shows the message when its answer comes.
+TEST_F(DocumentsTest, ALateFailureShowsTheMessageWhenItComes) {
+    core.Load();
+    port.deferOpens = true;
+    core.onMenu("FinTeo");
+    core.onMenu("FinPre");
+    ASSERT_EQ(port.pendingOpens.size(), 2u);
+    EXPECT_TRUE(port.boxes.empty());
+    const std::string caption = core.menu("AccionsCongelar").caption;
+    core.onMenu("AccionsCongelar");  // the window still takes commands
+    EXPECT_NE(core.menu("AccionsCongelar").caption, caption);
+    port.pendingOpens[1](true);
+    EXPECT_TRUE(port.boxes.empty());
+    port.pendingOpens[0](false);
+    expectOneFailure();
 }
 
 TEST_F(DocumentsTest, PdfAndSlideShowLeaveTheClipboardAlone) {
@@ -296,6 +320,73 @@ int openHelpWindows() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowTitle() == "Ajuda") ++n;
     return n;
+}
+
+// The real port behind the main window, with a desktop opener that fails
+// after a while: the window answers meanwhile, then the message box shows.
+TEST(DocumentWindow, AFailingOpenerShowsTheFailureBoxWithItsCaption) {
+    testapp::ensure();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString old = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Arxius_models"));
+    QFile pdf(dir.filePath("Arxius_models/T_Tulvenes.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.close();
+    QFile opener(dir.filePath("opener"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    // It fails once the test opens its gate, or after ten seconds.
+    const QByteArray gate = dir.filePath("gate").toUtf8();
+    opener.write("#!/bin/sh\nn=0\nwhile [ ! -e '" + gate +
+                 "' ] && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done\nexit 4\n");
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QtPlatform port(opener.fileName());
+    Random rnd{3};
+    Tulvenes core{port, rnd};
+    core.ApplyScreenScale(15360);
+    core.ApplyCalibration(std::nullopt);
+    core.Load();
+    MainWindow window(core);
+    window.show();
+    int ticks = 0;
+    QObject::connect(&window.animationTimer(), &QTimer::timeout, [&] { ++ticks; });
+
+    struct Seen {
+        QString title, text;
+        QMessageBox::Icon icon;
+        QList<QAbstractButton*> buttons;
+    };
+    std::optional<Seen> seen;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible() || seen) continue;
+            seen = Seen{box->windowTitle(), box->text(), box->icon(), box->buttons()};
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    look.start(20);
+
+    ASSERT_NE(window.action("FinTeo"), nullptr);
+    window.action("FinTeo")->trigger();
+    // The animation goes on while the opener runs, and no box shows yet.
+    while (!seen && ticks < 10) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_FALSE(seen);
+    QFile(QString::fromUtf8(gate)).open(QIODevice::WriteOnly);
+    QElapsedTimer wait;
+    wait.start();
+    while (!seen && wait.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QDir::setCurrent(old);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->title, "Brismar");
+    EXPECT_EQ(seen->text, QString::fromUtf8(kFailure.c_str()));
+    EXPECT_EQ(seen->icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen->buttons.size(), 1);
 }
 
 TEST(HelpWindow, PlacedAndSizedAsTheCoreSays) {

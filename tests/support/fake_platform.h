@@ -1,5 +1,6 @@
 #pragma once
 // A port that records every call and answers from its fields, for tests.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ struct FakePlatform : Platform {
     std::string cwd = "/home/alumne/tulvenes";
     bool openOk = true;
     std::vector<std::string> opened;
+    /// When set, the outcomes of openDocument wait in `pendingOpens` until a
+    /// test calls them; otherwise each is told at once from `openOk`.
+    bool deferOpens = false;
+    std::vector<std::function<void(bool)>> pendingOpens;
     std::string clipboard;
     bool clipboardCleared = false;
     struct Box { std::string text, caption; };
@@ -55,9 +60,12 @@ struct FakePlatform : Platform {
     double elapsed() override { return sinceStart; }
     unsigned long long seedSource() override { return seed; }
     std::string currentDirectory() override { return cwd; }
-    bool openDocument(const std::string& p) override {
+    void openDocument(const std::string& p, std::function<void(bool)> done) override {
         opened.push_back(p);
-        return openOk;
+        if (deferOpens)
+            pendingOpens.push_back(std::move(done));
+        else
+            done(openOk);
     }
     void clipboardClear() override {
         clipboard.clear();
