@@ -94,6 +94,14 @@ void Tulvenes::tmrRellotge_Timer() {
                     Bound[h] = false;
                     Order2[h] = h;
                 }
+                // The others are the undissolved solid now. A release still
+                // under way goes on from the lowest of them, as the settling
+                // does; the order drawn at landing would free some particles
+                // twice and leave others on the floor.
+                for (int16_t h = dissolved; h < 27 * DSAdded && h < kSlots; ++h) {
+                    Bound[h] = true;
+                    Order1[h] = h;
+                }
             }
         }
         RedrawLiquid();

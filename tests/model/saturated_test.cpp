@@ -461,6 +461,8 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
     ASSERT_EQ(w.t.StirState, 2);
     ASSERT_TRUE(w.t.DissolvingDS);
     EXPECT_FALSE(w.enabled("DSAfegir"));
+    // The lowest slots stand for the dissolved particles, the rest for the solid.
+    EXPECT_EQ(w.freeParticles(), w.t.DissolvedDS);
     w.t.onMenu("AccionsCongelar");
     w.t.onMenu("DSAfegir");
     EXPECT_EQ(w.t.DSAdded, 1);
@@ -478,6 +480,11 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
     ASSERT_FALSE(w.t.DissolvingDS);
     EXPECT_EQ(w.t.DissolvedDS, 27);
     EXPECT_TRUE(w.enabled("DSAfegir"));
+    // Every particle of the first crystal is out and moves, each listed once.
+    std::vector<int> released(w.t.Order2, w.t.Order2 + 27);
+    std::sort(released.begin(), released.end());
+    for (int i = 0; i < 27; ++i) EXPECT_EQ(released[i], i);
+    EXPECT_EQ(w.freeParticles(), 27);
 
     // The next crystal falls whole, lands and gives away its own particles,
     // one per tick from the landing tick on, in the order fixed at landing.
