@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The real Brismar on a real X display (Xvfb), with a desktop opener that
+# takes no document: choosing a document shows the failure message box,
+# captioned with the program's title, while the main window stays.
+#   document_failure.sh BRISMAR
+# Exit 77 (skipped) when Xvfb or xdotool are missing.
+set -u
+brismar=$1
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+tmp=$(mktemp -d)
+rt=$tmp/runtime
+mkdir -m 700 "$rt" "$tmp/bin"
+export XDG_RUNTIME_DIR=$rt
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# The desktop's opener, as found on the path: it notes what it was given and
+# fails as xdg-open does when no program takes the file.
+cat >"$tmp/bin/xdg-open" <<EOS
+#!/bin/sh
+echo "\$# \$1" >>"$tmp/opener.log"
+exit 4
+EOS
+chmod +x "$tmp/bin/xdg-open"
+
+xvfb="" model=""
+cleanup() {
+  for p in $model $xvfb; do kill "$p" 2>/dev/null; done
+  sleep 0.5
+  for p in $model $xvfb; do kill -9 "$p" 2>/dev/null; done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -s "$tmp/model.log" ] && tail -20 "$tmp/model.log"; exit 1; }
+wait_for() {
+  local n=$(($1 * 5)); shift
+  for _ in $(seq "$n"); do "$@" && return 0; sleep 0.2; done
+  return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb=$!
+wait_for 20 test -s "$tmp/display" || fail "Xvfb did not start"
+export DISPLAY=:$(head -n1 "$tmp/display")
+
+visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+has_window() { [ -n "$(visible_window "$1")" ]; }
+
+stage=$(cd "$(dirname "$brismar")/.." && pwd)
+(cd "$stage" && PATH="$tmp/bin:$PATH" exec ./Arxius_models/Brismar) >"$tmp/model.log" 2>&1 &
+model=$!
+wait_for 60 has_window '^Tulvenes sòlid - líquid$' || fail "the main window did not appear"
+main=$(visible_window '^Tulvenes sòlid - líquid$')
+
+# "&Finestra": "Presentació", then "Introducció teòrica". Without a window
+# manager a key can be lost on a busy machine, so press again when nothing
+# happened.
+open_item() {
+  local downs=$1 want=$2
+  for _ in 1 2 3; do
+    xdotool windowfocus --sync "$main" 2>/dev/null
+    xdotool key --delay 150 alt+f $downs Return
+    wait_for 15 has_window '^Brismar$' && return 0
+    xdotool key Escape Escape
+  done
+  fail "no failure message for $want"
+}
+for item in "Presentació:T_Tulvenes.pps:" "Introducció teòrica:T_Tulvenes.pdf:Down"; do
+  IFS=: read -r name file downs <<<"$item"
+  rm -f "$tmp/opener.log"
+  open_item "$downs" "$name"
+  box=$(visible_window '^Brismar$')
+  [ -s "$tmp/opener.log" ] || fail "the opener was not run for $name"
+  [ "$(tail -n1 "$tmp/opener.log")" = "1 $stage/Arxius_models/$file" ] ||
+    fail "the opener got '$(tail -n1 "$tmp/opener.log")' for $name"
+  has_window '^Tulvenes sòlid - líquid$' || fail "the main window went with $name"
+  xdotool windowfocus --sync "$box" 2>/dev/null
+  xdotool key Return
+  wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Brismar$' >/dev/null 2>&1" ||
+    fail "the message box for $name did not close on OK"
+  echo "$name: failure message shown and closed"
+done
+kill -0 "$model" 2>/dev/null || fail "the model program ended"
+echo "PASS"
