@@ -14,7 +14,8 @@ using num::F;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+// The model's own value of pi, the one the vessel drawing uses too.
+constexpr double kPi = 3.14159265358979;
 constexpr double kDegree = kPi / 180.0;
 
 // The angle of (x, z) about the origin, in (-pi/2, 3pi/2]: atan of the ratio,
