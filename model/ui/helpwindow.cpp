@@ -1,8 +1,10 @@
 #include "model/ui/helpwindow.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
@@ -47,6 +49,12 @@ class HelpWindow : public QWidget {
         // The widget keeps lines apart by itself; CR LF becomes its line break.
         text_->setPlainText(QString::fromStdString(h.text).replace("\r\n", "\n"));
         text_->moveCursor(QTextCursor::Start);
+
+        frameTimer_.setInterval(50);
+        connect(&frameTimer_, &QTimer::timeout, this, [this] {
+            fitFrame();
+            if (++framePolls_ >= 20) frameTimer_.stop();
+        });
     }
 
     Tulvenes* core() const { return &core_; }
@@ -64,8 +72,21 @@ class HelpWindow : public QWidget {
     void showEvent(QShowEvent* e) override {
         QWidget::showEvent(e);
         // Place and size are the window's outer ones, title bar and border
-        // included; once the window manager has framed it, give the frame its due.
-        QTimer::singleShot(0, this, [this] { fitFrame(); });
+        // included. The window manager frames the window some time after it
+        // shows, and the toolkit learns the frame's size later still: look
+        // for it a few times over the first second, and whenever the window
+        // moves or changes size.
+        framePolls_ = 0;
+        frameTimer_.start();
+        fitFrame();
+    }
+    void moveEvent(QMoveEvent* e) override {
+        QWidget::moveEvent(e);
+        fitFrame();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        fitFrame();
     }
 
     void closeEvent(QCloseEvent* e) override {
@@ -76,7 +97,7 @@ class HelpWindow : public QWidget {
   private:
     void fitFrame() {
         const QSize extra = frameGeometry().size() - size();
-        if (extra.isEmpty() || extra == QSize(0, 0)) return;
+        if (extra.width() < 0 || extra.height() < 0 || extra == QSize(0, 0)) return;
         const QSize client = outer_ - extra;
         if (client.isValid() && client != size()) setFixedSize(client);
     }
@@ -86,6 +107,8 @@ class HelpWindow : public QWidget {
     int raises_;
     QSize outer_;
     QPlainTextEdit* text_ = nullptr;
+    QTimer frameTimer_;
+    int framePolls_ = 0;
 };
 
 QPointer<HelpWindow>& theWindow() {

@@ -406,7 +406,8 @@ TEST(HelpWindow, PlacedAndSizedAsTheCoreSays) {
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     // 8007.8125, 359.375, 3984.375 x 8265.625 twips at 15 twips a pixel.
     EXPECT_EQ(w->pos(), QPoint(534, 24));
-    EXPECT_EQ(w->size(), QSize(266, 551));
+    // The outer size, frame included (the offscreen platform's is 2 pixels).
+    EXPECT_EQ(w->frameGeometry().size(), QSize(266, 551));
     EXPECT_EQ(w->minimumSize(), w->maximumSize());  // a fixed border
     auto* box = w->findChild<QPlainTextEdit*>("txtAjuda");
     ASSERT_NE(box, nullptr);
