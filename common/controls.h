@@ -42,6 +42,10 @@ struct Control {
     bool border = false;    ///< a single-line border
     // Vertical scroll bars: value range (min at the top) and value.
     int min = 0, max = 0, value = 0;
+    /// What a screen reader announces for the control; empty: its caption.
+    std::string accessibleName;
+    /// What it says about the control besides, where that helps.
+    std::string accessibleDescription;
 };
 
 /// A control of the given kind, name, container and place (twips), the rest

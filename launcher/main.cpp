@@ -7,6 +7,7 @@
 #include "common/ui/qtplatform.h"
 #include "launcher/ui/view.h"
 
+#include "common/ui/translations.h"
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     installFontFallbacks();
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     Velkano app(port);
     LauncherView view(app);
     app.Start();
+    installCatalanToolkitTexts();
     view.syncAll();
     return qapp.exec();
 }

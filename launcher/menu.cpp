@@ -4,6 +4,7 @@
 
 #include "common/calibrationfile.h"
 #include "common/numbers.h"
+#include "launcher/paneltexts.h"
 #include "launcher/texts.h"
 #include "launcher/velkano.h"
 
@@ -104,12 +105,20 @@ FrmMenu::FrmMenu(Velkano& app)
     caja.visible = true;
     caja.back = qRgb(175, 255, 210);
     caja.hasBack = true;
+    caja.accessibleName = launcher_texts::AccGas;
+    caja.accessibleDescription = launcher_texts::AccGasDescription;
     controls.add(caja);
     border["Caja"] = true;
     pointers["Caja"] = Pointer::Cross;
-    controls.add(box("picSobre", 5550, 0, 6015, 9015));
+    Control sobre = box("picSobre", 5550, 0, 6015, 9015);
+    sobre.accessibleName = launcher_texts::AccSobre;
+    sobre.accessibleDescription = launcher_texts::PanelSobreText;
+    controls.add(sobre);
     border["picSobre"] = true;
-    controls.add(box("picRecom", 3550, 0, 4455, 9200));
+    Control recom = box("picRecom", 3550, 0, 4455, 9200);
+    recom.accessibleName = launcher_texts::AccRecom;
+    recom.accessibleDescription = launcher_texts::PanelRecomText;
+    controls.add(recom);
     border["picRecom"] = true;
     controls.add(tancar("cmdSobre", 10300, 8520));
     controls.add(tancar("cmdRecom", 6850, 8735));

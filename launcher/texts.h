@@ -26,6 +26,13 @@ inline constexpr const char* Recomanacions = "Recomanacions d'ús";
 inline constexpr const char* Sobre = "Sobre aquest treball....";
 inline constexpr const char* Velkano = "Velkano";
 
+// What screen readers are told of the controls without a text of their own.
+inline constexpr const char* AccSobre = "Sobre aquest treball";
+inline constexpr const char* AccRecom = "Recomanacions d'ús";
+inline constexpr const char* AccGas = "Gas de partícules en moviment";
+inline constexpr const char* AccGasDescription =
+    "Passa-hi el ratolí per tornar a moure el gas després d'engegar el model";
+
 inline constexpr const char* BrismarPath = "Arxius_models/Brismar";
 inline constexpr const char* PicSobre = "Arxius_models/SobreAquestTreball";
 inline constexpr const char* PicRecom = "Arxius_models/Recomana";

@@ -9,6 +9,7 @@
 #include "common/ui/qtplatform.h"
 #include "model/tulvenes.h"
 #include "model/ui/mainwindow.h"
+#include "common/ui/translations.h"
 #include "model/ui/singleinstance.h"
 #include "model/ui/startupwindow.h"
 #include "model/ui/writer.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     if (instance.handOverToRunning()) return 0;
 
     QtPlatform port;
+    installCatalanToolkitTexts();
     port.wordProcessorFactory = createSystemWordProcessor;
     Random rnd(port.seedSource());
     Tulvenes core(port, rnd);

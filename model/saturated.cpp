@@ -149,4 +149,5 @@ void Tulvenes::VScrollTemp_Change() {
         ctl(kBoxes[salt - 1][0]).text = GramsText(s.grams);
         ctl(kBoxes[salt - 1][1]).text = MolText(s.mol);
     }
+    NameSolubilityBoxes();
 }

@@ -173,6 +173,7 @@ void Tulvenes::BuildDesign() {
 
     // The stopwatch panel's own controls, inside picCrono.
     CreateStopwatchControls();
+    NameControls();
 
     // Particle circle 0 exists from the start.
     Shape& c0 = Cercle[0];

@@ -224,4 +224,44 @@ inline constexpr const char* kHelpText =
     "    orientacions sobre com s'ha construït el\r\n"
     "    model o com utilitzar-lo.\r\n";
 
+// What screen readers are told about the controls (names and descriptions;
+// the pupil never sees these).
+inline constexpr const char* kAccCaja = "Recipient de l'experiment";
+inline constexpr const char* kAccStopwatch = "Cronòmetre";
+inline constexpr const char* kAccStartStop = "Engegar o aturar el cronòmetre";
+inline constexpr const char* kAccCloseStopwatch = "Tancar el cronòmetre";
+inline constexpr const char* kAccMinutes = "Minuts del cronòmetre";
+inline constexpr const char* kAccSeconds = "Segons del cronòmetre";
+inline constexpr const char* kAccHundredths = "Centèsimes de segon del cronòmetre";
+inline constexpr const char* kAccTemperature = "Temperatura";
+inline constexpr const char* kAccTemperatureBar =
+    "Temperatura de l'aigua en ºC: 70 a dalt, 20 a baix";
+inline constexpr const char* kAccTemperatureBox = "Temperatura de l'aigua en ºC";
+inline constexpr const char* kAccSolubilityOf = "Solubilitat ";
+inline constexpr const char* kAccSaltA = "del sulfat cúpric";
+inline constexpr const char* kAccSaltB = "del clorur de sodi";
+inline constexpr const char* kAccSaltC = "del nitrat de potassi";
+inline constexpr const char* kAccInGrams = " en g/L a ";
+inline constexpr const char* kAccInMoles = " en mol/L a ";
+// Caja's description, in pieces.
+inline constexpr const char* kAccEmpty = "Vas amb líquid, sense cap sòlid.";
+inline constexpr const char* kAccMixture = "Mescla.";
+inline constexpr const char* kAccSolid = " Sòlid ";
+inline constexpr const char* kAccSoluble = ", soluble: ";
+inline constexpr const char* kAccInsoluble = ", insoluble: ";
+inline constexpr const char* kAccOnTray = "a la safata.";
+inline constexpr const char* kAccFalling = "cau cap al líquid.";
+inline constexpr const char* kAccOnBottom = "al fons del vas";
+inline constexpr const char* kAccDissolvedOf = " partícules dissoltes de ";
+inline constexpr const char* kAccStirring = " La mescla s'està agitant.";
+inline constexpr const char* kAccStirred = " La mescla s'ha agitat.";
+inline constexpr const char* kAccSaturated = "Dissolució saturada ";
+inline constexpr const char* kAccAt = " a ";
+inline constexpr const char* kAccCrystalsAdded = " Cristalls afegits: ";
+inline constexpr const char* kAccOf = " de ";
+inline constexpr const char* kAccLastFalling = "; l'últim cau cap al líquid";
+inline constexpr const char* kAccLastDissolving = "; l'últim es dissol al fons";
+inline constexpr const char* kAccDissolved = ". Partícules dissoltes: ";
+inline constexpr const char* kAccEnd = ".";
+
 }  // namespace texts

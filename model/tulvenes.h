@@ -303,6 +303,15 @@ public:
     // ---- Dispatch (tulvenes.cpp) --------------------------------------------
     /// Runs the click handler of the menu item with this name, when it is
     /// enabled together with every menu above it. False for an unknown name.
+    // ---- What screen readers are told (accessible.cpp) ----------------------
+    /// Accessible names and descriptions of the controls, as at the start.
+    void NameControls();
+    /// Each solubility box's name: its salt, its unit and the temperature now.
+    void NameSolubilityBoxes();
+    /// What Caja shows now: the experiment, its crystals, the particles
+    /// dissolved.
+    std::string CajaDescription() const;
+
     bool onMenu(const std::string& name);
     /// The item exists and it and every menu above it are enabled and visible.
     bool menuReachable(const std::string& name) const;

@@ -61,9 +61,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tulvenes developers <tulvenes@localhost>" C
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4)")
 # The documents open in the desktop's programs for their file types; the
-# report commands drive Writer through python3-uno.
+# report commands drive Writer through python3-uno; the toolkit's own texts
+# come in Catalan from qt6-translations-l10n.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "libreoffice-writer, libreoffice-impress, python3-uno, evince | pdf-viewer, xdg-utils, fonts-liberation")
+    "libreoffice-writer, libreoffice-impress, python3-uno, evince | pdf-viewer, xdg-utils, fonts-liberation, qt6-translations-l10n")
 find_program(TULVENES_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(TULVENES_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # adds libc6, libstdc++6 … at their built versions

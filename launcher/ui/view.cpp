@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <cmath>
 
+#include "common/ui/accesskeys.h"
 #include "common/ui/shapebox.h"
 
 namespace {
@@ -181,10 +183,43 @@ WindowView::WindowView(LauncherView& view, LauncherWindow& w)
     for (auto& [n, t] : core.timers) {
         auto timer = std::make_unique<QTimer>();
         const std::string name = n;
-        QObject::connect(timer.get(), &QTimer::timeout,
-                         [this, name] { view_.event([&] { core.onTimer(name); }); });
+        QObject::connect(timer.get(), &QTimer::timeout, [this, name] {
+            // A tick still queued for a timer the core has stopped (while a
+            // message box waits, say) is dropped.
+            if (!core.timers[name]->enabled) return;
+            view_.event([&] { core.onTimer(name); });
+        });
         timers_[n] = std::move(timer);
     }
+}
+
+void WindowView::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    // A window the user may not move goes back where it was put, and a
+    // maximized one stays maximized; the window manager's own placement
+    // while it is being shown is where it was put.
+    if (core.movable || !shown_ || (!core.maximized && pos() == placed_)) return;
+    QTimer::singleShot(0, this, [this] { keepPlace(); });
+}
+
+void WindowView::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && !core.movable && shown_)
+        QTimer::singleShot(0, this, [this] { keepPlace(); });
+}
+
+void WindowView::keepPlace() {
+    if (core.movable || !shown_ || isMinimized()) return;
+    if (core.maximized) {
+        // Maximized, its place is the top-left corner of the screen's work area.
+        if (!isMaximized()) showMaximized();
+        if (const QScreen* s = screen()) {
+            const QPoint corner = s->availableGeometry().topLeft();
+            if (frameGeometry().topLeft() != corner) move(corner);
+        }
+        return;
+    }
+    if (pos() != placed_) move(placed_);
 }
 
 void WindowView::closeEvent(QCloseEvent* e) {
@@ -198,6 +233,7 @@ void WindowView::closeEvent(QCloseEvent* e) {
 
 void WindowView::buildMenus() {
     if (core.menus.empty()) return;
+    useClearAccessKeys(menuBar());
     for (const MenuItem& m : core.menus) {
         if (m.children.empty()) {
             QAction* a = menuBar()->addAction(QString::fromStdString(m.caption));
@@ -282,6 +318,10 @@ void WindowView::sync() {
                 pb->setText(t);
         }
         if (a.first || a.border != border) w->update();
+        if (a.first || a.c.accessibleName != c.accessibleName)
+            w->setAccessibleName(QString::fromStdString(c.accessibleName));
+        if (a.first || a.c.accessibleDescription != c.accessibleDescription)
+            w->setAccessibleDescription(QString::fromStdString(c.accessibleDescription));
         if (w->isVisibleTo(surface_) != c.visible) w->setVisible(c.visible);
         if (c.kind == ControlKind::PictureBox && c.visible) w->update();
         a.c = c;
@@ -308,6 +348,7 @@ void WindowView::sync() {
         }
         raise();
         activateWindow();
+        placed_ = pos();
     } else if ((!core.visible || core.closed) && shown_) {
         shown_ = false;
         hide();
@@ -324,7 +365,13 @@ LauncherView::LauncherView(Velkano& a) : app(a) {
         w->measure = &measureWithQt;
         windows_.push_back(std::make_unique<WindowView>(*this, *w));
     }
-    app.onPointerChanged = [this](Pointer p) { applyPointer(p); };
+    // The pointer changes around a wait (starting the model program, the
+    // message box of a failed start): the windows show the core's state
+    // before it, so a gas the core froze stops at once.
+    app.onPointerChanged = [this](Pointer p) {
+        applyPointer(p);
+        syncAll();
+    };
 }
 
 LauncherView::~LauncherView() { app.onPointerChanged = nullptr; }

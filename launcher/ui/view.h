@@ -33,11 +33,15 @@ class WindowView : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     void buildMenus();
     void addMenuItems(QMenu* into, const std::vector<MenuItem>& items);
     void syncMenus(const std::vector<MenuItem>& items);
+    /// Puts a window the user may not move back in its place.
+    void keepPlace();
 
     /// What was last applied to each control, so a sync touches only changes.
     struct Applied {
@@ -52,6 +56,7 @@ class WindowView : public QMainWindow {
     std::map<std::string, QAction*> actions_;
     std::map<std::string, std::unique_ptr<QTimer>> timers_;
     bool shown_ = false;
+    QPoint placed_;  ///< where the window was put when shown
     int minimizeSeen_ = 0;
 };
 

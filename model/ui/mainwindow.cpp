@@ -1,5 +1,8 @@
 #include "model/ui/mainwindow.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -14,10 +17,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
 #include "common/canvas.h"
+#include "common/ui/accesskeys.h"
 #include "common/ui/shapebox.h"
 #include "model/tulvenes.h"
 #include "model/ui/helpwindow.h"
@@ -66,17 +71,98 @@ bool samePlace(const Control& a, const Control& b) {
 }
 
 // A label sized to its text within its width, with as many lines as it
-// needs. Our fonts can be wider than the ones the layout was made for; where
-// the lines would then run out of the bottom of the container, the label
-// takes some of the room at its right instead, so the text stays readable.
+// needs. Our fonts can be wider than the ones the layout was made for: a text
+// that fits on one line inside the container takes the width of that line;
+// only one that would leave the container wraps, at the container's edge.
 QRect wrappedLabelRect(const QWidget* w, const Control& c) {
     const int left = twipsToPx(c.left), top = twipsToPx(c.top);
     int width = std::max(1, twipsToPx(c.width));
-    if (const QWidget* box = w->parentWidget()) {
-        const int roomRight = box->width() - left, roomBelow = box->height() - top;
-        while (width < roomRight && w->heightForWidth(width) > roomBelow) ++width;
+    const int oneLine = w->heightForWidth(1 << 20);
+    if (const QWidget* box = w->parentWidget(); box && w->heightForWidth(width) > oneLine) {
+        const int room = box->width() - left;
+        if (room > width && w->heightForWidth(room) <= oneLine) {
+            // The narrowest width that keeps the one line.
+            int lo = width, hi = room;
+            while (hi - lo > 1) {
+                const int mid = lo + (hi - lo) / 2;
+                (w->heightForWidth(mid) <= oneLine ? hi : lo) = mid;
+            }
+            width = hi;
+        } else {
+            width = std::max(width, room);
+        }
     }
     return QRect(left, top, width, w->heightForWidth(width));
+}
+
+// A widget that shows plainly when it has the keyboard's focus: a ring of
+// the highlight colour inside its edge (the toolkit's scroll bars show no
+// focus at all, its buttons hardly any).
+template <class Base>
+class FocusRing : public Base {
+  public:
+    using Base::Base;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        Base::paintEvent(e);
+        if (!this->hasFocus()) return;
+        QPainter p(this);
+        p.setPen(QPen(this->palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(this->rect()).adjusted(1, 1, -1, -1));
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        Base::focusInEvent(e);
+        this->update();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        Base::focusOutEvent(e);
+        this->update();
+    }
+};
+
+// A vertical scroll bar that can show its value mirrored (the core's bar that
+// reads its highest value at the top).
+class ScrollBarWidget : public FocusRing<QScrollBar> {
+  public:
+    explicit ScrollBarWidget(QWidget* parent) : FocusRing(Qt::Vertical, parent) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    bool mirrored = false;
+    /// The value the control has for a value the widget shows, and back.
+    int valueOf(int shown) const { return mirrored ? minimum() + maximum() - shown : shown; }
+};
+
+// What a screen reader reads of that bar: the control's value, not the
+// mirrored one the widget holds.
+class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+  public:
+    explicit ScrollBarAccessible(ScrollBarWidget* bar)
+        : QAccessibleWidget(bar, QAccessible::ScrollBar), bar_(bar) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return QString::number(bar_->valueOf(bar_->value()));
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return bar_->valueOf(bar_->value()); }
+    void setCurrentValue(const QVariant& v) override { bar_->setValue(bar_->valueOf(v.toInt())); }
+    QVariant maximumValue() const override { return bar_->maximum(); }
+    QVariant minimumValue() const override { return bar_->minimum(); }
+    QVariant minimumStepSize() const override { return bar_->singleStep(); }
+
+  private:
+    ScrollBarWidget* bar_;
+};
+
+QAccessibleInterface* accessibleFactory(const QString&, QObject* object) {
+    if (auto* bar = dynamic_cast<ScrollBarWidget*>(object)) return new ScrollBarAccessible(bar);
+    return nullptr;
 }
 
 }  // namespace
@@ -114,14 +200,38 @@ MainWindow::MainWindow(Tulvenes& core, QWidget* parent) : QMainWindow(parent), c
     client_ = new QWidget(this);
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+    useClearAccessKeys(menuBar());
     buildMenus();
     buildControls();
 
     tmrRellotge_.setTimerType(Qt::PreciseTimer);
-    connect(&tmrRellotge_, &QTimer::timeout, this,
-            [this] { dispatch([this] { core_.tmrRellotge_Timer(); }); });
+    connect(&tmrRellotge_, &QTimer::timeout, this, [this] {
+        inTick_ = true;
+        dispatch([this] { core_.tmrRellotge_Timer(); });
+        inTick_ = false;
+    });
     connect(&crono_, &QTimer::timeout, this, [this] { dispatch([this] { core_.Crono_Timer(); }); });
     syncAll();
+    orderFocusChain();
+}
+
+void MainWindow::orderFocusChain() {
+    // The controls the keyboard reaches, in reading order: by their top, then
+    // by their left, as they lie in the window.
+    std::vector<std::pair<QPoint, QWidget*>> chain;
+    for (const Control& c : core_.controls.all()) {
+        QWidget* w = widget(c.name);
+        if (w && (w->focusPolicy() & Qt::TabFocus)) chain.push_back({w->mapTo(this, QPoint()), w});
+    }
+    std::stable_sort(chain.begin(), chain.end(), [](const auto& a, const auto& b) {
+        return a.first.y() != b.first.y() ? a.first.y() < b.first.y() : a.first.x() < b.first.x();
+    });
+    for (size_t k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1].second, chain[k].second);
 }
 
 template <typename F>
@@ -259,20 +369,21 @@ void MainWindow::buildControls() {
                 }
                 break;
             case ControlKind::Button: {
-                auto* b = new QPushButton(parent);
-                b->setFocusPolicy(Qt::NoFocus);
+                auto* b = new FocusRing<QPushButton>(parent);
+                // Reached with Tab; Space and Enter press it.
+                b->setFocusPolicy(Qt::StrongFocus);
+                b->setAutoDefault(true);
                 connect(b, &QPushButton::clicked, this, [this, name] { buttonClicked(name); });
                 w = b;
                 break;
             }
             case ControlKind::VScrollBar: {
-                auto* s = new QScrollBar(Qt::Vertical, parent);
+                auto* s = new ScrollBarWidget(parent);
                 s->setSingleStep(1);
                 s->setPageStep(1);
-                connect(s, &QScrollBar::valueChanged, this, [this, name](int v) {
+                connect(s, &QScrollBar::valueChanged, this, [this, s](int v) {
                     if (syncing_) return;
-                    const Control& c = core_.ctl(name);
-                    scrollChanged(c.min > c.max ? c.min + c.max - v : v);
+                    scrollChanged(s->valueOf(v));
                 });
                 w = s;
                 break;
@@ -316,7 +427,18 @@ void MainWindow::syncAll() {
     syncTimer(tmrRellotge_, core_.tmrRellotge, appliedAnim_);
     syncTimer(crono_, core_.Crono, appliedCrono_);
     syncCaja();
+    syncCajaDescription();
     syncing_ = false;
+}
+
+void MainWindow::syncCajaDescription() {
+    // A screen reader hears what the picture shows when it changes, but the
+    // running animation refreshes it at most once a second.
+    if (!caja_) return;
+    if (inTick_ && describedAt_.isValid() && describedAt_.elapsed() < 1000) return;
+    describedAt_.start();
+    const QString d = qs(core_.CajaDescription());
+    if (caja_->accessibleDescription() != d) caja_->setAccessibleDescription(d);
 }
 
 void MainWindow::syncMenus(const std::vector<MenuItem>& items, bool parentsEnabled) {
@@ -375,6 +497,9 @@ void MainWindow::syncControl(const Control& c) {
         if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(t);
         if (auto* b = qobject_cast<QPushButton*>(w)) b->setText(t);
     }
+    if (c.accessibleName != was.accessibleName) w->setAccessibleName(qs(c.accessibleName));
+    if (c.accessibleDescription != was.accessibleDescription)
+        w->setAccessibleDescription(qs(c.accessibleDescription));
     if (!samePlace(c, was) || (c.autoSize && (c.text != was.text || !sameLook(c, was)))) {
         if (c.autoSize && c.wordWrap) {
             w->setGeometry(wrappedLabelRect(w, c));
@@ -387,7 +512,8 @@ void MainWindow::syncControl(const Control& c) {
         }
     }
     if (c.kind == ControlKind::VScrollBar) {
-        auto* s = static_cast<QScrollBar*>(w);
+        auto* s = static_cast<ScrollBarWidget*>(w);
+        s->mirrored = c.min > c.max;
         // The toolkit's bar grows downwards; a bar whose value falls towards
         // the bottom shows the mirrored value, so that its arrows, wheel and
         // keys still move the way they point. The widget's own value is

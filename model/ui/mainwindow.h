@@ -1,6 +1,7 @@
 #pragma once
 // The main window Tulvenes: menus and controls built from the core's tables,
 // every event forwarded to the core, then one sync of every widget from it.
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -15,7 +16,6 @@
 class QAction;
 class QMenu;
 class Tulvenes;
-
 
 /// The picture box Caja: its persistent picture, then its circles.
 class CajaBox : public QWidget {
@@ -78,6 +78,9 @@ class MainWindow : public QMainWindow {
     void syncControl(const Control& c);
     void syncTimer(QTimer& t, const TimerState& s, TimerState& applied);
     void syncCaja();
+    void syncCajaDescription();
+    /// Tab goes through the controls in reading order.
+    void orderFocusChain();
 
     Tulvenes& core_;
     QWidget* client_ = nullptr;
@@ -91,6 +94,8 @@ class MainWindow : public QMainWindow {
     std::vector<int> stackingShown_;
     bool busy_ = false;
     bool syncing_ = false;
+    bool inTick_ = false;        ///< the animation's tick is being handled
+    QElapsedTimer describedAt_;  ///< when Caja's description was last brought up to date
     int cajaRepaints_ = 0;
     std::string captionShown_;
 };

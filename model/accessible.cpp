@@ -1,0 +1,82 @@
+// What a screen reader is told about the main window's controls: a name for
+// each control whose caption does not say what it is, and for Caja a
+// description of what the picture shows now.
+#include <string>
+
+#include "model/texts.h"
+#include "model/tulvenes.h"
+
+namespace {
+
+std::string count(float n) { return std::to_string(static_cast<long>(n)); }
+
+}  // namespace
+
+void Tulvenes::NameControls() {
+    using namespace texts;
+    ctl("Caja").accessibleName = kAccCaja;
+    ctl("picCrono").accessibleName = kAccStopwatch;
+    ctl("cmdIniciCrono").accessibleName = kAccStartStop;
+    ctl("cmdTancarCrono").accessibleName = kAccCloseStopwatch;
+    // The number labels keep their number as the name; what it counts is the
+    // description.
+    ctl("lblMinuts").accessibleDescription = kAccMinutes;
+    ctl("lblSegons").accessibleDescription = kAccSeconds;
+    ctl("lblCent").accessibleDescription = kAccHundredths;
+    ctl("VScrollTemp").accessibleName = kAccTemperature;
+    ctl("VScrollTemp").accessibleDescription = kAccTemperatureBar;
+    ctl("txtTemp").accessibleName = kAccTemperature;
+    ctl("txtTemp").accessibleDescription = kAccTemperatureBox;
+    NameSolubilityBoxes();
+}
+
+void Tulvenes::NameSolubilityBoxes() {
+    using namespace texts;
+    static const char* const kRows[3][3] = {{"txtAg", "txtAmol", kAccSaltA},
+                                            {"txtBg", "txtBmol", kAccSaltB},
+                                            {"txtCg", "txtCmol", kAccSaltC}};
+    const std::string at = std::to_string(Temperature) + kDegrees;
+    for (const auto& row : kRows) {
+        const std::string salt = std::string(kAccSolubilityOf) + row[2];
+        ctl(row[0]).accessibleName = salt + kAccInGrams + at;
+        ctl(row[1]).accessibleName = salt + kAccInMoles + at;
+    }
+}
+
+std::string Tulvenes::CajaDescription() const {
+    using namespace texts;
+    // Slot 0's circle is always there; the experiments' circles come and go
+    // with their crystals.
+    if (Cercle.stacking().size() <= 1) return kAccEmpty;
+
+    if (DSType >= 1 && DSType <= 3 && !ctl("lblDSTipus").text.empty()) {
+        static const char* const kSalt[3] = {kAccSaltA, kAccSaltB, kAccSaltC};
+        std::string d = std::string(kAccSaturated) + kSalt[DSType - 1] + kAccAt +
+                        std::to_string(Temperature) + kDegrees + "." + kAccCrystalsAdded +
+                        std::to_string(DSAdded) + kAccOf + std::to_string(DSMax);
+        if (FallingDS)
+            d += kAccLastFalling;
+        else if (DissolvingDS)
+            d += kAccLastDissolving;
+        return d + kAccDissolved + count(DissolvedDS) + kAccEnd;
+    }
+
+    std::string d = kAccMixture;
+    auto solid = [&](int n, bool falling, bool dissolving, float dissolved, int16_t soluble) {
+        d += kAccSolid + std::to_string(n) + (soluble == 2 ? kAccSoluble : kAccInsoluble);
+        if (falling) {
+            d += kAccFalling;
+        } else if (dissolving || dissolved > 0) {
+            d += kAccOnBottom;
+            if (soluble == 2) d += ", " + count(dissolved) + kAccDissolvedOf + count(NumCrystal);
+            d += kAccEnd;
+        } else {
+            d += kAccOnTray;
+        }
+    };
+    if (MixType == 1 || MixType == 3) solid(1, Falling1, Dissolving1, Dissolved1, Soluble1);
+    if (MixType == 2 || MixType == 3) solid(2, Falling2, Dissolving2, Dissolved2, Soluble2);
+    if (StirState == 1) d += kAccStirring;
+    if (StirState == 2) d += kAccStirred;
+    return d;
+}

@@ -1,0 +1,120 @@
+// The launcher's windows for a screen reader and under a window manager: the
+// information panels carry the text their pictures show, the calibration
+// window stays where it was put, and a failed start freezes the gas before
+// its message shows.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <functional>
+
+#include "launcher/ui/view.h"
+#include "launcher_fixture.h"
+#include "test_application.h"
+
+namespace {
+
+/// The fake port, with a look at the windows while a message box would wait.
+struct WaitingPort : FakePlatform {
+    std::function<void()> whileBoxShows;
+    void messageBox(const std::string& text, const std::string& caption) override {
+        if (whileBoxShows) whileBoxShows();
+        FakePlatform::messageBox(text, caption);
+    }
+};
+
+/// Runs the event loop for `ms` milliseconds, as a modal box would.
+void spin(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class LauncherAccessTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testapp::ensure();
+        view = std::make_unique<LauncherView>(*app);
+        app->Start();
+        view->syncAll();
+        app->controlPantalla.outerWidth = 15360;
+        view->event([&] { app->controlPantalla.Timer1_Timer(); });
+    }
+    void TearDown() override {
+        view.reset();
+        QApplication::restoreOverrideCursor();
+    }
+    FrmMenu& toMenu() {
+        while (app->optimBoles.tmrRelloOptim.enabled) {
+            port.sinceStart += 0.1;
+            view->event([&] { app->optimBoles.tmrRelloOptim_Timer(); });
+        }
+        return app->frmMenu;
+    }
+    QString text(QWidget* w, QAccessible::Text t) {
+        return QAccessible::queryAccessibleInterface(w)->text(t);
+    }
+
+    RuntimeDir runtime;
+    WaitingPort port;
+    std::unique_ptr<Velkano> app = std::make_unique<Velkano>(port);
+    std::unique_ptr<LauncherView> view;
+};
+
+TEST_F(LauncherAccessTest, ThePanelsCarryTheTextTheirPicturesShow) {
+    WindowView& w = view->window(toMenu());
+    const struct {
+        const char* panel;
+        const char* name;
+        const char* words;  // from the middle of the picture's text
+    } cases[] = {
+        {"picSobre", "Sobre aquest treball", "teoria cineticomolecular"},
+        {"picRecom", "Recomanacions d'ús", "Eines → Nombre de partícules → Disminuir"},
+    };
+    for (const auto& c : cases) {
+        QWidget* panel = w.widgetOf(c.panel);
+        EXPECT_EQ(text(panel, QAccessible::Name), QString::fromUtf8(c.name)) << c.panel;
+        const QString d = text(panel, QAccessible::Description);
+        EXPECT_TRUE(d.contains(QString::fromUtf8(c.words))) << c.panel << d.toStdString();
+        EXPECT_FALSE(d.contains('<')) << c.panel;  // text, not markup
+    }
+    EXPECT_FALSE(text(w.widgetOf("Caja"), QAccessible::Name).isEmpty());
+}
+
+TEST_F(LauncherAccessTest, TheCalibrationWindowCannotBeMoved) {
+    WindowView& w = view->window(app->optimBoles);
+    ASSERT_TRUE(w.isVisible());
+    ASSERT_FALSE(app->optimBoles.movable);
+    const QPoint corner = w.screen()->availableGeometry().topLeft();
+    spin(50);
+    ASSERT_EQ(w.frameGeometry().topLeft(), corner);
+    w.move(corner + QPoint(60, 40));  // as a drag of its title bar would
+    spin(100);
+    EXPECT_EQ(w.frameGeometry().topLeft(), corner);
+    w.showNormal();  // un-maximized by the window manager
+    spin(100);
+    EXPECT_TRUE(w.isMaximized());
+}
+
+TEST_F(LauncherAccessTest, AFailedStartFreezesTheGasBeforeItsMessageShows) {
+    FrmMenu& m = toMenu();
+    port.startOk = false;
+    // Let the gas run a little first, so that it is moving.
+    spin(200);
+    std::vector<float> atBox;
+    bool movedWhileBoxShowed = false;
+    port.whileBoxShows = [&] {
+        for (int i = 0; i < kGasShapes; ++i) atBox.push_back(m.Cercle[i].left);
+        spin(300);  // the box waits for the pupil; the timer would tick 6 times
+        for (int i = 0; i < kGasShapes; ++i)
+            if (m.Cercle[i].left != atBox[i]) movedWhileBoxShowed = true;
+    };
+    view->window(m).actionOf("ModelP")->trigger();
+    ASSERT_EQ(port.boxes.size(), 1u);
+    EXPECT_FALSE(movedWhileBoxShowed);
+    EXPECT_FALSE(m.tmrRellotge.enabled);
+}
+
+}  // namespace
