@@ -5,19 +5,19 @@
 #include "common/calibrationfile.h"
 #include "common/ui/fonts.h"
 #include "common/ui/qtplatform.h"
+#include "common/ui/translations.h"
 #include "launcher/ui/view.h"
 
-#include "common/ui/translations.h"
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     installFontFallbacks();
+    installCatalanToolkitTexts();
     // A write cut short by an earlier run may have left its temporary file.
     CalibrationFile::removeLeftovers(CalibrationFile::path());
     QtPlatform port;
     Velkano app(port);
     LauncherView view(app);
     app.Start();
-    installCatalanToolkitTexts();
     view.syncAll();
     return qapp.exec();
 }

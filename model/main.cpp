@@ -7,9 +7,9 @@
 #include "common/random.h"
 #include "common/ui/fonts.h"
 #include "common/ui/qtplatform.h"
+#include "common/ui/translations.h"
 #include "model/tulvenes.h"
 #include "model/ui/mainwindow.h"
-#include "common/ui/translations.h"
 #include "model/ui/singleinstance.h"
 #include "model/ui/startupwindow.h"
 #include "model/ui/writer.h"
@@ -17,13 +17,13 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installFontFallbacks();
+    installCatalanToolkitTexts();
 
     // A later start hands over to the running copy before any window shows.
     SingleInstance instance;
     if (instance.handOverToRunning()) return 0;
 
     QtPlatform port;
-    installCatalanToolkitTexts();
     port.wordProcessorFactory = createSystemWordProcessor;
     Random rnd(port.seedSource());
     Tulvenes core(port, rnd);

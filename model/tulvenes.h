@@ -300,9 +300,6 @@ public:
     /// untouched) when none can be created.
     bool CreateWordApp();
 
-    // ---- Dispatch (tulvenes.cpp) --------------------------------------------
-    /// Runs the click handler of the menu item with this name, when it is
-    /// enabled together with every menu above it. False for an unknown name.
     // ---- What screen readers are told (accessible.cpp) ----------------------
     /// Accessible names and descriptions of the controls, as at the start.
     void NameControls();
@@ -312,6 +309,9 @@ public:
     /// dissolved.
     std::string CajaDescription() const;
 
+    // ---- Dispatch (tulvenes.cpp) --------------------------------------------
+    /// Runs the click handler of the menu item with this name, when it is
+    /// enabled together with every menu above it. False for an unknown name.
     bool onMenu(const std::string& name);
     /// The item exists and it and every menu above it are enabled and visible.
     bool menuReachable(const std::string& name) const;
