@@ -3,13 +3,19 @@
 #include <QApplication>
 
 #include "common/calibrationfile.h"
+#include "common/commandline.h"
+#include "common/ui/appidentity.h"
 #include "common/ui/fonts.h"
 #include "common/ui/qtplatform.h"
 #include "common/ui/translations.h"
 #include "launcher/ui/view.h"
 
 int main(int argc, char** argv) {
+    // Help, version and a missing display are answered before Qt starts,
+    // which would abort without a display.
+    if (const auto exitCode = cli::handle(cli::kVelkano, argc, argv)) return *exitCode;
     QApplication qapp(argc, argv);
+    setApplicationIdentity();
     installFontFallbacks();
     installCatalanToolkitTexts();
     // A write cut short by an earlier run may have left its temporary file.

@@ -4,7 +4,9 @@
 #include <QScreen>
 #include <memory>
 
+#include "common/commandline.h"
 #include "common/random.h"
+#include "common/ui/appidentity.h"
 #include "common/ui/fonts.h"
 #include "common/ui/qtplatform.h"
 #include "common/ui/translations.h"
@@ -15,7 +17,11 @@
 #include "model/ui/writer.h"
 
 int main(int argc, char** argv) {
+    // Help, version and a missing display are answered before Qt starts,
+    // which would abort without a display.
+    if (const auto exitCode = cli::handle(cli::kBrismar, argc, argv)) return *exitCode;
     QApplication app(argc, argv);
+    setApplicationIdentity();
     installFontFallbacks();
     installCatalanToolkitTexts();
 

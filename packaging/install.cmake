@@ -9,6 +9,22 @@
 # build folder packages the same tree for /usr.
 set(TULVENES_INSTALL_DIR "lib/tulvenes" CACHE STRING
     "Folder, relative to the install prefix, that holds Velkano and Arxius_models")
+set(TULVENES_MAINTAINER "Tulvenes developers <maintainers@tulvenes.example>" CACHE STRING
+    "Maintainer of the Debian package and signer of its changelog (Name <mail>)")
+# Whatever the umask of the machine that packages it.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# Both programs carry the icon for their windows, so that a staged copy shows it too.
+foreach(program Velkano Brismar)
+  if(TARGET ${program})
+    qt_add_resources(${program} tulvenes_icon PREFIX /tulvenes BASE ${CMAKE_CURRENT_LIST_DIR}
+                     FILES ${CMAKE_CURRENT_LIST_DIR}/icons/tulvenes-48.png
+                           ${CMAKE_CURRENT_LIST_DIR}/icons/tulvenes-64.png
+                           ${CMAKE_CURRENT_LIST_DIR}/icons/tulvenes-128.png
+                           ${CMAKE_CURRENT_LIST_DIR}/icons/tulvenes-256.png)
+  endif()
+endforeach()
 
 if(TARGET Velkano)
   install(TARGETS Velkano RUNTIME DESTINATION ${TULVENES_INSTALL_DIR})
@@ -33,12 +49,36 @@ set(_pkg_out ${CMAKE_BINARY_DIR}/packaging)
 install(CODE "
   set(TULVENES_DIR \"\${CMAKE_INSTALL_PREFIX}/${TULVENES_INSTALL_DIR}\")
   set(TULVENES_BIN \"\${CMAKE_INSTALL_PREFIX}/bin\")
+  set(TULVENES_VERSION \"${PROJECT_VERSION}\")
   configure_file(\"${_pkg_src}/tulvenes.desktop.in\" \"${_pkg_out}/tulvenes.desktop\" @ONLY)
   configure_file(\"${_pkg_src}/tulvenes.sh.in\" \"${_pkg_out}/tulvenes\" @ONLY)
   file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE
        FILES \"${_pkg_out}/tulvenes.desktop\")
   file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/bin\" TYPE PROGRAM
        FILES \"${_pkg_out}/tulvenes\")
+")
+
+# The licence, the changelog and the manual page, compressed the way Debian
+# wants them (gzip -9n: no name, no time stamp, so the package is reproducible).
+install(FILES ${_pkg_src}/debian/copyright DESTINATION share/doc/tulvenes)
+install(CODE "
+  set(TULVENES_MAINTAINER \"${TULVENES_MAINTAINER}\")
+  configure_file(\"${_pkg_src}/debian/changelog.in\" \"${_pkg_out}/changelog\" @ONLY)
+  foreach(f changelog tulvenes.1)
+    set(in \"${_pkg_out}/\${f}\")
+    if(f STREQUAL tulvenes.1)
+      set(in \"${_pkg_src}/tulvenes.1\")
+    endif()
+    execute_process(COMMAND gzip -9n -c \"\${in}\" OUTPUT_FILE \"${_pkg_out}/\${f}.gz\"
+                    RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR \"gzip \${in}: \${rc}\")
+    endif()
+  endforeach()
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/doc/tulvenes\" TYPE FILE
+       FILES \"${_pkg_out}/changelog.gz\")
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/man/man1\" TYPE FILE
+       FILES \"${_pkg_out}/tulvenes.1.gz\")
 ")
 
 set(CPACK_PACKAGE_NAME tulvenes)
@@ -56,17 +96,20 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tulvenes developers <tulvenes@localhost>" CACHE STRING
-    "Maintainer field of the Debian package")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4)")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TULVENES_MAINTAINER}")
+set(CPACK_STRIP_FILES ON)
 # The documents open in the desktop's programs for their file types; the
 # report commands drive Writer through python3-uno; the toolkit's own texts
 # come in Catalan from qt6-translations-l10n.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "libreoffice-writer, libreoffice-impress, python3-uno, evince | pdf-viewer, xdg-utils, fonts-liberation, qt6-translations-l10n")
+# dpkg-shlibdeps (with the file program) lists every shared library at its
+# built version, the Qt ones included; without it only Qt is named here.
 find_program(TULVENES_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(TULVENES_DPKG_SHLIBDEPS)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # adds libc6, libstdc++6 … at their built versions
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4)")
 endif()
 include(CPack)
