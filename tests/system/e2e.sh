@@ -3,7 +3,9 @@
 # staged folder, calibrates and writes its calibration file, shows its menu
 # window; the model program is started from the menu and shows its window;
 # leaving the launcher deletes the calibration file and leaves the model
-# program running.
+# program running. Along the way: both windows' titles, class and icon, and
+# leftover temporary calibration files removed at the start and the end.
+# Runs in whatever locale it is given (none, C, UTF-8).
 #   e2e.sh STAGE_DIR
 # Exit 77 (skipped) when Xvfb or xdotool are missing.
 set -u
@@ -44,16 +46,24 @@ wait_for 20 test -s "$tmp/display" || fail "Xvfb did not start"
 export DISPLAY=:$(head -n1 "$tmp/display")
 echo "display $DISPLAY, runtime folder $rt"
 
+# The window tools read titles in their own locale; the programs keep the
+# locale this script was given (none, C or UTF-8), the tools get UTF-8 so that
+# the Catalan titles match whatever that is.
+xdotool() { LC_ALL=C.UTF-8 command xdotool "$@"; }
+xprop() { LC_ALL=C.UTF-8 command xprop "$@"; }
 visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 has_window() { [ -n "$(visible_window "$1")" ]; }
 alive() { kill -0 "$1" 2>/dev/null; }
 
+# What a write cut short by a killed launcher leaves: removed at the start.
+: >"$rt/Optim_boles.txt.tmp-999999"
 (cd "$stage" && exec ./Velkano) >"$tmp/launcher.log" 2>&1 &
 launcher=$!
 
 # Calibration runs for a few seconds (longer under the sanitizers).
 wait_for 240 test -s "$calibration" || fail "no calibration file after 240 s"
 echo "calibration file: $(tr '\n' ' ' < "$calibration")"
+[ ! -e "$rt/Optim_boles.txt.tmp-999999" ] || fail "a leftover temporary file stayed at the start"
 wait_for 30 has_window '^Dravelo$' || fail "the menu window did not appear"
 alive "$launcher" || fail "the launcher ended"
 
@@ -77,7 +87,20 @@ model=$(xdotool getwindowpid "$main")
 [ -n "$model" ] && alive "$model" || fail "no running model program behind its window"
 grep -q Brismar "/proc/$model/cmdline" || fail "the window belongs to $(tr '\0' ' ' < "/proc/$model/cmdline")"
 echo "model program running: pid $model"
+# Both title properties read right: the UTF-8 one, and the old one, which
+# Xlib writes in Latin-1 or compound text where the process has no UTF-8 locale.
+title='"Tulvenes sòlid - líquid"'
+[ "$(xprop -id "$main" _NET_WM_NAME)" = "_NET_WM_NAME(UTF8_STRING) = $title" ] ||
+    fail "_NET_WM_NAME: $(xprop -id "$main" _NET_WM_NAME)"
+[[ "$(xprop -id "$main" WM_NAME)" == "WM_NAME("*") = $title" ]] || fail "WM_NAME: $(xprop -id "$main" WM_NAME)"
+# Both programs' windows carry the desktop entry's window class and the icon.
+for w in "$menu" "$main"; do
+  xprop -id "$w" WM_CLASS | grep -q '"tulvenes"$' || fail "WM_CLASS: $(xprop -id "$w" WM_CLASS)"
+  xprop -id "$w" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "window $w has no icon"
+done
 
+# ... and at the end.
+: >"$rt/Optim_boles.txt.tmp-999998"
 # Leave the launcher with "&Opcions" -> "Sortir" (the item after "Minimitzar").
 gone() { ! alive "$launcher"; }
 for _ in 1 2 3; do
@@ -89,6 +112,7 @@ gone || fail "the launcher did not end on Sortir"
 wait "$launcher" 2>/dev/null
 launcher=""
 [ ! -e "$calibration" ] || fail "the calibration file is still there after the launcher ended"
+[ -z "$(ls "$rt" | grep '^Optim_boles')" ] || fail "left in the runtime folder: $(ls "$rt")"
 sleep 1
 alive "$model" || fail "the model program ended with the launcher"
 has_window '^Tulvenes sòlid - líquid$' || fail "the model program's window is gone"

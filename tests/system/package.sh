@@ -44,7 +44,7 @@ desktop-file-validate "$entry" || fail "the desktop entry does not validate"
 grep -qx 'StartupWMClass=tulvenes' "$entry" || fail "no StartupWMClass in the desktop entry"
 
 # lintian's tags: E errors, W warnings (listed), I and the rest left out.
-lintian --allow-root --no-tag-display-limit "$deb" >"$tmp/lintian" 2>&1
+lintian --allow-root --tag-display-limit 0 "$deb" >"$tmp/lintian" 2>&1
 sed -n 's/^\([EW]\): /\1: /p' "$tmp/lintian" | sort -u
 if grep -q '^E: ' "$tmp/lintian"; then fail "lintian reports errors"; fi
 echo "PASS: $(basename "$deb"), lintian without errors ($(grep -c '^W: ' "$tmp/lintian") warnings)"
