@@ -210,11 +210,7 @@ MainWindow::MainWindow(Tulvenes& core, QWidget* parent) : QMainWindow(parent), c
     buildControls();
 
     tmrRellotge_.setTimerType(Qt::PreciseTimer);
-    connect(&tmrRellotge_, &QTimer::timeout, this, [this] {
-        inTick_ = true;
-        dispatch([this] { core_.tmrRellotge_Timer(); });
-        inTick_ = false;
-    });
+    connect(&tmrRellotge_, &QTimer::timeout, this, [this] { animationTick(); });
     connect(&crono_, &QTimer::timeout, this, [this] { dispatch([this] { core_.Crono_Timer(); }); });
     syncAll();
     orderFocusChain();
@@ -254,6 +250,12 @@ void MainWindow::menuClicked(const std::string& name) {
 
 void MainWindow::buttonClicked(const std::string& name) {
     dispatch([&] { core_.onButton(name); });
+}
+
+void MainWindow::animationTick() {
+    inTick_ = true;
+    dispatch([this] { core_.tmrRellotge_Timer(); });
+    inTick_ = false;
 }
 
 void MainWindow::scrollChanged(int value) {

@@ -57,6 +57,8 @@ class MainWindow : public QMainWindow {
     void menuClicked(const std::string& name);
     void buttonClicked(const std::string& name);
     void scrollChanged(int value);
+    /// One tick of the animation timer.
+    void animationTick();
     void cajaMouseDown(int button, int shift, float x, float y);
 
   protected:

@@ -202,6 +202,17 @@ TEST_F(AccessTest, CajasDescriptionSaysWhatThePictureShows) {
             .arg(core.NumCrystal)));
 }
 
+TEST_F(AccessTest, TheRunningAnimationDoesNotRewriteCajasDescriptionEveryTick) {
+    window->menuClicked("DSTipusA");
+    const QString before = description("Caja");
+    core.DissolvedDS = 5;  // as the release steps of the ticks would
+    window->animationTick();
+    window->animationTick();
+    EXPECT_EQ(description("Caja"), before);  // not within the second
+    window->menuClicked("AccionsMarcar");    // any other event brings it up to date
+    EXPECT_TRUE(description("Caja").endsWith(QString::fromUtf8("Partícules dissoltes: 5.")));
+}
+
 TEST_F(AccessTest, TheAccessKeyOfAjudaIsUnderlinedBelowTheTailOfTheJ) {
     QMenuBar* bar = window->menuBar();
     QAction* ajuda = window->action("mnuAjuda");
