@@ -36,19 +36,33 @@ void BM_StepGas(benchmark::State& state, GasKind kind) {
 BENCHMARK_CAPTURE(BM_StepGas, calibration, GasKind::Calibration)->Arg(100)->Arg(400);
 BENCHMARK_CAPTURE(BM_StepGas, menu, GasKind::Menu)->Arg(100)->Arg(400);
 
-// One paint of the calibration's Caja (8000 twips, 533 pixels) with 400 circles.
-void BM_PaintCaja400(benchmark::State& state) {
-    Gas g(GasKind::Calibration, 400);
-    QImage target(534, 534, QImage::Format_RGB32);
+// One paint of a gas box after a tick that moved every circle, as its window
+// does it: the composed box brought up to date and its changed part copied.
+// The calibration's Caja is 8000 twips (533 pixels) with 400 circles; the
+// menu window's is 3400 twips with its 100.
+void BM_PaintCajaAfterTick(benchmark::State& state, GasKind kind, int n, int side) {
+    Gas g(kind, static_cast<int16_t>(n));
+    const QRgb back = kind == GasKind::Calibration ? qRgb(192, 255, 255) : qRgb(175, 255, 210);
+    ShapeBoxFrame frame;
+    frame.setGeometry(QSize(side, side), 1);
+    frame.sync(back, nullptr, false, g.shapes, 15.0);
+    QImage screen(side, side, QImage::Format_RGB32);
     for (auto _ : state) {
-        target.fill(qRgb(192, 255, 255));
-        QPainter p(&target);
-        paintShapeBox(p, nullptr, g.shapes, 15.0);
+        state.PauseTiming();
+        g.box.StepGas();
+        state.ResumeTiming();
+        const QRegion changed = frame.sync(back, nullptr, false, g.shapes, 15.0);
+        QPainter p(&screen);
+        p.setClipRegion(changed);  // as a paint event has it
+        frame.paint(p, changed);
         p.end();
-        benchmark::DoNotOptimize(target.constBits());
+        benchmark::DoNotOptimize(screen.constBits());
     }
 }
-BENCHMARK(BM_PaintCaja400);
+BENCHMARK_CAPTURE(BM_PaintCajaAfterTick, calibration400, GasKind::Calibration, 400, 533)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PaintCajaAfterTick, menu100, GasKind::Menu, 100, 227)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The animation tick with the largest mixture (two soluble crystals of edge 5,
-// 250 free particles), and one paint of the picture box with 250 circles.
+// 250 free particles), and the paint of the picture box with its 250 circles,
+// on screens of several sizes and pixel densities.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -9,18 +10,29 @@
 #include <string>
 
 #include "common/ui/shapebox.h"
+#include "common/ui/twips.h"
 #include "model/tulvenes.h"
 #include "tests/support/fake_platform.h"
 
 namespace {
+
+// The screens the figures are taken at: the layout's factor follows from the
+// screen's size, the picture's pixels from the device pixel ratio as well.
+struct Screen {
+    int width, height;
+    double ratio;
+};
+const Screen kScreens[] = {{1024, 768, 1}, {1920, 1080, 1}, {3840, 2160, 1}, {1920, 1080, 2}};
 
 struct Mixture {
     FakePlatform port;
     Random rnd{7};
     Tulvenes m{port, rnd};
 
-    Mixture() {
+    explicit Mixture(const Screen& s) {
         port.now = 36000;
+        m.ApplyScreenScale(s.width * 15.0, s.height * 15.0);
+        m.CajaPicture.setPixelRatio(s.ratio);
         m.ApplyCalibration(std::string("100"));  // edge 5
         m.Load();
         m.MesclaESolid12_Click();
@@ -31,12 +43,19 @@ struct Mixture {
         for (int k = 0; k < 1000 && (m.Falling1 || m.Dissolving1 || m.Dissolving2); ++k)
             m.tmrRellotge_Timer();
     }
+    bool allFree() const { return m.Dissolved1 + m.Dissolved2 == 250; }
 };
 
+void label(benchmark::State& state, const Screen& s, const Tulvenes& m) {
+    state.SetLabel(std::to_string(s.width) + "x" + std::to_string(s.height) + "@" +
+                   std::to_string(int(s.ratio)) + " f=" + std::to_string(m.ScaleFactor));
+}
+
 void BM_TickWith250FreeParticles(benchmark::State& state) {
-    auto mix = std::make_unique<Mixture>();
+    const Screen& s = kScreens[state.range(0)];
+    auto mix = std::make_unique<Mixture>(s);
     Tulvenes& m = mix->m;
-    if (m.Dissolved1 + m.Dissolved2 != 250) {
+    if (!mix->allFree()) {
         state.SkipWithError("the particles were not all released");
         return;
     }
@@ -44,26 +63,61 @@ void BM_TickWith250FreeParticles(benchmark::State& state) {
         m.tmrRellotge_Timer();
         benchmark::ClobberMemory();
     }
-    state.counters["particles"] = m.Dissolved1 + m.Dissolved2;
+    label(state, s, m);
 }
-BENCHMARK(BM_TickWith250FreeParticles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickWith250FreeParticles)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-void BM_PaintBoxWith250Circles(benchmark::State& state) {
-    auto mix = std::make_unique<Mixture>();
+// One paint of Caja after a tick that moved all 250 particles, as the window
+// does it: the composed picture (background, persistent picture, circles)
+// brought up to date, then the changed part copied to the screen's pixels.
+void BM_PaintCajaAfterTick(benchmark::State& state) {
+    const Screen& s = kScreens[state.range(0)];
+    auto mix = std::make_unique<Mixture>(s);
     Tulvenes& m = mix->m;
-    const double tpp = m.CajaPicture.twipsPerPixel();
-    QImage target(m.CajaPicture.image().size(), QImage::Format_RGB32);
-    int shown = 0;
-    for (int i = 0; i < kSlots; ++i) shown += m.Cercle.exists(i) && m.Cercle[i].visible;
+    const Control& caja = m.ctl("Caja");
+    const QSize size(twipsToPx(caja.width), twipsToPx(caja.height));
+    ShapeBoxFrame frame;
+    frame.setGeometry(size, s.ratio);
+    QImage screen(size * s.ratio, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(s.ratio);
+    frame.sync(caja.back, &m.CajaPicture.image(), m.CajaPicture.takeDirty(), m.Cercle, 15.0);
     for (auto _ : state) {
-        QPainter p(&target);
-        paintShapeBox(p, &m.CajaPicture, m.Cercle, tpp);
+        state.PauseTiming();
+        m.tmrRellotge_Timer();  // every circle moves
+        state.ResumeTiming();
+        const QRegion changed = frame.sync(caja.back, &m.CajaPicture.image(),
+                                           m.CajaPicture.takeDirty(), m.Cercle, 15.0);
+        QPainter p(&screen);
+        p.setClipRegion(changed);  // as a paint event has it
+        frame.paint(p, changed);
         p.end();
-        benchmark::DoNotOptimize(target.constBits());
+        benchmark::DoNotOptimize(screen.constBits());
     }
-    state.counters["circles"] = shown;
+    label(state, s, m);
 }
-BENCHMARK(BM_PaintBoxWith250Circles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintCajaAfterTick)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The whole box, as after the window was uncovered: every pixel copied.
+void BM_PaintCajaWhole(benchmark::State& state) {
+    const Screen& s = kScreens[state.range(0)];
+    auto mix = std::make_unique<Mixture>(s);
+    Tulvenes& m = mix->m;
+    const Control& caja = m.ctl("Caja");
+    const QSize size(twipsToPx(caja.width), twipsToPx(caja.height));
+    ShapeBoxFrame frame;
+    frame.setGeometry(size, s.ratio);
+    frame.sync(caja.back, &m.CajaPicture.image(), true, m.Cercle, 15.0);
+    QImage screen(size * s.ratio, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(s.ratio);
+    for (auto _ : state) {
+        QPainter p(&screen);
+        frame.paint(p, QRegion(QRect(QPoint(0, 0), size)));
+        p.end();
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+    label(state, s, m);
+}
+BENCHMARK(BM_PaintCajaWhole)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The model program's start: the core's load with its vessel drawing; and the
-// main window's work after each animation tick (the generic sync of menus,
-// controls and timers, and the check of Caja's circles) with 250 particles.
+// main window's work after each animation tick with 250 particles: the
+// generic sync of menus, controls and timers, Caja's composed picture brought
+// up to date, and the repaint of the shown window.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,7 +19,7 @@ void BM_CoreLoad(benchmark::State& state) {
     for (auto _ : state) {
         Random rnd{7};
         Tulvenes core(port, rnd);
-        core.ApplyScreenScale(15360);
+        core.ApplyScreenScale(15360, 11520);
         core.ApplyCalibration(std::string("100"));
         core.Load();
         benchmark::DoNotOptimize(core.CajaPicture.image().constBits());
@@ -31,7 +32,7 @@ void BM_WindowSyncAfterTick(benchmark::State& state) {
     port.now = 36000;
     Random rnd{7};
     Tulvenes m(port, rnd);
-    m.ApplyScreenScale(15360);
+    m.ApplyScreenScale(15360, 11520);
     m.ApplyCalibration(std::string("100"));  // edge 5
     m.Load();
     m.MesclaESolid12_Click();
@@ -41,12 +42,17 @@ void BM_WindowSyncAfterTick(benchmark::State& state) {
     for (int k = 0; k < 1000 && (m.Falling1 || m.Dissolving1 || m.Dissolving2); ++k)
         m.tmrRellotge_Timer();
     MainWindow window(m);
-    window.resize(1024, 740);
+    window.resize(1024, 768);
+    window.show();
+    QCoreApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();
         m.tmrRellotge_Timer();  // every circle moves
         state.ResumeTiming();
         window.syncAll();
+        // The repaint the sync asked for, through the window's backing store.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QCoreApplication::processEvents();
     }
     state.counters["particles"] = m.Dissolved1 + m.Dissolved2;
 }

@@ -96,7 +96,17 @@ struct EllipseRegion {
 
 }  // namespace
 
-Canvas::Canvas(double twipsPerPixel) : tpp_(twipsPerPixel > 0 ? twipsPerPixel : 15.0) {}
+Canvas::Canvas(double twipsPerPixel)
+    : tpp_(twipsPerPixel > 0 ? twipsPerPixel : 15.0), deviceTpp_(tpp_) {}
+
+int Canvas::deviceLineWidth() const {
+    return std::max(1, static_cast<int>(std::lround(lineWidth_ * ratio_)));
+}
+
+void Canvas::setPixelRatio(double ratio) {
+    ratio_ = std::isfinite(ratio) && ratio >= 1 ? std::min(ratio, 8.0) : 1.0;
+    deviceTpp_ = tpp_ / ratio_;
+}
 
 void Canvas::resize(double widthTwips, double heightTwips) {
     int w = std::max(0, toPxX(widthTwips));
@@ -105,6 +115,7 @@ void Canvas::resize(double widthTwips, double heightTwips) {
     w = std::min(w, 16384);
     h = std::min(h, 16384);
     image_ = QImage(w, h, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio_);
     image_.fill(background_);
     dirty_ = true;
 }
@@ -115,8 +126,8 @@ void Canvas::clear(QRgb background) {
     dirty_ = true;
 }
 
-int Canvas::toPxX(double twips) const { return num::NearestInt(twips / tpp_); }
-int Canvas::toPxY(double twips) const { return num::NearestInt(twips / tpp_); }
+int Canvas::toPxX(double twips) const { return num::NearestInt(twips / deviceTpp_); }
+int Canvas::toPxY(double twips) const { return num::NearestInt(twips / deviceTpp_); }
 
 QRgb Canvas::pixelAt(double xTwips, double yTwips) const {
     int x = toPxX(xTwips), y = toPxY(yTwips);
@@ -192,7 +203,7 @@ void Canvas::ellipse(double cx, double cy, double rx, double ry, QRgb c) {
             if (l <= r) fillSpan(image_, j, l, r, fillColor_ | 0xff000000u);
         }
     }
-    Pen pen(image_, c, lineWidth_);
+    Pen pen(image_, c, deviceLineWidth());
     const int m = std::max(pen.hi, -pen.lo) + 1;
     e.forEachOutlinePixel(-m, image_.width() + m, -m, image_.height() + m,
                           [&](int i, int j) { pen.dot(i, j); });
@@ -213,7 +224,7 @@ void Canvas::arc(double cx, double cy, double rx, double ry, double start, doubl
     double sweep = norm(end - start);
     if (sweep == 0 && end != start) sweep = kTwoPi;  // a whole turn
     const EllipseRegion& e = *region;
-    Pen pen(image_, c, lineWidth_);
+    Pen pen(image_, c, deviceLineWidth());
     const int m = std::max(pen.hi, -pen.lo) + 1;
     e.forEachOutlinePixel(-m, image_.width() + m, -m, image_.height() + m, [&](int i, int j) {
         // The parametric angle of the pixel, counter-clockwise on screen
@@ -230,7 +241,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, QRgb c) {
     // Clip wild coordinates coarsely; within this range Bresenham is cheap.
     if (std::abs(ax) > kFar || std::abs(ay) > kFar || std::abs(bx) > kFar || std::abs(by) > kFar)
         return;
-    Pen pen(image_, c, lineWidth_);
+    Pen pen(image_, c, deviceLineWidth());
     int dx = std::abs(bx - ax), sx = ax < bx ? 1 : -1;
     int dy = -std::abs(by - ay), sy = ay < by ? 1 : -1;
     int err = dx + dy;

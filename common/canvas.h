@@ -10,6 +10,13 @@ public:
     /// twipsPerPixel: 15 at 96 dots per inch.
     explicit Canvas(double twipsPerPixel = 15.0);
 
+    /// Device pixels per screen pixel (2 on a 200 % screen). The picture is
+    /// kept in the screen's own pixels: every conversion below gives device
+    /// pixels and line widths are multiplied by the ratio. Set it before
+    /// resize(); 1 unless told.
+    void setPixelRatio(double ratio);
+    double pixelRatio() const { return ratio_; }
+
     /// Resizes the picture to the box's size in twips; the picture is cleared.
     void resize(double widthTwips, double heightTwips);
     /// Fills the whole picture with the background colour.
@@ -23,6 +30,8 @@ public:
     QRgb fillColor() const { return fillColor_; }
     void setLineWidth(int px) { lineWidth_ = px; }
     int lineWidth() const { return lineWidth_; }
+    /// The line width in device pixels: the ratio times the width, at least 1.
+    int deviceLineWidth() const;
 
     /// Full ellipse with centre (cx, cy) and radii in twips, outline colour c.
     void ellipse(double cx, double cy, double rx, double ry, QRgb c);
@@ -41,9 +50,10 @@ public:
 
     /// Colour at a point given in twips (background outside the picture).
     QRgb pixelAt(double xTwips, double yTwips) const;
-    /// Twips to pixels, to the nearest integer with ties to even.
+    /// Twips to device pixels, to the nearest integer with ties to even.
     int toPxX(double twips) const;
     int toPxY(double twips) const;
+    /// Twips in one screen pixel (not a device pixel).
     double twipsPerPixel() const { return tpp_; }
 
     const QImage& image() const { return image_; }
@@ -53,6 +63,8 @@ public:
 private:
     QImage image_;
     double tpp_;
+    double ratio_ = 1;
+    double deviceTpp_;  ///< twips in one device pixel
     QRgb background_ = qRgb(255, 255, 255);
     QRgb fillColor_ = qRgb(0, 0, 0);
     bool fillSolid_ = false;

@@ -80,6 +80,7 @@ FrmMenu::FrmMenu(Velkano& app)
     controlBox = false;
     Water = makeWaterTexture();
     backImage = &Water;
+    backImageFor = [](int width, int height) { return makeWaterTexture(width, height); };
     timers["tmrRellotge"] = &tmrRellotge;
     for (int i = 1; i < kGasShapes; ++i) Cercle.create(i);
 
@@ -225,8 +226,10 @@ void FrmMenu::ScaleControls() {
         scale(ctl(n), f, true);
         fitLabel(n);
     }
-    // The panels' pictures come in variants made for 800 and 1152 pixel screens.
-    const char* variant = f < 1 ? "800" : f > 1 ? "1152" : nullptr;
+    // The panels' pictures come in variants made for 800 and 1152 pixel
+    // screens; between and beyond those the panel shows the nearest one that
+    // is not smaller than itself (or the largest), drawn to the panel's size.
+    const char* variant = f <= 0.78125f ? "800" : f > 1 ? "1152" : nullptr;
     scale(ctl("picSobre"), f, false);
     if (variant)
         LoadPicture(picSobreImage, std::string(launcher_texts::PicSobre) + variant + ".jpg");

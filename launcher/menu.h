@@ -67,3 +67,6 @@ class FrmMenu : public LauncherWindow {
 
 /// The pale turquoise water texture of the menu window, 1134 x 850 pixels.
 QImage makeWaterTexture();
+/// The same water for a window of width x height pixels: the stored texture
+/// in its top-left corner, continued without a seam to cover all of it.
+QImage makeWaterTexture(int width, int height);

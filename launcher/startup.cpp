@@ -40,7 +40,7 @@ void ControlPantalla::Timer1_Timer() {
     ctl("Label1").visible = false;
     ctl("Label2").visible = false;
     app_.Rescale = 0;
-    const ScreenScaleResult r = ScreenScale(outerWidth);
+    const ScreenScaleResult r = ScreenScale(outerWidth, outerHeight);
     if (r.Rescale) {
         app_.ScaleFactor = r.ScaleFactor;
         app_.Rescale = -1;

@@ -13,7 +13,7 @@ class ControlPantalla : public LauncherWindow {
 
     /// Load: maximizes the window.
     void Form_Load();
-    /// The one tick: ScreenScale on the window's outer width, then the
+    /// The one tick: ScreenScale on the window's outer size, then the
     /// calibration window.
     void Timer1_Timer();
 

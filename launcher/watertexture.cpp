@@ -1,7 +1,9 @@
 // The menu window's background: a pale turquoise water surface, made here so
 // that the program carries no picture of its own for it.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "launcher/menu.h"
 
@@ -24,12 +26,16 @@ double noise(double x, double y) {
 }  // namespace
 
 namespace {
-QImage drawWaterTexture() {
-    constexpr int W = 1134, H = 850;
-    QImage img(W, H, QImage::Format_RGB32);
+constexpr int kWidth = 1134, kHeight = 850;
+
+// The texture is one function of the whole plane: a larger picture holds the
+// stored one in its top-left corner and carries on without a seam.
+// `from` marks the pixels (x >= from.x or y >= from.y) still to be drawn.
+void drawWaterTexture(QImage& img, QPoint from) {
+    const int W = img.width(), H = img.height();
     for (int y = 0; y < H; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < W; ++x) {
+        for (int x = y < from.y() ? from.x() : 0; x < W; ++x) {
             // Ripples bent by a slow noise, and bright threads where two
             // ripple trains cross, as light does on shallow water.
             const double warp = 6 * noise(x / 90.0, y / 90.0);
@@ -45,12 +51,25 @@ QImage drawWaterTexture() {
             row[x] = qRgb(mix(168, 235), mix(228, 255), mix(226, 252));
         }
     }
-    return img;
 }
 }  // namespace
 
 QImage makeWaterTexture() {
     // Drawn once; every window that asks shares the same pixels.
-    static const QImage texture = drawWaterTexture();
+    static const QImage texture = [] {
+        QImage img(kWidth, kHeight, QImage::Format_RGB32);
+        drawWaterTexture(img, QPoint(0, 0));
+        return img;
+    }();
     return texture;
+}
+
+QImage makeWaterTexture(int width, int height) {
+    const QImage stored = makeWaterTexture();
+    if (width <= kWidth && height <= kHeight) return stored;
+    QImage img(std::max(width, kWidth), std::max(height, kHeight), QImage::Format_RGB32);
+    for (int y = 0; y < kHeight; ++y)
+        std::memcpy(img.scanLine(y), stored.constScanLine(y), kWidth * sizeof(QRgb));
+    drawWaterTexture(img, QPoint(kWidth, kHeight));
+    return img;
 }

@@ -4,6 +4,7 @@
 // Qt layer builds each window from this and syncs it after every event.
 #include <QImage>
 #include <QRgb>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ class LauncherWindow {
     QRgb back = qRgb(255, 255, 255);
     QRgb fore = qRgb(0, 0, 0);
     const QImage* backImage = nullptr;  ///< drawn at its own size from the top-left
+    /// Draws the background image for a window of this many pixels, when the
+    /// window's image can be drawn for any size (it then covers the window).
+    std::function<QImage(int width, int height)> backImageFor;
     bool visible = false;
     bool closed = false;      ///< unloaded for good
     bool controlBox = false;  ///< system menu and the close/min/max buttons
@@ -41,6 +45,7 @@ class LauncherWindow {
     bool maximized = false;
     int minimizeRequests = 0;  ///< bumped by each request to minimize
     float outerWidth = 0;      ///< the window's outer width in twips (set by the view)
+    float outerHeight = 0;     ///< and its outer height
     std::string font = "MS Sans Serif";
     float fontSize = 8.25f;
     bool fontBold = false;

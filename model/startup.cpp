@@ -38,8 +38,8 @@ MenuItem shortcut(MenuItem m, const char* keys) {
 
 }  // namespace
 
-void Tulvenes::ApplyScreenScale(double windowWidthTwips) {
-    const ScreenScaleResult r = ScreenScale(windowWidthTwips);
+void Tulvenes::ApplyScreenScale(double windowWidthTwips, double windowHeightTwips) {
+    const ScreenScaleResult r = ScreenScale(windowWidthTwips, windowHeightTwips);
     ScaleFactor = r.ScaleFactor;
     Rescale = r.Rescale;
 }

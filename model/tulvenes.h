@@ -108,8 +108,13 @@ public:
     /// second field of the calibration file (empty when it could not be read).
     void ApplyCalibration(const std::optional<std::string>& secondField);
     /// The screen-size rule applied to the maximized start-up window's outer
-    /// width in twips: sets ScaleFactor and Rescale.
-    void ApplyScreenScale(double windowWidthTwips);
+    /// size in twips: sets ScaleFactor and Rescale.
+    void ApplyScreenScale(double windowWidthTwips, double windowHeightTwips);
+    /// The same for a 4:3 screen of this width, the shape of the screens the
+    /// layout was made for.
+    void ApplyScreenScale(double windowWidthTwips) {
+        ApplyScreenScale(windowWidthTwips, windowWidthTwips * 0.75);
+    }
     /// The load of the window, from step 2 on (the single-instance rule is the
     /// Qt layer's, before the core exists).
     void Load();

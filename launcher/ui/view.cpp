@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <cmath>
 
+#include "common/screenscale.h"
 #include "common/ui/accesskeys.h"
 #include "common/ui/shapebox.h"
 
@@ -92,27 +93,69 @@ class LabelWidget : public Forwarding<QLabel> {
     }
 };
 
-/// A picture box: its background, its picture at its own size from the
-/// top-left, its circles, and a single-line border when it has one.
+/// A picture box: its background, its picture, its circles (composed in the
+/// screen's own pixels), and a single-line border when it has one.
 class BoxWidget : public Forwarding<QWidget> {
   public:
     using Forwarding::Forwarding;
 
+    /// Brings the circles in line with the core and repaints what changed;
+    /// a box without circles repaints when its picture is another.
+    void syncContents() {
+        if (core_.shapesOf(name_)) {
+            const QRegion changed = compose();
+            if (!changed.isEmpty()) update(changed);
+            return;
+        }
+        const QImage* img = core_.pictureOf(name_);
+        const qint64 key = img ? img->cacheKey() : 0;
+        if (key != pictureShown_) update();
+    }
+
   protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         const Control& c = core_.controls[name_];
-        if (c.hasBack) p.fillRect(rect(), colour(c.back));
-        if (const QImage* img = core_.pictureOf(name_); img && !img->isNull())
-            p.drawImage(0, 0, *img);
-        if (const ShapeArray* shapes = core_.shapesOf(name_))
-            paintShapeBox(p, nullptr, *shapes, kTwipsPerPixel);
+        if (core_.shapesOf(name_)) {
+            // A change of the core can reach the paint before the next sync
+            // does; what it changed beyond this paint follows.
+            const QRegion changed = compose();
+            frame_.paint(p, e->region());
+            if (const QRegion rest = changed - e->region(); !rest.isEmpty()) update(rest);
+        } else {
+            if (c.hasBack) p.fillRect(rect(), colour(c.back));
+            const QImage* img = core_.pictureOf(name_);
+            pictureShown_ = img ? img->cacheKey() : 0;
+            if (img && !img->isNull()) {
+                // A picture made for this panel shows at its own size; on
+                // other screens it is drawn to the panel's size.
+                const QSize own = img->deviceIndependentSize().toSize();
+                if (std::abs(own.width() - width()) <= 1 &&
+                    std::abs(own.height() - height()) <= 1) {
+                    p.drawImage(0, 0, *img);
+                } else {
+                    p.setRenderHint(QPainter::SmoothPixmapTransform);
+                    p.drawImage(rect(), *img);
+                }
+            }
+        }
         paintBorder(p, Qt::black);
     }
+
+  private:
+    QRegion compose() {
+        const Control& c = core_.controls[name_];
+        frame_.setGeometry(size(), devicePixelRatioF());
+        return frame_.sync(c.back, nullptr, false, *core_.shapesOf(name_), kTwipsPerPixel);
+    }
+
+    ShapeBoxFrame frame_;
+    qint64 pictureShown_ = -1;
 };
 
-/// The window's own surface: its colour and background image; mouse moves
-/// over it belong to the window.
+/// The window's own surface: its colour and background image, drawn for the
+/// window's size where the window can; mouse moves over it belong to the
+/// window.
 class Surface : public Forwarding<QWidget> {
   public:
     using Forwarding::Forwarding;
@@ -121,9 +164,22 @@ class Surface : public Forwarding<QWidget> {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), colour(core_.back));
-        if (core_.backImage) p.drawImage(0, 0, *core_.backImage);
+        const QImage* img = core_.backImage;
+        if (img && core_.backImageFor && (img->width() < width() || img->height() < height())) {
+            if (sized_.width() < width() || sized_.height() < height())
+                sized_ = core_.backImageFor(width(), height());
+            img = &sized_;
+        }
+        if (img) p.drawImage(0, 0, *img);
     }
+
+  private:
+    QImage sized_;
 };
+
+/// Holds a window's controls where the scaled layout lies, centred in the
+/// window; it draws nothing, and the mouse over it is over the window.
+using LayoutArea = Forwarding<QWidget>;
 
 }  // namespace
 
@@ -148,14 +204,15 @@ WindowView::WindowView(LauncherView& view, LauncherWindow& w)
 
     surface_ = new Surface(this, view, core, "");
     setCentralWidget(surface_);
+    layout_ = new LayoutArea(surface_, view, core, "");
     for (const Control& c : core.controls.all()) {
         QWidget* wdg = nullptr;
         switch (c.kind) {
             case ControlKind::Label:
-                wdg = new LabelWidget(surface_, view, core, c.name);
+                wdg = new LabelWidget(layout_, view, core, c.name);
                 break;
             case ControlKind::Button: {
-                auto* b = new QPushButton(surface_);
+                auto* b = new QPushButton(layout_);
                 const std::string n = c.name;
                 QObject::connect(b, &QPushButton::clicked,
                                  [this, n] { view_.event([&] { core.onClick(n); }); });
@@ -163,12 +220,12 @@ WindowView::WindowView(LauncherView& view, LauncherWindow& w)
                 break;
             }
             case ControlKind::Shape:
-                wdg = new QWidget(surface_);
+                wdg = new QWidget(layout_);
                 wdg->setAttribute(Qt::WA_TransparentForMouseEvents);
                 wdg->setAutoFillBackground(true);
                 break;
             default:
-                wdg = new BoxWidget(surface_, view, core, c.name);
+                wdg = new BoxWidget(layout_, view, core, c.name);
                 break;
         }
         wdg->setObjectName(QString::fromStdString(c.name));
@@ -220,6 +277,24 @@ void WindowView::keepPlace() {
         return;
     }
     if (pos() != placed_) move(placed_);
+}
+
+void WindowView::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    placeLayout();
+}
+
+void WindowView::placeLayout() {
+    QPoint at;
+    // Only the maximized windows follow the screen; the others keep their
+    // fixed sizes and their controls at the corner.
+    if (core.maximized) {
+        const QSize outer = frameGeometry().size();
+        const LayoutOrigin o = CentredOrigin(
+            outer.width() * kTwipsPerPixel, outer.height() * kTwipsPerPixel, view_.app.ScaleFactor);
+        at = QPoint(twipsToPx(o.left), twipsToPx(o.top));
+    }
+    layout_->setGeometry(QRect(at, surface_->size() - QSize(at.x(), at.y())));
 }
 
 void WindowView::closeEvent(QCloseEvent* e) {
@@ -323,7 +398,7 @@ void WindowView::sync() {
         if (a.first || a.c.accessibleDescription != c.accessibleDescription)
             w->setAccessibleDescription(QString::fromStdString(c.accessibleDescription));
         if (w->isVisibleTo(surface_) != c.visible) w->setVisible(c.visible);
-        if (c.kind == ControlKind::PictureBox && c.visible) w->update();
+        if (auto* box = dynamic_cast<BoxWidget*>(w); box && c.visible) box->syncContents();
         a.c = c;
         a.border = border;
         a.first = false;
@@ -349,6 +424,7 @@ void WindowView::sync() {
         raise();
         activateWindow();
         placed_ = pos();
+        placeLayout();
     } else if ((!core.visible || core.closed) && shown_) {
         shown_ = false;
         hide();
@@ -357,7 +433,10 @@ void WindowView::sync() {
         minimizeSeen_ = core.minimizeRequests;
         showMinimized();
     }
-    if (shown_) core.outerWidth = float(frameGeometry().width() * kTwipsPerPixel);
+    if (shown_) {
+        core.outerWidth = float(frameGeometry().width() * kTwipsPerPixel);
+        core.outerHeight = float(frameGeometry().height() * kTwipsPerPixel);
+    }
 }
 
 LauncherView::LauncherView(Velkano& a) : app(a) {

@@ -33,6 +33,8 @@ class WindowView : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    /// A maximized window keeps its scaled layout centred.
+    void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -40,6 +42,8 @@ class WindowView : public QMainWindow {
     void buildMenus();
     void addMenuItems(QMenu* into, const std::vector<MenuItem>& items);
     void syncMenus(const std::vector<MenuItem>& items);
+    /// Centres the scaled layout of a maximized window in it.
+    void placeLayout();
     /// Puts a window the user may not move back in its place.
     void keepPlace();
 
@@ -52,6 +56,7 @@ class WindowView : public QMainWindow {
     std::map<std::string, Applied> applied_;
     LauncherView& view_;
     QWidget* surface_ = nullptr;
+    QWidget* layout_ = nullptr;  ///< holds the controls, where the layout lies
     std::map<std::string, QWidget*> widgets_;
     std::map<std::string, QAction*> actions_;
     std::map<std::string, std::unique_ptr<QTimer>> timers_;

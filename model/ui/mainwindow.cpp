@@ -22,6 +22,7 @@
 #include <exception>
 
 #include "common/canvas.h"
+#include "common/screenscale.h"
 #include "common/ui/accesskeys.h"
 #include "common/ui/shapebox.h"
 #include "model/tulvenes.h"
@@ -53,11 +54,6 @@ Qt::Alignment alignOf(Align a) {
             break;
     }
     return Qt::AlignLeft;
-}
-
-bool sameShape(const Shape& a, const Shape& b) {
-    return a.fill == b.fill && a.border == b.border && a.left == b.left && a.top == b.top &&
-           a.width == b.width && a.height == b.height && a.visible == b.visible;
 }
 
 bool sameLook(const Control& a, const Control& b) {
@@ -173,11 +169,27 @@ CajaBox::CajaBox(Tulvenes& core, QWidget* parent) : QWidget(parent), core_(core)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CajaBox::paintEvent(QPaintEvent*) {
+QRegion CajaBox::compose() {
+    frame_.setGeometry(size(), devicePixelRatioF());
+    Canvas& picture = core_.CajaPicture;
+    return frame_.sync(core_.ctl("Caja").back, &picture.image(), picture.takeDirty(), core_.Cercle,
+                       kTwipsPerPixel);
+}
+
+bool CajaBox::syncPicture() {
+    const QRegion changed = compose();
+    if (changed.isEmpty()) return false;
+    update(changed);
+    return true;
+}
+
+void CajaBox::paintEvent(QPaintEvent* e) {
+    // A resize, a new screen or a change of the core can reach the paint
+    // before the next sync does; what it changed beyond this paint follows.
+    const QRegion changed = compose();
     QPainter p(this);
-    const Control& c = core_.ctl("Caja");
-    p.fillRect(rect(), QColor::fromRgb(c.back));
-    paintShapeBox(p, &core_.CajaPicture, core_.Cercle, kTwipsPerPixel);
+    frame_.paint(p, e->region());
+    if (const QRegion rest = changed - e->region(); !rest.isEmpty()) update(rest);
 }
 
 void CajaBox::mousePressEvent(QMouseEvent* e) {
@@ -200,6 +212,7 @@ MainWindow::MainWindow(Tulvenes& core, QWidget* parent) : QMainWindow(parent), c
     client_ = new QWidget(this);
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
+    layout_ = new QWidget(client_);
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(accessibleFactory);
         return true;
@@ -208,6 +221,7 @@ MainWindow::MainWindow(Tulvenes& core, QWidget* parent) : QMainWindow(parent), c
     useClearAccessKeys(menuBar());
     buildMenus();
     buildControls();
+    placeLayout();
 
     tmrRellotge_.setTimerType(Qt::PreciseTimer);
     connect(&tmrRellotge_, &QTimer::timeout, this, [this] { animationTick(); });
@@ -334,7 +348,7 @@ void MainWindow::addMenuItems(QMenu* into, const MenuItem& item) {
 
 void MainWindow::buildControls() {
     for (const Control& c : core_.controls.all()) {
-        QWidget* parent = client_;
+        QWidget* parent = layout_;
         if (!c.container.empty() && widgets_.count(c.container)) parent = widgets_[c.container];
         QWidget* w = nullptr;
         const std::string name = c.name;
@@ -543,23 +557,21 @@ void MainWindow::syncTimer(QTimer& t, const TimerState& s, TimerState& applied) 
 }
 
 void MainWindow::syncCaja() {
-    if (!caja_) return;
-    bool changed = core_.CajaPicture.takeDirty();
-    const std::vector<int>& order = core_.Cercle.stacking();
-    if (order != stackingShown_) {
-        stackingShown_ = order;
-        changed = true;
-    }
-    shapesShown_.resize(order.size());
-    for (size_t k = 0; k < order.size(); ++k) {
-        const Shape& s = core_.Cercle[order[k]];
-        if (!sameShape(s, shapesShown_[k])) {
-            shapesShown_[k] = s;
-            changed = true;
-        }
-    }
-    if (changed) {
-        ++cajaRepaints_;
-        caja_->update();
-    }
+    if (caja_ && caja_->syncPicture()) ++cajaRepaints_;
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    placeLayout();
+}
+
+void MainWindow::placeLayout() {
+    // The scaled layout is centred in the window's outer area, which on the
+    // screens the layout's factor is exact for is the layout's own: there it
+    // stays at the corner, as laid out.
+    const QSize outer = frameGeometry().size();
+    const LayoutOrigin o = CentredOrigin(outer.width() * kTwipsPerPixel,
+                                         outer.height() * kTwipsPerPixel, core_.ScaleFactor);
+    const QPoint at(twipsToPx(o.left), twipsToPx(o.top));
+    layout_->setGeometry(QRect(at, client_->size() - QSize(at.x(), at.y())));
 }

@@ -11,17 +11,24 @@
 
 #include "common/controls.h"
 #include "common/shapearray.h"
+#include "common/ui/shapebox.h"
 #include "common/ui/twips.h"
 
 class QAction;
 class QMenu;
 class Tulvenes;
 
-/// The picture box Caja: its persistent picture, then its circles.
+/// The picture box Caja: its persistent picture, then its circles, composed
+/// in the screen's own pixels.
 class CajaBox : public QWidget {
     Q_OBJECT
   public:
     CajaBox(Tulvenes& core, QWidget* parent);
+
+    /// Brings the composed picture in line with the core and asks for a
+    /// repaint of what changed; true when something did.
+    bool syncPicture();
+    const ShapeBoxFrame& frame() const { return frame_; }
 
   signals:
     void mouseDown(int button, int shift, float xTwips, float yTwips);
@@ -31,7 +38,10 @@ class CajaBox : public QWidget {
     void mousePressEvent(QMouseEvent* e) override;
 
   private:
+    QRegion compose();
+
     Tulvenes& core_;
+    ShapeBoxFrame frame_;
 };
 
 class MainWindow : public QMainWindow {
@@ -66,6 +76,8 @@ class MainWindow : public QMainWindow {
     /// Closing the main window ends the program, even with the help window
     /// (which has no owner) still open.
     void closeEvent(QCloseEvent* e) override;
+    /// The layout stays centred in the window.
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
     /// Runs one event's handler, then syncs; an event that arrives while
@@ -80,20 +92,21 @@ class MainWindow : public QMainWindow {
     void syncControl(const Control& c);
     void syncTimer(QTimer& t, const TimerState& s, TimerState& applied);
     void syncCaja();
+    /// Centres the scaled layout in the window.
+    void placeLayout();
     void syncCajaDescription();
     /// Tab goes through the controls in reading order.
     void orderFocusChain();
 
     Tulvenes& core_;
     QWidget* client_ = nullptr;
+    QWidget* layout_ = nullptr;  ///< holds the window's controls, centred in client_
     CajaBox* caja_ = nullptr;
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QWidget*> widgets_;
     std::map<std::string, Control> applied_;
     QTimer tmrRellotge_, crono_;
     TimerState appliedAnim_{-1, false}, appliedCrono_{-1, false};
-    std::vector<Shape> shapesShown_;
-    std::vector<int> stackingShown_;
     bool busy_ = false;
     bool syncing_ = false;
     bool inTick_ = false;        ///< the animation's tick is being handled

@@ -32,19 +32,22 @@ ControlPantalla::ControlPantalla(Tulvenes& core, std::function<void()> done)
     Timer1.start();
 }
 
-double ControlPantalla::maximizedWidthTwips() const {
+QSizeF ControlPantalla::maximizedSizeTwips() const {
     // Without a window manager the window is never maximized for us; the
-    // screen's available width is what a maximized window would get.
-    int px = frameGeometry().width();
-    if (const QScreen* s = screen()) px = std::max(px, s->availableGeometry().width());
-    return px * kTwipsPerPixel;
+    // screen's available area is what a maximized window would get.
+    QSize px = frameGeometry().size();
+    if (const QScreen* s = screen()) px = px.expandedTo(s->availableGeometry().size());
+    return QSizeF(px) * kTwipsPerPixel;
 }
 
 void ControlPantalla::tick() {
     Timer1.stop();
     Label1->hide();
     Label2->hide();
-    core_.ApplyScreenScale(maximizedWidthTwips());
+    const QSizeF area = maximizedSizeTwips();
+    core_.ApplyScreenScale(area.width(), area.height());
+    // Caja's picture is drawn in the screen's own pixels.
+    core_.CajaPicture.setPixelRatio(devicePixelRatioF());
     core_.ApplyCalibration(CalibrationFile::readSecondField(CalibrationFile::path()));
     core_.Load();
     if (done_) done_();

@@ -1,6 +1,7 @@
 #pragma once
 // ControlPantalla: the short start-up window that measures the screen and
 // reads the calibration file, then hands over to the main window.
+#include <QSizeF>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -14,8 +15,8 @@ class ControlPantalla : public QWidget {
     /// `done` runs after the core's load, to show the main window.
     ControlPantalla(Tulvenes& core, std::function<void()> done);
 
-    /// The window's outer width in twips as a maximized window has it.
-    double maximizedWidthTwips() const;
+    /// The window's outer size in twips as a maximized window has it.
+    QSizeF maximizedSizeTwips() const;
 
     /// The timer's work: screen rule, calibration, load, hand-over.
     void tick();

@@ -174,14 +174,13 @@ TEST_F(CalibrationTest, TheModelProgramReadsBackEveryCountTheLauncherWrites) {
     }
 }
 
-TEST_F(LauncherTest, TheStartUpWindowChoosesTheFactorFromItsWidth) {
+TEST_F(LauncherTest, TheStartUpWindowChoosesTheFactorFromItsSize) {
     struct Case {
-        float width;
+        float width, height;
         float factor;
         int16_t rescale;
-    } cases[] = {{15360, 1, 0},        {16000, 1, 0},       {14000, 1, 0},
-                 {16001, 1.125f, -1},  {17280, 1.125f, -1}, {13999, 0.78125f, -1},
-                 {12000, 0.78125f, -1}};
+    } cases[] = {{15360, 11520, 1, 0}, {17280, 12960, 1.125f, -1},   {12000, 9000, 0.78125f, -1},
+                 {20490, 11520, 1, 0}, {28800, 16200, 1.40625f, -1}, {19200, 15360, 1.25f, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         app = std::make_unique<Velkano>(port);
@@ -196,6 +195,7 @@ TEST_F(LauncherTest, TheStartUpWindowChoosesTheFactorFromItsWidth) {
         EXPECT_EQ(cp.Timer1.interval, 1);
         EXPECT_FALSE(app->optimBoles.visible);
         cp.outerWidth = c.width;
+        cp.outerHeight = c.height;
         cp.Timer1_Timer();
         EXPECT_EQ(app->ScaleFactor, c.factor);
         EXPECT_EQ(app->Rescale, c.rescale);

@@ -52,6 +52,7 @@ class LauncherTest : public ::testing::Test {
     void startAt(float widthTwips) {
         app->Start();
         app->controlPantalla.outerWidth = widthTwips;
+        app->controlPantalla.outerHeight = widthTwips * 0.75f;  // a 4:3 screen
         app->controlPantalla.Timer1_Timer();
     }
 

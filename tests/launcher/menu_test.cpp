@@ -63,6 +63,7 @@ class MenuTest : public ::testing::Test {
         app = std::make_unique<Velkano>(port);
         app->Start();
         app->controlPantalla.outerWidth = widthTwips;
+        app->controlPantalla.outerHeight = widthTwips * 0.75f;  // a 4:3 screen
         app->controlPantalla.Timer1_Timer();
         OptimBoles& o = app->optimBoles;
         while (o.tmrRelloOptim.enabled) {

@@ -83,6 +83,7 @@ class StartModelTest : public ::testing::Test {
         app = std::make_unique<Velkano>(port);
         app->Start();
         app->controlPantalla.outerWidth = 15360;
+        app->controlPantalla.outerHeight = 11520;
         app->controlPantalla.Timer1_Timer();
         app->Show(app->frmMenu);
         return app->frmMenu;

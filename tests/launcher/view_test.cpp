@@ -37,6 +37,7 @@ class ViewTest : public LauncherTest {
     /// Past the calibration on a slow machine, to the menu window.
     FrmMenu& toMenu() {
         app->controlPantalla.outerWidth = 15360;
+        app->controlPantalla.outerHeight = 11520;
         view->event([&] { app->controlPantalla.Timer1_Timer(); });
         while (app->optimBoles.tmrRelloOptim.enabled) {
             port.sinceStart += 0.1;

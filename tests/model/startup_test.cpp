@@ -23,8 +23,9 @@ struct Model {
 
     /// The start-up tick (screen width in twips, second field of the file)
     /// followed by the load of the main window.
-    void start(std::optional<std::string> field, double widthTwips = 15360) {
-        core.ApplyScreenScale(widthTwips);
+    void start(std::optional<std::string> field, double widthTwips = 15360,
+               double heightTwips = 11520) {
+        core.ApplyScreenScale(widthTwips, heightTwips);
         core.ApplyCalibration(field);
         core.Load();
     }
@@ -296,7 +297,17 @@ const LayoutRow kLayout[] = {
 }  // namespace
 
 TEST(Layout, LayoutAndScaling) {
-    for (double width : {15360.0, 16001.0, 13999.0}) {
+    // The three 4:3 screens the layout was made for, and others: the factor
+    // is the one that fits both the width and the height.
+    struct Screen {
+        double width, height;  // twips
+        float f;
+    };
+    const Screen screens[] = {{15360, 11520, 1},        {17280, 12960, 1.125f},
+                              {12000, 9000, 0.78125f},  {20490, 11520, 1},
+                              {28800, 16200, 1.40625f}, {19200, 15360, 1.25f},
+                              {38400, 21600, 1.875f}};
+    for (const Screen& screen : screens) {
         Model m;
         // A button of the stopwatch panel, as its panel places it.
         if (!m.core.controls.has("cmdTancarCrono")) {
@@ -310,9 +321,9 @@ TEST(Layout, LayoutAndScaling) {
             m.core.controls.add(b);
         }
         const Control button = m.core.ctl("cmdTancarCrono");
-        m.start(std::string("100"), width);
+        m.start(std::string("100"), screen.width, screen.height);
         const Tulvenes& t = m.core;
-        const float f = width > 16000 ? 1.125f : width < 14000 ? 0.78125f : 1.0f;
+        const float f = screen.f;
         EXPECT_EQ(t.ScaleFactor, f);
         EXPECT_EQ(t.Rescale, f != 1.0f);
         const std::string at = " at " + std::to_string(f);
@@ -357,14 +368,13 @@ TEST(Layout, LayoutAndScaling) {
     }
 }
 
-TEST(Layout, ScreenWidthsAtTheThresholdsKeepScaleOne) {
-    for (double w : {14000.0, 16000.0}) {
-        Model m;
-        m.start(std::nullopt, w);
-        EXPECT_EQ(m.core.ScaleFactor, 1.0f);
-        EXPECT_FALSE(m.core.Rescale);
-        EXPECT_FLOAT_EQ(m.core.ctl("frSolubilitat").left, 9000);
-    }
+TEST(Layout, AWideScreenOf768LinesKeepsScaleOne) {
+    // 1366 x 768: the height decides; the layout of the 1024 x 768 screen.
+    Model m;
+    m.start(std::nullopt, 1366 * 15, 768 * 15);
+    EXPECT_EQ(m.core.ScaleFactor, 1.0f);
+    EXPECT_FALSE(m.core.Rescale);
+    EXPECT_FLOAT_EQ(m.core.ctl("frSolubilitat").left, 9000);
 }
 
 TEST(Resets, ParticleDiametersFollowSolubility) {
