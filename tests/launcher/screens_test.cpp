@@ -1,0 +1,110 @@
+// The menu window on the screens schools have: the water covers all of it,
+// the panels and labels follow the factor and stay inside it, centred.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <string>
+
+#include "launcher/ui/view.h"
+#include "launcher_fixture.h"
+#include "test_application.h"
+
+namespace {
+
+struct Screen {
+    int width, height;
+    float factor;
+};
+const Screen kScreens[] = {{800, 600, 0.78125f}, {1024, 768, 1},      {1152, 864, 1.125f},
+                           {1366, 768, 1},       {1280, 1024, 1.25f}, {1920, 1080, 1.40625f},
+                           {2560, 1440, 1.875f}};
+
+class MenuOnScreen : public LauncherTest {
+  protected:
+    void SetUp() override { testapp::ensure(); }
+
+    /// The launcher past its calibration, its menu window maximized on `s`.
+    WindowView& open(const Screen& s) {
+        app = std::make_unique<Velkano>(port);
+        view = std::make_unique<LauncherView>(*app);
+        app->Start();
+        view->syncAll();
+        app->controlPantalla.outerWidth = s.width * 15.0f;
+        app->controlPantalla.outerHeight = s.height * 15.0f;
+        view->event([&] { app->controlPantalla.Timer1_Timer(); });
+        while (app->optimBoles.tmrRelloOptim.enabled) {
+            port.sinceStart += 0.1;
+            view->event([&] { app->optimBoles.tmrRelloOptim_Timer(); });
+        }
+        WindowView& w = view->window(app->frmMenu);
+        // As maximized: the window with its frame fills the screen.
+        const QSize frame = w.frameGeometry().size() - w.geometry().size();
+        w.setGeometry(0, 0, s.width - frame.width(), s.height - frame.height());
+        return w;
+    }
+    QRect inWindow(WindowView& w, const std::string& name) {
+        const QWidget* c = w.widgetOf(name);
+        return QRect(c->mapTo(&w, QPoint(0, 0)), c->size());
+    }
+    std::unique_ptr<LauncherView> view;
+};
+
+std::string named(const Screen& s) {
+    return std::to_string(s.width) + "x" + std::to_string(s.height);
+}
+
+}  // namespace
+
+TEST_F(MenuOnScreen, PanelsAndLabelsFollowTheFactorInsideTheWindow) {
+    for (const Screen& s : kScreens) {
+        SCOPED_TRACE(named(s));
+        WindowView& w = open(s);
+        FrmMenu& m = app->frmMenu;
+        EXPECT_EQ(app->ScaleFactor, s.factor);
+        const int bar = w.menuBar()->height();
+        const QRect screen(0, bar, w.width(), w.height() - bar);
+        // Each panel in turn, with its button.
+        for (const char* panel : {"mnuAutor", "FinRecom"}) {
+            view->event([&] { m.onMenu(panel); });
+            for (const Control& c : m.controls.all()) {
+                if (!c.visible) continue;
+                EXPECT_TRUE(screen.contains(inWindow(w, c.name))) << c.name << " with " << panel;
+            }
+        }
+        EXPECT_EQ(inWindow(w, "Caja").width(), twipsToPx(3400 * s.factor));
+        // The layout centred across the window.
+        const double room = s.width - 1024 * s.factor;
+        EXPECT_NEAR(inWindow(w, "Caja").left(), twipsToPx(m.ctl("Caja").left) + room / 2, 1);
+        // The water reaches the far corner: no bare window colour there.
+        const QImage shot = w.centralWidget()->grab().toImage();
+        const QColor corner(shot.pixel(shot.width() - 2, shot.height() - 2));
+        EXPECT_NE(corner.rgb(), qRgb(192, 192, 255));
+        EXPECT_GT(corner.green(), 200);
+        view.reset();
+    }
+}
+
+TEST(Water, ALargerTextureHoldsTheStoredOneAndCarriesOnWithoutASeam) {
+    const QImage stored = makeWaterTexture();
+    const QImage big = makeWaterTexture(1920, 1080);
+    ASSERT_EQ(big.size(), QSize(1920, 1080));
+    EXPECT_EQ(big.copy(0, 0, 1134, 850), stored);
+    // Across the stored picture's right and bottom edges the water changes
+    // no more than it does between two neighbouring pixels inside it.
+    auto step = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+               std::abs(qBlue(a) - qBlue(b));
+    };
+    int inside = 0, across = 0;
+    for (int y = 0; y < 850; ++y) {
+        inside = std::max(inside, step(big.pixel(1132, y), big.pixel(1133, y)));
+        across = std::max(across, step(big.pixel(1133, y), big.pixel(1134, y)));
+    }
+    for (int x = 0; x < 1134; ++x) {
+        inside = std::max(inside, step(big.pixel(x, 848), big.pixel(x, 849)));
+        across = std::max(across, step(big.pixel(x, 849), big.pixel(x, 850)));
+    }
+    EXPECT_LE(across, inside * 2);
+    EXPECT_GT(inside, 0);
+}
