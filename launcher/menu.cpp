@@ -90,6 +90,7 @@ FrmMenu::FrmMenu(Velkano& app)
     controls.add(bar("shpReac"));
     Control sub = label("lblSubtitol", "Arial", 32, false);
     sub.text = launcher_texts::Subtitol;
+    sub.accessibleDescription = launcher_texts::AccSubtitol;
     controls.add(sub);
     pointers["lblSubtitol"] = Pointer::PointingHand;
     Control titol = label("lblTitol(0)", "Arial", 18, true);
@@ -97,6 +98,7 @@ FrmMenu::FrmMenu(Velkano& app)
     controls.add(titol);
     Control fi = label("lblFi", "Arial Black", 21.75f, false);
     fi.text = launcher_texts::Fi;
+    fi.accessibleDescription = launcher_texts::AccFi;
     controls.add(fi);
     Control menu = bar("shpMenu");
     menu.visible = false;
@@ -121,8 +123,12 @@ FrmMenu::FrmMenu(Velkano& app)
     recom.accessibleDescription = launcher_texts::PanelRecomText;
     controls.add(recom);
     border["picRecom"] = true;
-    controls.add(tancar("cmdSobre", 10300, 8520));
-    controls.add(tancar("cmdRecom", 6850, 8735));
+    Control closeSobre = tancar("cmdSobre", 10300, 8520);
+    closeSobre.accessibleName = launcher_texts::AccCloseSobre;
+    controls.add(closeSobre);
+    Control closeRecom = tancar("cmdRecom", 6850, 8735);
+    closeRecom.accessibleName = launcher_texts::AccCloseRecom;
+    controls.add(closeRecom);
 
     MenuItem opcions = item("mnuOpcions", launcher_texts::Opcions);
     opcions.children = {item("OpcionsMinim", launcher_texts::Minimitzar),

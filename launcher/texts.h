@@ -29,6 +29,10 @@ inline constexpr const char* Velkano = "Velkano";
 // What screen readers are told of the controls without a text of their own.
 inline constexpr const char* AccSobre = "Sobre aquest treball";
 inline constexpr const char* AccRecom = "Recomanacions d'ús";
+inline constexpr const char* AccCloseSobre = "Tancar Sobre aquest treball";
+inline constexpr const char* AccCloseRecom = "Tancar les recomanacions d'ús";
+inline constexpr const char* AccSubtitol = "Un clic engega el model";
+inline constexpr const char* AccFi = "Un clic surt del programa";
 inline constexpr const char* AccGas = "Gas de partícules en moviment";
 inline constexpr const char* AccGasDescription =
     "Passa-hi el ratolí per tornar a moure el gas després d'engegar el model";

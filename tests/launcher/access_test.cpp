@@ -81,6 +81,16 @@ TEST_F(LauncherAccessTest, ThePanelsCarryTheTextTheirPicturesShow) {
         EXPECT_FALSE(d.contains('<')) << c.panel;  // text, not markup
     }
     EXPECT_FALSE(text(w.widgetOf("Caja"), QAccessible::Name).isEmpty());
+    // The two "Tancar" buttons say which panel they close; the clickable
+    // labels say what a click does.
+    EXPECT_EQ(text(w.widgetOf("cmdSobre"), QAccessible::Name),
+              QString::fromUtf8("Tancar Sobre aquest treball"));
+    EXPECT_EQ(text(w.widgetOf("cmdRecom"), QAccessible::Name),
+              QString::fromUtf8("Tancar les recomanacions d'ús"));
+    EXPECT_EQ(text(w.widgetOf("lblSubtitol"), QAccessible::Name),
+              QString::fromUtf8("Tulvenes sòlid-líquid"));
+    EXPECT_FALSE(text(w.widgetOf("lblSubtitol"), QAccessible::Description).isEmpty());
+    EXPECT_FALSE(text(w.widgetOf("lblFi"), QAccessible::Description).isEmpty());
 }
 
 TEST_F(LauncherAccessTest, TheCalibrationWindowCannotBeMoved) {
