@@ -1,5 +1,7 @@
 #include "launcher/ui/view.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -180,6 +182,13 @@ class Surface : public Forwarding<QWidget> {
 /// Holds a window's controls where the scaled layout lies, centred in the
 /// window; it draws nothing, and the mouse over it is over the window.
 using LayoutArea = Forwarding<QWidget>;
+
+/// The picture boxes are pictures for a screen reader, not empty fillers.
+QAccessibleInterface* accessibleFactory(const QString&, QObject* object) {
+    if (auto* box = dynamic_cast<BoxWidget*>(object))
+        return new QAccessibleWidget(box, QAccessible::Graphic);
+    return nullptr;
+}
 
 }  // namespace
 
@@ -440,6 +449,11 @@ void WindowView::sync() {
 }
 
 LauncherView::LauncherView(Velkano& a) : app(a) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     for (LauncherWindow* w : app.windows()) {
         w->measure = &measureWithQt;
         windows_.push_back(std::make_unique<WindowView>(*this, *w));

@@ -158,6 +158,9 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
 
 QAccessibleInterface* accessibleFactory(const QString&, QObject* object) {
     if (auto* bar = dynamic_cast<ScrollBarWidget*>(object)) return new ScrollBarAccessible(bar);
+    // Caja is a picture, not an empty filler.
+    if (auto* caja = dynamic_cast<CajaBox*>(object))
+        return new QAccessibleWidget(caja, QAccessible::Graphic);
     return nullptr;
 }
 

@@ -76,6 +76,7 @@ TEST_F(LauncherAccessTest, ThePanelsCarryTheTextTheirPicturesShow) {
     for (const auto& c : cases) {
         QWidget* panel = w.widgetOf(c.panel);
         EXPECT_EQ(text(panel, QAccessible::Name), QString::fromUtf8(c.name)) << c.panel;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(panel)->role(), QAccessible::Graphic);
         const QString d = text(panel, QAccessible::Description);
         EXPECT_TRUE(d.contains(QString::fromUtf8(c.words))) << c.panel << d.toStdString();
         EXPECT_FALSE(d.contains('<')) << c.panel;  // text, not markup

@@ -158,6 +158,7 @@ TEST_F(AccessTest, EveryControlHasACatalanNameThatFollowsTheSaltAndTheTemperatur
         {"Caja", "Recipient de l'experiment"},
     };
     for (const auto& c : cases) EXPECT_EQ(name(c.control), QString::fromUtf8(c.name)) << c.control;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->caja())->role(), QAccessible::Graphic);
 
     // The bar tells its own value, not the mirrored one the widget holds.
     QAccessibleValueInterface* value =
