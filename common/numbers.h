@@ -9,6 +9,11 @@
 
 namespace num {
 
+/// Pi to the 15 digits both programs have always used. Not std::numbers::pi:
+/// every cosine, arc and projection the programs compute depends on these
+/// digits, down to the last bit of the floats they store.
+inline constexpr double kPi = 3.14159265358979;
+
 /// Thrown when a real does not fit a 16-bit integer.
 struct Overflow : std::overflow_error {
     Overflow() : std::overflow_error("int16 overflow") {}

@@ -17,7 +17,6 @@ const GasConfig kGasConfigs[2] = {
 };
 
 namespace {
-constexpr double kPi = 3.14159265358979;
 // 1 - 0.8 as the double it is, not 0.2.
 constexpr double kShrink = 1 - 0.8;
 inline float sq(double v) { return F(v * v); }
@@ -92,28 +91,11 @@ void GasBox::DrawDirection(int16_t i) {
 }
 
 void GasBox::SetDirection(int16_t i, float r1, float r2, float r3) {
-    DirAngle1 = F(180.0 * r1);
-    if (DirAngle1 > 90) {
-        DirLo = F(double(DirAngle1) - 90);
-        DirHi = F(270 - double(DirAngle1));
-    } else {
-        DirLo = F(90 - double(DirAngle1));
-        DirHi = F(double(DirAngle1) + 90);
-    }
-    DirAngle2 = F(DirLo + (double(DirHi) - DirLo) * r2);
-    DirCos1 = F(std::cos(DirAngle1 * kPi / 180));
-    DirCos2 = F(std::cos(DirAngle2 * kPi / 180));
-    const float q = F(1 - double(DirCos1) * DirCos1 - double(DirCos2) * DirCos2);
-    DirCos3 = q > 0 ? F(std::sqrt(double(q))) : 1.0f;
-    // The six orders in which the three cosines become x, y and z.
-    static const int kOrder[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
-                                     {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
-    const int k = static_cast<int>(std::floor(6.0 * r3 + 1));
-    const float cosines[3] = {DirCos1, DirCos2, DirCos3};
-    const int* row = kOrder[k - 1];
-    VelX[i] = F(double(Speed) * cosines[row[0]]);
-    VelY[i] = F(double(Speed) * cosines[row[1]]);
-    VelZ[i] = F(double(Speed) * cosines[row[2]]);
+    Aim(F(180.0 * r1), r2, kin::Degrees::TimesPiThenOver180);
+    const kin::Vec3f v = Velocity(Speed, static_cast<int>(std::floor(6.0 * r3 + 1)));
+    VelX[i] = v.x;
+    VelY[i] = v.y;
+    VelZ[i] = v.z;
 }
 
 void GasBox::CollideWithLater(int16_t p) {
@@ -161,8 +143,9 @@ void GasBox::StepGas() {
 
 void GasBox::Project(int16_t i) {
     const double f = F(PosZ[i] / (double(BoxSizeZ) - Diam));
-    ScrLeft[i] = F(f * PerspLen * std::cos(double(PerspAngle)) + PosX[i]);
-    ScrTop[i] = F(PosY[i] + double(PerspY) - f * PerspLen * std::sin(double(PerspAngle)));
+    const kin::Oblique shift{PerspLen, PerspAngle};
+    ScrLeft[i] = F(shift.Right(f) + PosX[i]);
+    ScrTop[i] = F(PosY[i] + double(PerspY) - shift.Up(f));
     Shape& sh = shapes_[i];
     if (config_->shrinkWithDepth) {
         ScrDiam[i] = F(Diam * std::fabs(1 - f * kShrink));

@@ -7,6 +7,7 @@
 #include <QRgb>
 #include <cstdint>
 
+#include "common/kinematics.h"
 #include "common/platform.h"
 #include "common/random.h"
 #include "common/shapearray.h"
@@ -38,7 +39,9 @@ inline const GasConfig& gasConfig(GasKind k) { return kGasConfigs[static_cast<in
 constexpr int kGasSlots = 401;   ///< particle arrays 0..400
 constexpr int kGasShapes = 400;  ///< circle shapes 0..399
 
-class GasBox {
+/// DirAngle1 .. DirCos3 are the working values of the direction draw, the same
+/// as Brismar's.
+class GasBox : public kin::DirectionDraw {
   public:
     /// `shapes` is the owner's control array Cercle inside Caja; its elements
     /// 0..399 must exist. The clock of `port` reseeds `rnd`.
@@ -63,8 +66,6 @@ class GasBox {
     float VelX[kGasSlots] = {}, VelY[kGasSlots] = {}, VelZ[kGasSlots] = {};
     float ScrLeft[kGasSlots] = {}, ScrTop[kGasSlots] = {};
     float ScrDiam[kGasSlots] = {};
-    float DirAngle1 = 0, DirAngle2 = 0, DirLo = 0, DirHi = 0;
-    float DirCos1 = 0, DirCos2 = 0, DirCos3 = 0;
 
     /// Sets PerspLen and PerspAngle from PerspX and PerspY.
     void SetPerspective(float px, float py);

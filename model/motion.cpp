@@ -7,16 +7,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/kinematics.h"
 #include "common/numbers.h"
 #include "model/tulvenes.h"
 
+using kin::kDegree;
 using num::F;
+using num::kPi;
 
 namespace {
-
-// The model's own value of pi, the one the vessel drawing uses too.
-constexpr double kPi = 3.14159265358979;
-constexpr double kDegree = kPi / 180.0;
 
 // The angle of (x, z) about the origin, in (-pi/2, 3pi/2]: atan of the ratio,
 // pi/2 with the sign of z on the z axis, shifted by pi on the left half.
@@ -43,8 +42,9 @@ float Tulvenes::LiquidBottom(float d) const { return F(F(LiquidTop() + double(Li
 void Tulvenes::Project(int16_t i, float q) {
     // Depth shifts the drawing right by PerspX and up by PerspY at the back.
     const double f = double(PosZ[i]) / F(VesselDepth - double(q));
-    ScrLeft[i] = F(PosX[i] + f * PerspLen * std::cos(double(PerspAngle)));
-    ScrTop[i] = F(PosY[i] - f * PerspLen * std::sin(double(PerspAngle)));
+    const kin::Oblique shift{PerspLen, PerspAngle};
+    ScrLeft[i] = F(PosX[i] + shift.Right(f));
+    ScrTop[i] = F(PosY[i] - shift.Up(f));
 }
 
 // ---- Speeds and velocities ---------------------------------------------------
@@ -67,35 +67,14 @@ void Tulvenes::FillSpeedTable() {
     }
 }
 
-void Tulvenes::SetDirection(float angle1, float u) {
-    DirAngle1 = angle1;
-    if (DirAngle1 > 90) {
-        DirLo = F(DirAngle1 - 90.0);
-        DirHi = F(270.0 - DirAngle1);
-    } else {
-        DirLo = F(90.0 - DirAngle1);
-        DirHi = F(DirAngle1 + 90.0);
-    }
-    DirAngle2 = F(DirLo + (double(DirHi) - DirLo) * u);
-    DirCos1 = F(std::cos(DirAngle1 * kDegree));
-    DirCos2 = F(std::cos(DirAngle2 * kDegree));
-    const float rest = F(1.0 - double(DirCos1) * DirCos1 - double(DirCos2) * DirCos2);
-    // Two cosines that already fill the unit length leave nothing for the
-    // third; it then takes 1 and the velocity comes out longer.
-    DirCos3 = rest > 0 ? F(std::sqrt(double(rest))) : 1.0f;
-}
+void Tulvenes::SetDirection(float angle1, float u) { Aim(angle1, u, kin::Degrees::TimesPiOver180); }
 
 void Tulvenes::SetVelocity(int16_t i, float s, int p) {
     StepLen = F(double(Diam) * StepFactor);
-    const double v = double(F(double(s) * StepLen));
-    // Which cosine goes to x, y and z for each of the six orders.
-    static constexpr int kOrder[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
-                                         {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
-    const float cosines[3] = {DirCos1, DirCos2, DirCos3};
-    const int* o = kOrder[std::clamp(p, 1, 6) - 1];
-    VelX[i] = F(v * cosines[o[0]]);
-    VelY[i] = F(v * cosines[o[1]]);
-    VelZ[i] = F(v * cosines[o[2]]);
+    const kin::Vec3f v = Velocity(double(F(double(s) * StepLen)), p);
+    VelX[i] = v.x;
+    VelY[i] = v.y;
+    VelZ[i] = v.z;
 }
 
 void Tulvenes::RandomVelocity(int16_t i) {

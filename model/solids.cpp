@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/canvas.h"
+#include "common/kinematics.h"
 #include "common/numbers.h"
 #include "model/tulvenes.h"
 
@@ -38,8 +39,9 @@ void CSolido::Vibracio_Boles(Tulvenes& Frm, float Dia, int16_t NB0, int16_t Nx, 
     const float p = F(Dia * 1.9 / 2.0);
     const double s = Frm.StepFactor;
     const double centre = (s - 1.0) / 2.0;
-    const double shiftX = Frm.PerspLen * std::cos(double(Frm.PerspAngle));
-    const double shiftY = Frm.PerspLen * std::sin(double(Frm.PerspAngle));
+    const kin::Oblique oblique{Frm.PerspLen, Frm.PerspAngle};
+    const double shiftX = oblique.BackRight();
+    const double shiftY = oblique.BackUp();
     const float depth = F(Frm.VesselDepth - double(Dia));
     const int16_t layer = static_cast<int16_t>(Nx * Ny);
     // Front layer first, each circle sent to the back as it is placed: the

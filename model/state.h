@@ -3,10 +3,14 @@
 // Lengths are twips, reals 32-bit floats, counts and indices 16-bit integers.
 #include <cstdint>
 
+#include "common/kinematics.h"
+
 /// Particle slots 0..400, shared by the particle arrays and by the circles.
 constexpr int kSlots = 401;
 
-struct ModelCommon {
+/// RandomVelocity keeps the working values of its direction (DirAngle1 ..
+/// DirCos3) in the direction draw it shares with the gas box.
+struct ModelCommon : kin::DirectionDraw {
     // Particle arrays.
     float PosX[kSlots] = {};   ///< world x of the particle's bounding cube
     float PosY[kSlots] = {};   ///< world y (downward)
@@ -44,9 +48,7 @@ struct ModelCommon {
     bool Rescale = false;
     float ScaleFactor = 1;
 
-    // Working values of RandomVelocity.
-    float DirAngle1 = 0, DirAngle2 = 0, DirLo = 0, DirHi = 0;
-    float DirCos1 = 0, DirCos2 = 0, DirCos3 = 0;
+    // Working value of RandomVelocity: draws of the speed table.
     int16_t SpeedTries = 0;
     // Flood-fill seed of the vessel and tray drawing, and its result.
     float SeedX = 0, SeedY = 0, SeedXTw = 0, SeedYTw = 0;

@@ -6,9 +6,9 @@
 #include "common/numbers.h"
 #include "model/tulvenes.h"
 
-namespace {
+using num::kPi;
 
-constexpr double kPi = 3.14159265358979;
+namespace {
 
 QRgb rgb(int16_t r, int16_t g, int16_t b) { return qRgb(r, g, b); }
 
