@@ -332,8 +332,13 @@ TEST_F(CalibrationFileTest, AFullFileSystemKeepsTheEarlierFile) {
                 _exit(77);
             }
         }
-        if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=64k,mode=700") != 0) {
+        // Private, so that the mount never shows outside this process (in a
+        // chroot "/" is no mount point and this fails).
+        if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            say(std::string("making the mounts private: ") + std::strerror(errno));
+            _exit(77);
+        }
+        if (mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=64k,mode=700") != 0) {
             say(std::string("mount tmpfs: ") + std::strerror(errno));
             _exit(77);
         }

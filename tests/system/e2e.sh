@@ -68,7 +68,15 @@ wait_for 30 has_window '^Dravelo$' || fail "the menu window did not appear"
 alive "$launcher" || fail "the launcher ended"
 
 # "Tulvenes sòlid-líquid" is the entry right of "&Opcions" in the menu bar.
-menu=$(visible_window '^Dravelo$')
+# The calibration window bears the same title until it hides: take the menu
+# window's id once the title has stood for a moment.
+menu=""
+menu_window() {
+  local a b
+  a=$(visible_window '^Dravelo$'); sleep 0.5; b=$(visible_window '^Dravelo$')
+  [ -n "$a" ] && [ "$a" = "$b" ] && menu=$a
+}
+wait_for 30 menu_window || fail "no steady menu window"
 # press KEYS... on the menu window; without a window manager a key can be lost
 # while the machine is busy, so a caller that sees no effect presses again.
 press() {
