@@ -63,12 +63,13 @@ std::string Tulvenes::CajaDescription() const {
 
     std::string d = kAccMixture;
     auto solid = [&](int n, bool falling, bool dissolving, float dissolved, int16_t soluble) {
-        d += kAccSolid + std::to_string(n) + (soluble == 2 ? kAccSoluble : kAccInsoluble);
+        d += kAccSolid + std::to_string(n) + (soluble == kSoluble ? kAccSoluble : kAccInsoluble);
         if (falling) {
             d += kAccFalling;
         } else if (dissolving || dissolved > 0) {
             d += kAccOnBottom;
-            if (soluble == 2) d += ", " + count(dissolved) + kAccDissolvedOf + count(NumCrystal);
+            if (soluble == kSoluble)
+                d += ", " + count(dissolved) + kAccDissolvedOf + count(NumCrystal);
             d += kAccEnd;
         } else {
             d += kAccOnTray;
@@ -76,7 +77,7 @@ std::string Tulvenes::CajaDescription() const {
     };
     if (MixType == 1 || MixType == 3) solid(1, Falling1, Dissolving1, Dissolved1, Soluble1);
     if (MixType == 2 || MixType == 3) solid(2, Falling2, Dissolving2, Dissolved2, Soluble2);
-    if (StirState == 1) d += kAccStirring;
-    if (StirState == 2) d += kAccStirred;
+    if (StirState == kStirring) d += kAccStirring;
+    if (StirState == kStirEnded) d += kAccStirred;
     return d;
 }

@@ -24,10 +24,10 @@ bool sameRgb(QRgb a, QRgb b) { return (a & 0xffffffu) == (b & 0xffffffu); }
 }  // namespace
 
 void Tulvenes::AccionsInici_Click() {
-    Soluble1 = 0;
-    Soluble2 = 0;
+    Soluble1 = kInsoluble;
+    Soluble2 = kInsoluble;
     BothAdded = false;
-    StirState = 0;
+    StirState = kNotStirred;
     LiquidB = 200;
     DissolvingDS = false;
 
@@ -212,7 +212,7 @@ void Tulvenes::ApplyDiameter(void (Tulvenes::*step)()) {
         RebuildMixture();
     }
     if (menu("mnuDSaturades").enabled) {
-        for (int i = 0; i < 27 * DSAdded && i < kSlots; ++i)
+        for (int i = 0; i < kDSCrystalSize * DSAdded && i < kSlots; ++i)
             if (Cercle.exists(i)) Cercle[i].visible = false;
         (this->*step)();
         Diam = DiamSet;

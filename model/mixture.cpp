@@ -54,12 +54,12 @@ void Tulvenes::ChooseSolid(int16_t type) {
     menu("MesclaSolubilitat").enabled = true;
     menu("MesclaDSolid").enabled = true;
     if (type == 1 || type == 3) {
-        menu("MesclaS1Sol").checked = Soluble1 == 2;
-        menu("MesclaS1Insol").checked = Soluble1 == 0;
+        menu("MesclaS1Sol").checked = Soluble1 == kSoluble;
+        menu("MesclaS1Insol").checked = Soluble1 == kInsoluble;
     }
     if (type == 2 || type == 3) {
-        menu("MesclaS2Sol").checked = Soluble2 == 2;
-        menu("MesclaS2Insol").checked = Soluble2 == 0;
+        menu("MesclaS2Sol").checked = Soluble2 == kSoluble;
+        menu("MesclaS2Insol").checked = Soluble2 == kInsoluble;
     }
     ctl("lblPropietats").text = TextMixtures;
 }
@@ -72,21 +72,21 @@ void Tulvenes::MesclaESolid12_Click() { ChooseSolid(3); }
 
 void Tulvenes::SetSolubility(int16_t solid, int16_t code) {
     const std::string item = solid == 1 ? "MesclaS1" : "MesclaS2";
-    menu(item + "Sol").checked = code == 2;
-    menu(item + "Insol").checked = code == 0;
+    menu(item + "Sol").checked = code == kSoluble;
+    menu(item + "Insol").checked = code == kInsoluble;
     (solid == 1 ? Soluble1 : Soluble2) = code;
     // New diameters, crystals back on the tray, vessel redrawn.
     ResetMixture();
     CreateMixCrystals();
 }
 
-void Tulvenes::MesclaS1Sol_Click() { SetSolubility(1, 2); }
+void Tulvenes::MesclaS1Sol_Click() { SetSolubility(1, kSoluble); }
 
-void Tulvenes::MesclaS1Insol_Click() { SetSolubility(1, 0); }
+void Tulvenes::MesclaS1Insol_Click() { SetSolubility(1, kInsoluble); }
 
-void Tulvenes::MesclaS2Sol_Click() { SetSolubility(2, 2); }
+void Tulvenes::MesclaS2Sol_Click() { SetSolubility(2, kSoluble); }
 
-void Tulvenes::MesclaS2Insol_Click() { SetSolubility(2, 0); }
+void Tulvenes::MesclaS2Insol_Click() { SetSolubility(2, kInsoluble); }
 
 void Tulvenes::MesclaDSolid_Click() {
     if (MixType == 1 || MixType == 3) {
@@ -109,7 +109,7 @@ void Tulvenes::MesclaDSolid_Click() {
 }
 
 void Tulvenes::AccionsAgitar_Click() {
-    StirState = 1;
+    StirState = kStirring;
     StirStart = 0;  // the next tick reads the clock
     if (DSAdded > 0) menu("DSAfegir").enabled = false;
 }

@@ -129,7 +129,7 @@ void Tulvenes::ScatterParticles() {
     const int16_t n = EdgeCubed;
     if (mixture && (MixType == 1 || BothAdded)) ScatterRange(0, static_cast<int16_t>(n - 1));
     if (mixture && (MixType == 2 || BothAdded)) ScatterRange(n, static_cast<int16_t>(2 * n - 1));
-    if (DSAdded > 0) ScatterRange(0, static_cast<int16_t>(27 * DSAdded - 1));
+    if (DSAdded > 0) ScatterRange(0, static_cast<int16_t>(kDSCrystalSize * DSAdded - 1));
 }
 
 void Tulvenes::ScatterRange(int16_t a, int16_t b) {

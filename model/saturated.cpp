@@ -92,12 +92,13 @@ void Tulvenes::CreateDSCrystals() {
     for (int i = 0; i < DSMax; ++i) {
         Crystals[i] = std::make_unique<CSolido>();
         CSolido& k = *Crystals[i];
-        k.Crea_Boles(*this, 27, Diam, 0, 160, 255, 0, 0, 255);
+        k.Crea_Boles(*this, kDSCrystalSize, Diam, 0, 160, 255, 0, 0, 255);
         // A row six diameters apart, the band of all crystals centred on the vessel.
         k.XB(num::F((double(VesselWidth) - 6.0 * Diam * DSMax) / 2 + Diam * (6.0 * i)));
         k.YB(Crystal1Y);
         k.ZB(CrystalZ);
-        k.Vibracio_Boles(*this, Diam, static_cast<int16_t>(27 * i), 3, 3, 3);
+        k.Vibracio_Boles(*this, Diam, static_cast<int16_t>(kDSCrystalSize * i), kDSCrystalEdge,
+                         kDSCrystalEdge, kDSCrystalEdge);
     }
     DrawDSTray(false);
 }

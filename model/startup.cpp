@@ -376,7 +376,7 @@ void Tulvenes::Load() {
     Diam = DiamRef;
     StepFactor = 1;
     EdgeCubed = static_cast<int16_t>(Edge * Edge * Edge);
-    DSMax = num::CInt(num::Round0(NumBudget / 27.0));
+    DSMax = num::CInt(num::Round0(NumBudget / double(kDSCrystalSize)));
     if (DSMax > 10) DSMax = 10;
 
     // 9. The vessel.
@@ -388,8 +388,8 @@ void Tulvenes::Load() {
     // 10.
     ctl("lblPropietats").text = TextIntro;
     tmrRellotge.interval = 20;
-    Soluble1 = 0;
-    Soluble2 = 0;
+    Soluble1 = kInsoluble;
+    Soluble2 = kInsoluble;
 
     // 11. Nothing of the saturated solution or the stopwatch shows yet.
     menu("mnuEines").enabled = false;

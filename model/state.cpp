@@ -5,10 +5,10 @@
 void Tulvenes::ResetMixture() {
     Diam = DiamSet;
     // An insoluble solid has larger particles than a soluble one.
-    if (Soluble1 == 0) Diam1 = num::F(Diam * 1.2);
-    if (Soluble1 == 2) Diam1 = Diam;
-    if (Soluble2 == 0) Diam2 = num::F(Diam * 1.2);
-    if (Soluble2 == 2) Diam2 = Diam;
+    if (Soluble1 == kInsoluble) Diam1 = num::F(Diam * 1.2);
+    if (Soluble1 == kSoluble) Diam1 = Diam;
+    if (Soluble2 == kInsoluble) Diam2 = num::F(Diam * 1.2);
+    if (Soluble2 == kSoluble) Diam2 = Diam;
     NumCrystal = EdgeCubed;
     Crystal1Y = CrystalStartY;
     Crystal2Y = CrystalStartY;

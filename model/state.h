@@ -8,6 +8,18 @@
 /// Particle slots 0..400, shared by the particle arrays and by the circles.
 constexpr int kSlots = 401;
 
+/// A saturated-solution crystal: 3 × 3 × 3 particles, crystal k (from 1) in
+/// the slots 27·(k−1) .. 27·k−1.
+constexpr int16_t kDSCrystalEdge = 3;
+constexpr int16_t kDSCrystalSize = kDSCrystalEdge * kDSCrystalEdge * kDSCrystalEdge;
+
+/// The codes of Soluble1 and Soluble2; no other value occurs.
+enum SolubilityCode : int16_t { kInsoluble = 0, kSoluble = 2 };
+
+/// StirState: "Agitar la mescla" starts a stirring, five seconds end it (then
+/// the undissolved particles settle), and a reset clears it.
+enum StirCode : int16_t { kNotStirred = 0, kStirring = 1, kStirEnded = 2 };
+
 /// RandomVelocity keeps the working values of its direction (DirAngle1 ..
 /// DirCos3) in the direction draw it shares with the gas box.
 struct ModelCommon : kin::DirectionDraw {

@@ -36,9 +36,9 @@ Tulvenes::FallingCrystal Tulvenes::MixCrystal(int16_t solid) {
 Tulvenes::FallingCrystal Tulvenes::DSCrystal(int16_t n) {
     FallingCrystal c;
     c.crystal = n >= 1 && n <= 10 ? Crystals[n - 1].get() : nullptr;
-    c.first = static_cast<int16_t>(27 * (n - 1));
-    c.edge = 3;
-    c.count = 27;
+    c.first = static_cast<int16_t>(kDSCrystalSize * (n - 1));
+    c.edge = kDSCrystalEdge;
+    c.count = kDSCrystalSize;
     c.number = n;
     c.y = &Crystal1Y;
     c.x = nullptr;  // the row of crystals keeps the places it was made at
@@ -114,7 +114,7 @@ void Tulvenes::FallDS(int16_t n) { FallStep(DSCrystal(n)); }
 
 void Tulvenes::Dissolve1() {
     // An insoluble crystal stays whole on the floor; Dissolving1 stays set.
-    if (Soluble1 != 2) return;
+    if (Soluble1 != kSoluble) return;
     if (!ReleaseOne(Dissolved1, NumCrystal, Order1, Free1)) {
         Dissolving1 = false;
         tmrRellotge.interval = kFastTick;
@@ -122,7 +122,7 @@ void Tulvenes::Dissolve1() {
 }
 
 void Tulvenes::Dissolve2() {
-    if (Soluble2 != 2) return;
+    if (Soluble2 != kSoluble) return;
     if (!ReleaseOne(Dissolved2, NumCrystal, Order2, Free2)) {
         Dissolving2 = false;
         tmrRellotge.interval = kFastTick;
@@ -134,8 +134,8 @@ void Tulvenes::DissolveDS(int16_t n) {
     if (FallingDS) return;
     // Release stops when every particle added so far is out, or when the
     // solution is saturated; every salt offered is soluble.
-    const float limit = F(double(DSMax) * 27.0 * Solubility);
-    const float added = static_cast<float>(27 * n);
+    const float limit = F(double(DSMax) * kDSCrystalSize * Solubility);
+    const float added = static_cast<float>(kDSCrystalSize * n);
     if (!ReleaseOne(DissolvedDS, std::min(added, limit), Order1, Order2)) {
         DissolvingDS = false;
         if (n < DSMax) menu("DSAfegir").enabled = true;

@@ -50,14 +50,16 @@ void Tulvenes::tmrRellotge_Timer() {
     if (Falling1) Fall1();
     if (Dissolving1) Dissolve1();
     if (Dissolved1 > 0 && !Falling1) FreeParticleStep(Free1, Order1, num::CInt(Dissolved1), Diam1);
-    if (StirState == 2 && Dissolving1 && Crystal1Y > CrystalStartY && Soluble1 == 0)
+    if (StirState == kStirEnded && Dissolving1 && Crystal1Y > CrystalStartY &&
+        Soluble1 == kInsoluble)
         SedimentStep(0, static_cast<int16_t>(n - 1), Diam1);
 
     // Solid 2 of the mixture.
     if (Falling2) Fall2();
     if (Dissolving2) Dissolve2();
     if (Dissolved2 > 0 && !Falling2) FreeParticleStep(Free2, Order2, num::CInt(Dissolved2), Diam2);
-    if (StirState == 2 && Dissolving2 && Crystal2Y > CrystalStartY && Soluble2 == 0)
+    if (StirState == kStirEnded && Dissolving2 && Crystal2Y > CrystalStartY &&
+        Soluble2 == kInsoluble)
         SedimentStep(n, static_cast<int16_t>(2 * n - 1), Diam2);
 
     // The saturated solution.
@@ -66,12 +68,13 @@ void Tulvenes::tmrRellotge_Timer() {
     if (DissolvedDS > 0) FreeParticleStep(Order2, Order2, num::CInt(DissolvedDS), Diam);
     // Only what the stirring threw about settles: a crystal added since then
     // lies whole on the floor.
-    if (StirState == 2 && DSStirred > 0)
-        SedimentStep(num::CInt(DissolvedDS), static_cast<int16_t>(27 * DSStirred - 1), Diam);
+    if (StirState == kStirEnded && DSStirred > 0)
+        SedimentStep(num::CInt(DissolvedDS), static_cast<int16_t>(kDSCrystalSize * DSStirred - 1),
+                     Diam);
 
     // Stirring: five seconds from its first tick, on the monotonic clock so
     // that a stirring across midnight still ends.
-    if (StirState == 1) {
+    if (StirState == kStirring) {
         if (StirStart == 0) {
             // 0 means "not started yet"; a first reading of exactly 0 (right
             // at program start) is kept as the smallest positive value so the
@@ -82,7 +85,7 @@ void Tulvenes::tmrRellotge_Timer() {
         ScatterParticles();
         LiquidB = static_cast<int16_t>(LiquidB == 200 ? 150 : 200);
         if (F(F(port.elapsed()) - double(StirStart)) > 5) {
-            StirState = 2;
+            StirState = kStirEnded;
             LiquidB = 200;
             // The next crystal may go in only once the last one has landed
             // and stopped releasing; otherwise the end of its release does it.
@@ -98,7 +101,7 @@ void Tulvenes::tmrRellotge_Timer() {
                 // under way goes on from the lowest of them, as the settling
                 // does; the order drawn at landing would free some particles
                 // twice and leave others on the floor.
-                for (int16_t h = dissolved; h < 27 * DSAdded && h < kSlots; ++h) {
+                for (int16_t h = dissolved; h < kDSCrystalSize * DSAdded && h < kSlots; ++h) {
                     Bound[h] = true;
                     Order1[h] = h;
                 }

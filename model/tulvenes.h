@@ -57,7 +57,7 @@ public:
     int16_t DSType = 0;
     bool Falling1 = false, Falling2 = false, FallingDS = false;
     bool Dissolving1 = false, Dissolving2 = false;
-    int16_t Soluble1 = 0, Soluble2 = 0;
+    int16_t Soluble1 = kInsoluble, Soluble2 = kInsoluble;
     bool BothAdded = false;
     bool DissolvingDS = false;
     float HeadSpace = 0;
@@ -67,7 +67,7 @@ public:
     int16_t ShuffleOut[kSlots] = {};
     int16_t Order1[kSlots] = {}, Order2[kSlots] = {};
     float SaveVX[kSlots] = {}, SaveVY[kSlots] = {}, SaveVZ[kSlots] = {};
-    int16_t StirState = 0;
+    int16_t StirState = kNotStirred;
     float StirStart = 0;
     /// Saturated-solution crystals whose particles the last stirring threw
     /// about; only those settle after it.
@@ -222,7 +222,7 @@ public:
     void DrawMixTray(int16_t r11, int16_t r12, int16_t r13, int16_t r21, int16_t r22, int16_t r23);
     /// "1", "2" or "Tots dos": type 1, 2 or 3.
     void ChooseSolid(int16_t type);
-    /// "Soluble" (code 2) or "Insoluble" (code 0) for solid 1 or 2.
+    /// "Soluble" (kSoluble) or "Insoluble" (kInsoluble) for solid 1 or 2.
     void SetSolubility(int16_t solid, int16_t code);
 
     // ---- Saturated solutions (saturated.cpp) --------------------------------

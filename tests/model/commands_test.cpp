@@ -95,7 +95,7 @@ std::vector<Situation> situations() {
              m.menu("MesclaESolid12");
              m.menu("MesclaS1Sol");
              m.menu("MesclaS2Sol");
-             ASSERT_EQ(m.t.Soluble1, 2);
+             ASSERT_EQ(m.t.Soluble1, kSoluble);
          }},
         {"falling",
          [](Model& m) {
@@ -121,7 +121,7 @@ std::vector<Situation> situations() {
              m.menu("AccionsAgitar");
              m.tick(10);
              ASSERT_TRUE(m.tickUntil([&] { return m.t.LiquidB == 150; }, 3));
-             ASSERT_EQ(m.t.StirState, 1);
+             ASSERT_EQ(m.t.StirState, kStirring);
          }},
         {"salt chosen",
          [](Model& m) {
@@ -233,10 +233,10 @@ TEST_F(Commands, ResetFromEverySituationGivesTheStartingModel) {
         EXPECT_EQ(x.DSAdded, 0);
         EXPECT_FALSE(x.Falling1 || x.Falling2 || x.FallingDS);
         EXPECT_FALSE(x.Dissolving1 || x.Dissolving2 || x.DissolvingDS);
-        EXPECT_EQ(x.Soluble1, 0);
-        EXPECT_EQ(x.Soluble2, 0);
+        EXPECT_EQ(x.Soluble1, kInsoluble);
+        EXPECT_EQ(x.Soluble2, kInsoluble);
         EXPECT_FALSE(x.BothAdded);
-        EXPECT_EQ(x.StirState, 0);
+        EXPECT_EQ(x.StirState, kNotStirred);
         EXPECT_EQ(x.LiquidB, 200);
         EXPECT_EQ(x.Temperature, 20);
         EXPECT_EQ(x.ctl("VScrollTemp").value, 20);
@@ -533,8 +533,8 @@ TEST_F(Commands, MarkingInTheSaturatedExperimentGoesBySlotNumber) {
     m->menu("AccionsMarcar");
     Tulvenes& x = t();
     const int n = x.NumCrystal;
-    ASSERT_EQ(m->existing().back(), 27 * x.DSMax - 1);
-    ASSERT_GT(27 * x.DSMax, 2 * n);
+    ASSERT_EQ(m->existing().back(), kDSCrystalSize * x.DSMax - 1);
+    ASSERT_GT(kDSCrystalSize * x.DSMax, 2 * n);
     for (int i : m->existing())
         if (i > 0) {
             EXPECT_TRUE(rgbEq(x.Cercle[i].fill, kBlue)) << i;
@@ -687,8 +687,8 @@ TEST_F(Commands, DiameterStepsOnlyTheExperimentWhoseMenuIsEnabled) {
     EXPECT_EQ(t().DiamSet, once);
     EXPECT_EQ(t().Diam, once);
     // The salt's crystals are rebuilt, not the mixture's.
-    EXPECT_EQ(m->existing().size(), size_t(27 * t().DSMax));
-    EXPECT_EQ(t().Cercle[27].width, once);
+    EXPECT_EQ(m->existing().size(), size_t(kDSCrystalSize * t().DSMax));
+    EXPECT_EQ(t().Cercle[kDSCrystalSize].width, once);
     EXPECT_TRUE(rgbEq(t().Cercle[100].fill, kBlue));
 
     start(kEdge4);

@@ -107,7 +107,7 @@ TEST_F(MixtureTest, SolubilityRebuildsTheCrystalsBeforeTheyAreAdded) {
     ASSERT_TRUE(SameRgb(m.CajaPicture.pixelAt(3650, 7000), qRgb(255, 0, 0)));
 
     ASSERT_TRUE(m.onMenu("MesclaS1Sol"));
-    EXPECT_EQ(m.Soluble1, 2);
+    EXPECT_EQ(m.Soluble1, kSoluble);
     EXPECT_TRUE(m.menu("MesclaS1Sol").checked);
     EXPECT_FALSE(m.menu("MesclaS1Insol").checked);
     EXPECT_EQ(m.Crystal1Y, m.CrystalStartY);
@@ -120,14 +120,14 @@ TEST_F(MixtureTest, SolubilityRebuildsTheCrystalsBeforeTheyAreAdded) {
 
     ASSERT_TRUE(m.onMenu("MesclaS2Sol"));
     ASSERT_TRUE(m.onMenu("MesclaS2Insol"));
-    EXPECT_EQ(m.Soluble2, 0);
+    EXPECT_EQ(m.Soluble2, kInsoluble);
     EXPECT_TRUE(m.menu("MesclaS2Insol").checked);
     EXPECT_FALSE(m.menu("MesclaS2Sol").checked);
 
     // Once added, the solubility can no longer change.
     m.onMenu("MesclaDSolid");
     m.onMenu("MesclaS1Insol");
-    EXPECT_EQ(m.Soluble1, 2);
+    EXPECT_EQ(m.Soluble1, kSoluble);
     EXPECT_TRUE(m.Falling1);
 }
 
@@ -149,7 +149,7 @@ TEST_F(MixtureTest, StirringCommandRestartsAndHoldsTheSaturatedAdd) {
     EXPECT_TRUE(m.BothAdded);
     TicksUntil([&] { return m.Dissolving1; });
     ASSERT_TRUE(m.onMenu("AccionsAgitar"));
-    EXPECT_EQ(m.StirState, 1);
+    EXPECT_EQ(m.StirState, kStirring);
     m.tmrRellotge_Timer();
     EXPECT_NE(m.StirStart, 0);
     // Given again, a new five seconds start at the next tick.
@@ -181,7 +181,7 @@ TEST_F(MixtureTest, StirringWhileReleasingThrowsEveryParticleAndLeavesTheRestWai
     // Five seconds and more later the stirring ends.
     port.sinceStart += 6;
     m.tmrRellotge_Timer();
-    ASSERT_EQ(m.StirState, 2);
+    ASSERT_EQ(m.StirState, kStirEnded);
     ASSERT_LT(m.Dissolved1, 64);
 
     // Each particle not yet released stands where the stirring left it until

@@ -81,6 +81,9 @@ constexpr QRgb kTrayFill = qRgb(255, 200, 160);
 constexpr QRgb kTrayOutline = qRgb(255, 160, 160);
 constexpr QRgb kBack = qRgb(255, 255, 200);
 
+// The first slots of the second and the third crystal.
+constexpr int kSecond = kDSCrystalSize, kThird = 2 * kDSCrystalSize;
+
 // A loaded main window with a chosen number of crystals.
 struct Window {
     FakePlatform port;
@@ -121,7 +124,7 @@ struct Window {
     }
     int freeParticles() const {
         int n = 0;
-        for (int i = 0; i < 27 * t.DSMax; ++i) n += !t.Bound[i];
+        for (int i = 0; i < kDSCrystalSize * t.DSMax; ++i) n += !t.Bound[i];
         return n;
     }
     // A point of the tray right of crystal k's left column, halfway back.
@@ -240,7 +243,7 @@ TEST(SaturatedCrystals, ARowCentredOnTheVesselOnItsTray) {
             EXPECT_EQ(w.trayUnder(i), kTrayFill);
         }
         EXPECT_FLOAT_EQ(w.t.Crystals[0]->XB() + 3 * n * d, w.t.VesselWidth / 2);
-        for (int i = 0; i < 27 * n; ++i) {
+        for (int i = 0; i < kDSCrystalSize * n; ++i) {
             ASSERT_TRUE(w.t.Cercle.exists(i)) << i;
             EXPECT_TRUE(w.t.Cercle[i].visible) << i;
             EXPECT_TRUE(w.t.Bound[i]) << i;
@@ -248,7 +251,7 @@ TEST(SaturatedCrystals, ARowCentredOnTheVesselOnItsTray) {
             EXPECT_EQ(w.t.Cercle[i].border, qRgb(0, 0, 255));
             EXPECT_EQ(w.t.Cercle[i].width, d);
         }
-        EXPECT_FALSE(w.t.Cercle.exists(27 * n));
+        EXPECT_FALSE(w.t.Cercle.exists(kDSCrystalSize * n));
     }
 }
 
@@ -316,12 +319,12 @@ TEST(SaturatedDissolution, TheLimitDecidesHowManyParticlesDissolve) {
         // Those that stayed are whole crystals or what is left of one, on the floor.
         const float surface = w.t.VesselTopY + w.t.HeadSpace + w.t.PerspY;
         int onFloor = 0;
-        for (int i = 0; i < 27 * c.dsMax; ++i)
+        for (int i = 0; i < kDSCrystalSize * c.dsMax; ++i)
             if (w.t.Bound[i]) {
                 ++onFloor;
                 EXPECT_GT(w.t.PosY[i], surface) << i;
             }
-        EXPECT_EQ(onFloor, 27 * c.dsMax - c.dissolved);
+        EXPECT_EQ(onFloor, kDSCrystalSize * c.dsMax - c.dissolved);
         // The released slots are listed once each, in release order.
         std::vector<int> seen(401, 0);
         for (int k = 0; k < c.dissolved; ++k) {
@@ -352,15 +355,15 @@ TEST(SaturatedDissolution, ACrystalAddedToASaturatedSolutionStaysWhole) {
     EXPECT_EQ(w.t.DissolvedDS, 24);
     EXPECT_EQ(w.t.Crystal1Y, w.t.CrystalStartY);
     std::vector<float> x, y;
-    for (int i = 27; i < 54; ++i) {
+    for (int i = kSecond; i < kThird; ++i) {
         EXPECT_TRUE(w.t.Bound[i]) << i;
         x.push_back(w.t.PosX[i]);
         y.push_back(w.t.PosY[i]);
     }
     for (int n = 0; n < 50; ++n) w.tick();
-    for (int i = 27; i < 54; ++i) {
-        EXPECT_EQ(w.t.PosX[i], x[i - 27]) << i;
-        EXPECT_EQ(w.t.PosY[i], y[i - 27]) << i;
+    for (int i = kSecond; i < kThird; ++i) {
+        EXPECT_EQ(w.t.PosX[i], x[i - kSecond]) << i;
+        EXPECT_EQ(w.t.PosY[i], y[i - kSecond]) << i;
     }
     EXPECT_EQ(w.t.DissolvedDS, 24);
 }
@@ -383,11 +386,11 @@ TEST(SaturatedDissolution, AfterAddingTheLimitKeepsTheTemperatureChosenBefore) {
 void StirToTheEnd(Window& w) {
     w.t.AccionsAgitar_Click();
     EXPECT_FALSE(w.enabled("DSAfegir"));
-    for (int n = 0; n < 1000 && w.t.StirState != 2; ++n) {
+    for (int n = 0; n < 1000 && w.t.StirState != kStirEnded; ++n) {
         EXPECT_FALSE(w.enabled("DSAfegir"));
         w.tick();
     }
-    ASSERT_EQ(w.t.StirState, 2);
+    ASSERT_EQ(w.t.StirState, kStirEnded);
 }
 
 TEST(SaturatedStirring, DissolvedSlotsMoveAndTheRestSinksToTheFloor) {
@@ -408,9 +411,9 @@ TEST(SaturatedStirring, DissolvedSlotsMoveAndTheRestSinksToTheFloor) {
     const float d = w.t.Diam;
     const float line = w.t.VesselTopY + w.t.HeadSpace + w.t.PerspY + w.t.LiquidHeight - d;
     for (int n = 0; n < 400; ++n) {
-        std::vector<float> before(w.t.PosY + 24, w.t.PosY + 54);
+        std::vector<float> before(w.t.PosY + 24, w.t.PosY + kThird);
         w.tick();
-        for (int i = 24; i < 54; ++i) {
+        for (int i = 24; i < kThird; ++i) {
             const float was = before[i - 24];
             if (was < line)
                 ASSERT_EQ(w.t.PosY[i], was + d / 2) << i;
@@ -418,7 +421,7 @@ TEST(SaturatedStirring, DissolvedSlotsMoveAndTheRestSinksToTheFloor) {
                 ASSERT_EQ(w.t.PosY[i], was) << i;
         }
     }
-    for (int i = 24; i < 54; ++i) {
+    for (int i = 24; i < kThird; ++i) {
         EXPECT_GE(w.t.PosY[i], line - 0.01f) << i;
         EXPECT_LT(w.t.PosY[i], line + d / 2) << i;
     }
@@ -443,10 +446,12 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
     ASSERT_EQ(w.t.DissolvedDS, 4);
 
     // The crystals that wait on the tray, as they stand.
-    std::vector<float> x(w.t.PosX + 27, w.t.PosX + 135), y(w.t.PosY + 27, w.t.PosY + 135);
+    const int end = kDSCrystalSize * w.t.DSMax;
+    std::vector<float> x(w.t.PosX + kSecond, w.t.PosX + end), y(w.t.PosY + kSecond, w.t.PosY + end);
     auto trayIntact = [&] {
-        for (int i = 27; i < 135; ++i)
-            if (!w.t.Bound[i] || w.t.PosX[i] != x[i - 27] || w.t.PosY[i] != y[i - 27]) return false;
+        for (int i = kSecond; i < end; ++i)
+            if (!w.t.Bound[i] || w.t.PosX[i] != x[i - kSecond] || w.t.PosY[i] != y[i - kSecond])
+                return false;
         return true;
     };
 
@@ -458,7 +463,7 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
     w.port.sinceStart += 6;
     w.t.onMenu("AccionsCongelar");
     w.tick();
-    ASSERT_EQ(w.t.StirState, 2);
+    ASSERT_EQ(w.t.StirState, kStirEnded);
     ASSERT_TRUE(w.t.DissolvingDS);
     EXPECT_FALSE(w.enabled("DSAfegir"));
     // The lowest slots stand for the dissolved particles, the rest for the solid.
@@ -478,44 +483,44 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
         ASSERT_TRUE(trayIntact()) << ticks;
     }
     ASSERT_FALSE(w.t.DissolvingDS);
-    EXPECT_EQ(w.t.DissolvedDS, 27);
+    EXPECT_EQ(w.t.DissolvedDS, kDSCrystalSize);
     EXPECT_TRUE(w.enabled("DSAfegir"));
     // Every particle of the first crystal is out and moves, each listed once.
-    std::vector<int> released(w.t.Order2, w.t.Order2 + 27);
+    std::vector<int> released(w.t.Order2, w.t.Order2 + kDSCrystalSize);
     std::sort(released.begin(), released.end());
-    for (int i = 0; i < 27; ++i) EXPECT_EQ(released[i], i);
-    EXPECT_EQ(w.freeParticles(), 27);
+    for (int i = 0; i < kDSCrystalSize; ++i) EXPECT_EQ(released[i], i);
+    EXPECT_EQ(w.freeParticles(), kDSCrystalSize);
 
     // The next crystal falls whole, lands and gives away its own particles,
     // one per tick from the landing tick on, in the order fixed at landing.
     w.t.onMenu("DSAfegir");
     ASSERT_EQ(w.t.DSAdded, 2);
-    x.assign(w.t.PosX + 54, w.t.PosX + 135);
-    y.assign(w.t.PosY + 54, w.t.PosY + 135);
+    x.assign(w.t.PosX + kThird, w.t.PosX + end);
+    y.assign(w.t.PosY + kThird, w.t.PosY + end);
     for (ticks = 0; ticks < 1000 && w.t.FallingDS; ++ticks) {
         ASSERT_FALSE(w.enabled("DSAfegir")) << ticks;
-        ASSERT_EQ(w.t.DissolvedDS, 27) << ticks;
+        ASSERT_EQ(w.t.DissolvedDS, kDSCrystalSize) << ticks;
         w.tick();
     }
     ASSERT_TRUE(w.t.DissolvingDS);
-    std::vector<int> order(w.t.Order1 + 27, w.t.Order1 + 54);
+    std::vector<int> order(w.t.Order1 + kSecond, w.t.Order1 + kThird);
     std::vector<int> sorted = order;
     std::sort(sorted.begin(), sorted.end());
-    for (int i = 0; i < 27; ++i) ASSERT_EQ(sorted[i], 27 + i);
-    for (int k = 27; k < 54; ++k) {
+    for (int i = 0; i < kDSCrystalSize; ++i) ASSERT_EQ(sorted[i], kSecond + i);
+    for (int k = kSecond; k < kThird; ++k) {
         ASSERT_EQ(w.t.DissolvedDS, k + 1);
-        EXPECT_EQ(w.t.Order2[k], order[k - 27]);
-        EXPECT_FALSE(w.t.Bound[order[k - 27]]);
+        EXPECT_EQ(w.t.Order2[k], order[k - kSecond]);
+        EXPECT_FALSE(w.t.Bound[order[k - kSecond]]);
         EXPECT_FALSE(w.enabled("DSAfegir"));
         w.tick();
     }
     EXPECT_FALSE(w.t.DissolvingDS);
-    EXPECT_EQ(w.t.DissolvedDS, 54);
+    EXPECT_EQ(w.t.DissolvedDS, 2 * kDSCrystalSize);
     EXPECT_TRUE(w.enabled("DSAfegir"));
-    for (int i = 54; i < 135; ++i) {
+    for (int i = kThird; i < end; ++i) {
         EXPECT_TRUE(w.t.Bound[i]) << i;
-        EXPECT_EQ(w.t.PosX[i], x[i - 54]) << i;
-        EXPECT_EQ(w.t.PosY[i], y[i - 54]) << i;
+        EXPECT_EQ(w.t.PosX[i], x[i - kThird]) << i;
+        EXPECT_EQ(w.t.PosY[i], y[i - kThird]) << i;
     }
 }
 
@@ -531,7 +536,7 @@ TEST(SaturatedStirring, ACrystalAddedAfterAStirringKeepsItsShapeOnTheFloor) {
 
     const float d = w.t.Diam;
     const float line = w.t.VesselTopY + w.t.HeadSpace + w.t.PerspY + w.t.LiquidHeight - d;
-    std::vector<float> stirredY(w.t.PosY + 24, w.t.PosY + 27);
+    std::vector<float> stirredY(w.t.PosY + 24, w.t.PosY + kDSCrystalSize);
     w.t.DSAfegir_Click();
     // Through the fall the crystal is drawn by its fall step alone: three
     // rows one lattice spacing apart (the falling lattice is 5 % compact).
@@ -541,8 +546,8 @@ TEST(SaturatedStirring, ACrystalAddedAfterAStirringKeepsItsShapeOnTheFloor) {
         w.tick();
         if (!w.t.FallingDS) break;
         const float bottom = w.t.Crystals[1]->YB();
-        for (int i = 27; i < 54; ++i) {
-            const int row = (i - 27) / 3 % 3;
+        for (int i = kSecond; i < kThird; ++i) {
+            const int row = (i - kSecond) / kDSCrystalEdge % kDSCrystalEdge;
             ASSERT_NEAR(w.t.PosY[i], bottom - row * spacing, 0.5f)
                 << "tick " << ticks << " slot " << i;
         }
@@ -550,17 +555,17 @@ TEST(SaturatedStirring, ACrystalAddedAfterAStirringKeepsItsShapeOnTheFloor) {
     ASSERT_FALSE(w.t.FallingDS);
     ASSERT_FALSE(w.t.DissolvingDS);  // saturated: nothing of it dissolves
 
-    std::vector<float> x(w.t.PosX + 27, w.t.PosX + 54), y(w.t.PosY + 27, w.t.PosY + 54),
-        z(w.t.PosZ + 27, w.t.PosZ + 54);
+    std::vector<float> x(w.t.PosX + kSecond, w.t.PosX + kThird),
+        y(w.t.PosY + kSecond, w.t.PosY + kThird), z(w.t.PosZ + kSecond, w.t.PosZ + kThird);
     for (int n = 0; n < 400; ++n) w.tick();
-    for (int i = 27; i < 54; ++i) {
+    for (int i = kSecond; i < kThird; ++i) {
         EXPECT_TRUE(w.t.Bound[i]) << i;
-        EXPECT_EQ(w.t.PosX[i], x[i - 27]) << i;
-        EXPECT_EQ(w.t.PosY[i], y[i - 27]) << i;
-        EXPECT_EQ(w.t.PosZ[i], z[i - 27]) << i;
+        EXPECT_EQ(w.t.PosX[i], x[i - kSecond]) << i;
+        EXPECT_EQ(w.t.PosY[i], y[i - kSecond]) << i;
+        EXPECT_EQ(w.t.PosZ[i], z[i - kSecond]) << i;
     }
     // Meanwhile the stirred particles that did not dissolve reached the floor.
-    for (int i = 24; i < 27; ++i) {
+    for (int i = 24; i < kDSCrystalSize; ++i) {
         EXPECT_LT(stirredY[i - 24], line) << i;  // the stirring left them in the liquid
         EXPECT_GE(w.t.PosY[i], line - 0.01f) << i;
         EXPECT_LT(w.t.PosY[i], line + d / 2) << i;

@@ -111,7 +111,7 @@ TEST_F(SolidsTest, SmallCrystalOfTheRowPlacesExactlyItsOwnSlots) {
     // Ten crystals of 27, as in the saturated solution with the most crystals.
     m.Cercle.destroyAllButZero();
     CSolido row[10];
-    for (CSolido& c : row) c.Crea_Boles(m, 27, 64, 0, 160, 255, 0, 0, 255);
+    for (CSolido& c : row) c.Crea_Boles(m, kDSCrystalSize, 64, 0, 160, 255, 0, 0, 255);
     ASSERT_TRUE(m.Cercle.exists(269));
     ASSERT_FALSE(m.Cercle.exists(270));
     const float pitch = 0.95f * 64;
@@ -122,18 +122,19 @@ TEST_F(SolidsTest, SmallCrystalOfTheRowPlacesExactlyItsOwnSlots) {
         row[n].XB(1000);
         row[n].YB(1500);
         row[n].ZB(3000);
-        row[n].Vibracio_Boles(m, 64, static_cast<int16_t>(27 * n), 3, 3, 3);
+        const int16_t e = kDSCrystalEdge;
+        row[n].Vibracio_Boles(m, 64, static_cast<int16_t>(kDSCrystalSize * n), e, e, e);
         for (int k = 0; k < kSlots; ++k) {
-            const int j = k - 27 * n;
-            if (j < 0 || j >= 27) {
+            const int j = k - kDSCrystalSize * n;
+            if (j < 0 || j >= kDSCrystalSize) {
                 ASSERT_EQ(m.PosX[k], -1.0f) << k;
                 ASSERT_EQ(m.PosY[k], -1.0f) << k;
                 continue;
             }
             // Within a layer rows go up from the bottom, each left to right.
-            ASSERT_NEAR(m.PosX[k], 1000 + (j % 3) * pitch, 1e-3) << k;
-            ASSERT_NEAR(m.PosY[k], 1500 - (j / 3 % 3) * pitch, 1e-3) << k;
-            ASSERT_NEAR(m.PosZ[k], 3000 + (j / 9) * pitch, 1e-3) << k;
+            ASSERT_NEAR(m.PosX[k], 1000 + (j % e) * pitch, 1e-3) << k;
+            ASSERT_NEAR(m.PosY[k], 1500 - (j / e % e) * pitch, 1e-3) << k;
+            ASSERT_NEAR(m.PosZ[k], 3000 + (j / (e * e)) * pitch, 1e-3) << k;
             ASSERT_TRUE(m.Cercle[k].visible) << k;
         }
     }

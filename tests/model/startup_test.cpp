@@ -166,8 +166,8 @@ TEST(Load, StateAfterTheLoad) {
     EXPECT_EQ(t.tmrRellotge.interval, 20);
     EXPECT_TRUE(t.tmrRellotge.enabled);
     EXPECT_FALSE(t.Crono.enabled);
-    EXPECT_EQ(t.Soluble1, 0);
-    EXPECT_EQ(t.Soluble2, 0);
+    EXPECT_EQ(t.Soluble1, kInsoluble);
+    EXPECT_EQ(t.Soluble2, kInsoluble);
     EXPECT_FALSE(t.menu("mnuEines").enabled);
     EXPECT_TRUE(t.ctl("Caja").visible);
     for (const char* hidden : {"frSolubilitat", "lblTemp", "lblTempMin", "lblTempMax", "txtTemp",
@@ -382,8 +382,8 @@ TEST(Resets, ParticleDiametersFollowSolubility) {
     m.start(std::nullopt);
     Tulvenes& t = m.core;
     t.DiamSet = 65.3f;
-    t.Soluble1 = 2;
-    t.Soluble2 = 0;
+    t.Soluble1 = kSoluble;
+    t.Soluble2 = kInsoluble;
     t.Falling1 = t.Dissolving2 = true;
     t.Dissolved1 = 12;
     t.Crystal2Y = 5000;
@@ -401,7 +401,7 @@ TEST(Resets, ParticleDiametersFollowSolubility) {
     t.DissolvedDS = 40;
     t.FallingDS = true;
     t.DissolvingDS = true;
-    t.StirState = 2;
+    t.StirState = kStirEnded;
     t.Crystal1Y = 7000;
     t.DiamSet = 60;
     t.ResetSaturated();
@@ -412,6 +412,6 @@ TEST(Resets, ParticleDiametersFollowSolubility) {
     EXPECT_EQ(t.Crystal1Y, t.CrystalStartY);
     // Left to the callers.
     EXPECT_TRUE(t.DissolvingDS);
-    EXPECT_EQ(t.StirState, 2);
+    EXPECT_EQ(t.StirState, kStirEnded);
     EXPECT_EQ(t.Diam1, 65.3f);
 }

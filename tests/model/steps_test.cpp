@@ -158,7 +158,7 @@ TEST_F(StepsTest, SaturatedCrystalLandsWithItsOwnOrderAndSpeedsAndReleasesAtOnce
         ASSERT_TRUE(m.menu("DSAfegir").enabled);
         m.DSAfegir_Click();
         ASSERT_EQ(m.DSAdded, n);
-        const int first = 27 * (n - 1);
+        const int first = kDSCrystalSize * (n - 1);
         const std::vector<float> ys = ExpectedFall(m.CrystalStartY);
         for (size_t t = 1; t < ys.size(); ++t) {
             m.tmrRellotge_Timer();
@@ -166,7 +166,7 @@ TEST_F(StepsTest, SaturatedCrystalLandsWithItsOwnOrderAndSpeedsAndReleasesAtOnce
             ASSERT_EQ(m.Crystal1Y, ys[t]) << t;
             ASSERT_EQ(m.Crystals[n - 1]->YB(), ys[t]) << t;
         }
-        const std::vector<float> waitingVx(m.VelX + 27 * n, m.VelX + kSlots);
+        const std::vector<float> waitingVx(m.VelX + kDSCrystalSize * n, m.VelX + kSlots);
         const float released = m.DissolvedDS;
         m.tmrRellotge_Timer();  // the landing tick
         EXPECT_FALSE(m.FallingDS);
@@ -176,20 +176,21 @@ TEST_F(StepsTest, SaturatedCrystalLandsWithItsOwnOrderAndSpeedsAndReleasesAtOnce
         EXPECT_EQ(m.tmrRellotge.interval, 20);
         EXPECT_TRUE(m.menu("AccionsAgitar").enabled);
         // This crystal's slots, and only they, in a fresh order with speeds.
-        std::vector<int16_t> order(m.Order1 + first, m.Order1 + first + 27), own(27);
+        std::vector<int16_t> order(m.Order1 + first, m.Order1 + first + kDSCrystalSize),
+            own(kDSCrystalSize);
         std::sort(order.begin(), order.end());
         std::iota(own.begin(), own.end(), static_cast<int16_t>(first));
         EXPECT_EQ(order, own);
-        for (int i = first; i < first + 27; ++i)
+        for (int i = first; i < first + kDSCrystalSize; ++i)
             ASSERT_NE(m.VelX[i] * m.VelX[i] + m.VelY[i] * m.VelY[i], 0) << i;
-        EXPECT_EQ(std::vector<float>(m.VelX + 27 * n, m.VelX + kSlots), waitingVx);
+        EXPECT_EQ(std::vector<float>(m.VelX + kDSCrystalSize * n, m.VelX + kSlots), waitingVx);
         // The first particle leaves on the landing tick.
         EXPECT_EQ(m.DissolvedDS, released + 1);
         const int16_t p = m.Order1[first];
         EXPECT_EQ(m.Order2[first], p);
         EXPECT_FALSE(m.Bound[p]);
         TicksUntil([&] { return !m.DissolvingDS; });
-        ASSERT_EQ(m.DissolvedDS, 27 * n);
+        ASSERT_EQ(m.DissolvedDS, kDSCrystalSize * n);
     }
 }
 
@@ -204,8 +205,11 @@ TEST_F(StepsTest, SaturatedReleaseWaitsForTheLandingThatWritesItsOrder) {
         if (!m.FallingDS) break;
         ASSERT_EQ(m.DissolvedDS, 0) << ticks;
         ASSERT_FALSE(m.menu("DSAfegir").enabled) << ticks;
-        for (int i = 0; i < kSlots; ++i)
-            if (m.Cercle.exists(i)) ASSERT_TRUE(m.Bound[i]) << i;
+        for (int i = 0; i < kSlots; ++i) {
+            if (m.Cercle.exists(i)) {
+                ASSERT_TRUE(m.Bound[i]) << i;
+            }
+        }
     }
     ASSERT_FALSE(m.FallingDS);
     EXPECT_EQ(m.DissolvedDS, 1);  // from the landing tick on, in the landing's order

@@ -33,10 +33,10 @@ class TickTest : public ExperimentTest {
         port.sinceStart = start;
         int ticks = 0;
         double prev = start;
-        while (m.StirState == 1 && ticks < 1000) {
+        while (m.StirState == kStirring && ticks < 1000) {
             m.tmrRellotge_Timer();
             ++ticks;
-            if (m.StirState == 1) {
+            if (m.StirState == kStirring) {
                 EXPECT_EQ(m.LiquidB, ticks % 2 ? 150 : 200) << ticks;
             }
             prev = port.sinceStart;
@@ -115,7 +115,7 @@ TEST_F(TickTest, StirringLastsFiveSecondsFromItsFirstTick) {
         SCOPED_TRACE(start);
         double last = 0, previous = 0;
         const int ticks = Stir(start, &last, &previous);
-        EXPECT_EQ(m.StirState, 2);
+        EXPECT_EQ(m.StirState, kStirEnded);
         EXPECT_GE(ticks, 251);  // 5 s at 20 ms a tick, and then some
         EXPECT_LE(ticks, 252);
         const float t0 = num::F(start);
@@ -130,7 +130,7 @@ TEST_F(TickTest, StirringLastsFiveSecondsFromItsFirstTick) {
 TEST_F(TickTest, StirringFlickersTheLiquidAndThrowsTheParticlesAbout) {
     SolubleAndInsolubleOnTheFloor();
     m.AccionsAgitar_Click();
-    EXPECT_EQ(m.StirState, 1);
+    EXPECT_EQ(m.StirState, kStirring);
     EXPECT_EQ(m.StirStart, 0);
     const float y = m.PosY[100];
     m.tmrRellotge_Timer();
@@ -195,15 +195,16 @@ TEST_F(TickTest, StirringASaturatedSolutionLeavesTheOldMixtureSlotsAlone) {
     TicksUntil([&] { return m.DissolvingDS; });
     ASSERT_EQ(m.DSAdded, 1);
 
-    // Slots 27.. are the crystals still waiting on the tray.
+    // The slots after the first crystal's are the crystals still waiting on
+    // the tray.
     std::vector<float> x(m.PosX, m.PosX + kSlots), left(kSlots);
     for (int i = 0; i < kSlots; ++i) left[i] = m.Cercle[i].left;
     m.AccionsAgitar_Click();
     m.tmrRellotge_Timer();
     int moved = 0;
-    for (int i = 0; i < 27; ++i) moved += m.PosX[i] != x[i];
+    for (int i = 0; i < kDSCrystalSize; ++i) moved += m.PosX[i] != x[i];
     EXPECT_GT(moved, 20);
-    for (int i = 27; i < kSlots; ++i) {
+    for (int i = kDSCrystalSize; i < kSlots; ++i) {
         ASSERT_EQ(m.PosX[i], x[i]) << i;
         ASSERT_EQ(m.Cercle[i].left, left[i]) << i;
     }
