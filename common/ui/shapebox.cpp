@@ -84,10 +84,6 @@ void ShapeBoxFrame::setGeometry(QSize size, qreal ratio) {
     geometryChanged_ = true;
 }
 
-QRect ShapeBoxFrame::tileRect(int tx, int ty) const {
-    return QRect(QPoint(edgeX_[tx], edgeY_[ty]), QPoint(edgeX_[tx + 1] - 1, edgeY_[ty + 1] - 1));
-}
-
 bool ShapeBoxFrame::tilesUnder(const Shown& s, int& tx1, int& ty1, int& tx2, int& ty2) const {
     if (!s.visible) return false;
     const int x1 = std::max(s.x1, 0), y1 = std::max(s.y1, 0);
@@ -113,7 +109,9 @@ ShapeBoxFrame::Shown ShapeBoxFrame::place(const ShapeArray& shapes, int i, doubl
     s.y2 = num::NearestInt((double(sh.top) + sh.height) / deviceTpp);
     s.fill = opaque(sh.fill);
     s.border = opaque(sh.border);
-    s.visible = s.x2 > s.x1 && s.y2 > s.y1;
+    // A box wider than any screen is left out rather than rasterised.
+    constexpr int kLargest = 1 << 14;
+    s.visible = s.x2 > s.x1 && s.y2 > s.y1 && s.x2 - s.x1 <= kLargest && s.y2 - s.y1 <= kLargest;
     return s;
 }
 
@@ -130,6 +128,9 @@ const CircleSprite& ShapeBoxFrame::sprite(int width, int height) {
 void ShapeBoxFrame::markTiles(const Shown& s) {
     int tx1, ty1, tx2, ty2;
     if (!tilesUnder(s, tx1, ty1, tx2, ty2)) return;
+    boxes_.emplace_back(
+        QPoint(std::max(s.x1, 0), std::max(s.y1, 0)),
+        QPoint(std::min(s.x2, frame_.width()) - 1, std::min(s.y2, frame_.height()) - 1));
     for (int ty = ty1; ty <= ty2; ++ty)
         for (int tx = tx1; tx <= tx2; ++tx) {
             uint8_t& d = dirty_[size_t(ty) * tilesX_ + tx];
@@ -140,8 +141,7 @@ void ShapeBoxFrame::markTiles(const Shown& s) {
         }
 }
 
-void ShapeBoxFrame::restoreTile(int tx, int ty, const QImage* picture) {
-    const QRect r = tileRect(tx, ty);
+void ShapeBoxFrame::restore(const QRect& r, const QImage* picture) {
     if (r.isEmpty()) return;
     const int pw = picture ? picture->width() : 0, ph = picture ? picture->height() : 0;
     uchar* bits = frame_.bits();
@@ -224,6 +224,7 @@ QRegion ShapeBoxFrame::sync(QRgb background, const QImage* picture, bool picture
         edges(tilesY_, device.height(), edgeY_, tileOfY_);
         dirty_.assign(size_t(tilesX_) * tilesY_, 0);
         dirtyList_.clear();
+        boxes_.clear();
         geometryChanged_ = false;
     }
     background_ = background;
@@ -251,6 +252,7 @@ QRegion ShapeBoxFrame::sync(QRgb background, const QImage* picture, bool picture
         }
     }
     if (full) {
+        boxes_.assign(1, QRect(QPoint(0, 0), frame_.size()));
         dirtyList_.clear();
         for (int t = 0; t < tilesX_ * tilesY_; ++t) {
             dirty_[t] = 1;
@@ -259,9 +261,16 @@ QRegion ShapeBoxFrame::sync(QRgb background, const QImage* picture, bool picture
     }
     shown_ = std::move(now);
     order_ = order;
-    if (dirtyList_.empty()) return QRegion();
+    if (dirtyList_.empty()) {
+        boxes_.clear();
+        return QRegion();
+    }
 
-    for (int t : dirtyList_) restoreTile(t % tilesX_, t / tilesX_, picture);
+    // Only the pixels under a changed box can have changed: they go back to
+    // the picture. Every other pixel of a dirty tile shows the frontmost of
+    // the unchanged shapes over it, and drawing all the shapes over the tile
+    // again, back to front, leaves it so.
+    for (const QRect& b : boxes_) restore(b, picture);
     for (int i : order) {
         const Shown& s = shown_[i];
         int tx1, ty1, tx2, ty2;
@@ -277,28 +286,51 @@ QRegion ShapeBoxFrame::sync(QRgb background, const QImage* picture, bool picture
     QRegion region = dirtyRegion();
     for (int t : dirtyList_) dirty_[t] = 0;
     dirtyList_.clear();
+    boxes_.clear();
     return region;
 }
 
 QRegion ShapeBoxFrame::dirtyRegion() const {
-    // Runs of dirty tiles per tile row, in screen pixels: bands of one height,
-    // sorted by y and then x, never touching sideways, as QRegion wants them.
+    // Each piece of a repaint costs more than the pixels it copies, so runs of
+    // dirty tiles a few tiles apart are joined (the tiles between hold what
+    // the screen shows already), and rows with the same runs make one band.
+    // The bands are sorted by y and then x and never touch sideways, as
+    // QRegion wants them.
+    constexpr int kJoinGap = 3;
     std::vector<QRect> rects;
+    std::vector<std::pair<int, int>> runs, bandRuns;
+    int bandTop = 0, bandBottom = 0;
+    auto flush = [&] {
+        for (auto [x1, x2] : bandRuns)
+            rects.emplace_back(x1, bandTop, x2 - x1, bandBottom - bandTop);
+    };
     for (int ty = 0; ty < tilesY_; ++ty) {
-        const int y = ty * kTile, h = std::min(kTile, size_.height() - y);
-        if (h <= 0) break;
-        int tx = 0;
-        while (tx < tilesX_) {
+        const int y = ty * kTile, y2 = std::min(y + kTile, size_.height());
+        if (y2 <= y) break;
+        runs.clear();
+        for (int tx = 0; tx < tilesX_;) {
             if (!dirty_[size_t(ty) * tilesX_ + tx]) {
                 ++tx;
                 continue;
             }
             const int start = tx;
             while (tx < tilesX_ && dirty_[size_t(ty) * tilesX_ + tx]) ++tx;
-            const int x = start * kTile, w = std::min(tx * kTile, size_.width()) - x;
-            if (w > 0) rects.emplace_back(x, y, w, h);
+            const int x1 = start * kTile, x2 = std::min(tx * kTile, size_.width());
+            if (!runs.empty() && x1 - runs.back().second <= kJoinGap * kTile)
+                runs.back().second = x2;
+            else
+                runs.emplace_back(x1, x2);
         }
+        if (runs == bandRuns && bandBottom == y) {
+            bandBottom = y2;
+            continue;
+        }
+        flush();
+        bandRuns = runs;
+        bandTop = y;
+        bandBottom = y2;
     }
+    flush();
     QRegion region;
     if (!rects.empty()) region.setRects(rects.data(), int(rects.size()));
     return region;

@@ -62,10 +62,11 @@ class ShapeBoxFrame {
     /// The tiles under a shape's box within the frame, as inclusive ranges;
     /// false when the box lies outside.
     bool tilesUnder(const Shown& s, int& tx1, int& ty1, int& tx2, int& ty2) const;
+    /// Notes a shape's box as changed: its pixels go back to the picture and
+    /// the tiles under it are recomposed and repainted.
     void markTiles(const Shown& s);
-    void restoreTile(int tx, int ty, const QImage* picture);
+    void restore(const QRect& r, const QImage* picture);
     void drawClipped(const Shown& s, const CircleSprite& sp, int cx1, int cy1, int cx2, int cy2);
-    QRect tileRect(int tx, int ty) const;  ///< device pixels, within the frame
     QRegion dirtyRegion() const;
 
     QSize size_;
@@ -78,6 +79,7 @@ class ShapeBoxFrame {
     std::vector<int> tileOfX_, tileOfY_;  ///< the tile column or row of each device pixel
     std::vector<uint8_t> dirty_;
     std::vector<int> dirtyList_;
+    std::vector<QRect> boxes_;  ///< the changed boxes, device pixels
     std::vector<Shown> shown_;  ///< by shape index
     std::vector<int> order_;    ///< stacking order last composed
     std::unordered_map<uint64_t, CircleSprite> sprites_;

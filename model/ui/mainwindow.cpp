@@ -464,7 +464,13 @@ void MainWindow::syncMenus(const std::vector<MenuItem>& items, bool parentsEnabl
     for (const MenuItem& m : items) {
         QAction* a = action(m.name);
         if (!a) continue;
-        if (a->text() != qs(m.caption)) a->setText(qs(m.caption));
+        // The caption as last set: comparing it costs no conversion, which
+        // matters when this runs after every tick.
+        std::string& shown = captionsShown_[a];
+        if (shown != m.caption) {
+            shown = m.caption;
+            a->setText(qs(m.caption));
+        }
         if (a->isVisible() != m.visible) a->setVisible(m.visible);
         if (m.children.empty()) {
             // A leaf inside a disabled menu is disabled too, so that its

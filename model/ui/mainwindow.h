@@ -103,6 +103,7 @@ class MainWindow : public QMainWindow {
     QWidget* layout_ = nullptr;  ///< holds the window's controls, centred in client_
     CajaBox* caja_ = nullptr;
     std::map<std::string, QAction*> actions_;
+    std::map<const QAction*, std::string> captionsShown_;
     std::map<std::string, QWidget*> widgets_;
     std::map<std::string, Control> applied_;
     QTimer tmrRellotge_, crono_;
