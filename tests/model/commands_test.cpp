@@ -598,7 +598,13 @@ TEST_F(Commands, ParticleCountStaysWithinFourAndFiveAndAlwaysRebuilds) {
         const Tulvenes& x = t();
         t().Caja_MouseDown(1, 0, x.ScrLeft[0] + x.Diam1 / 2, x.ScrTop[0] + x.Diam1 / 2);
         ASSERT_TRUE(rgbEq(x.Cercle[0].fill, kRed));
-        const CSolido* oldCrystal = x.Crystals[1].get();
+        // The crystals moved off the tray, as if they had been added: only
+        // crystals built anew stand on it again.
+        for (int k : {1, 2}) {
+            x.Crystals[k]->XB(-1);
+            x.Crystals[k]->YB(-1);
+            x.Crystals[k]->ZB(-1);
+        }
 
         m->menu(c.item);
 
@@ -610,9 +616,15 @@ TEST_F(Commands, ParticleCountStaysWithinFourAndFiveAndAlwaysRebuilds) {
         EXPECT_EQ(t().menu("EinesPsolidA").checked, c.aChecked);
         EXPECT_EQ(t().menu("EinesPsolidD").enabled, c.dEnabled);
         EXPECT_EQ(t().menu("EinesPsolidD").checked, c.dChecked);
-        // Rebuilt: new crystals, every circle of both in its unmarked colours,
-        // every particle with a velocity.
-        EXPECT_NE(x.Crystals[1].get(), oldCrystal);
+        // Rebuilt: new crystals on the tray, every circle of both in its
+        // unmarked colours, every particle with a velocity.
+        ASSERT_TRUE(x.Crystals[1] && x.Crystals[2]);
+        EXPECT_EQ(x.Crystals[1]->XB(), x.Crystal1X);
+        EXPECT_EQ(x.Crystals[2]->XB(), x.Crystal2X);
+        for (int k : {1, 2}) {
+            EXPECT_EQ(x.Crystals[k]->YB(), x.CrystalStartY) << k;
+            EXPECT_EQ(x.Crystals[k]->ZB(), x.CrystalZ) << k;
+        }
         EXPECT_EQ(m->existing().size(), size_t(2 * n));
         EXPECT_EQ(m->existing().back(), 2 * n - 1);
         for (int i = 0; i < 2 * n; ++i) {
