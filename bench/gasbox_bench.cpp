@@ -7,6 +7,7 @@
 #include "common/shapearray.h"
 #include "common/ui/shapebox.h"
 #include "launcher/gasbox.h"
+#include "launcher/menu.h"
 #include "tests/support/fake_platform.h"
 
 namespace {
@@ -63,6 +64,19 @@ BENCHMARK_CAPTURE(BM_PaintCajaAfterTick, calibration400, GasKind::Calibration, 4
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PaintCajaAfterTick, menu100, GasKind::Menu, 100, 227)
     ->Unit(benchmark::kMicrosecond);
+
+// The menu window's water drawn for a whole screen once, at its first paint.
+void BM_WaterForWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        const QImage water = makeWaterTexture(int(state.range(0)), int(state.range(1)));
+        benchmark::DoNotOptimize(water.constBits());
+    }
+}
+BENCHMARK(BM_WaterForWindow)
+    ->Args({1152, 864})
+    ->Args({1920, 1080})
+    ->Args({2560, 1440})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "launcher/menu.h"
 
@@ -31,10 +34,10 @@ constexpr int kWidth = 1134, kHeight = 850;
 // The texture is one function of the whole plane: a larger picture holds the
 // stored one in its top-left corner and carries on without a seam.
 // `from` marks the pixels (x >= from.x or y >= from.y) still to be drawn.
-void drawWaterTexture(QImage& img, QPoint from) {
-    const int W = img.width(), H = img.height();
-    for (int y = 0; y < H; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+// Rows firstRow..endRow-1 of a picture W pixels wide at `bits`.
+void drawWaterTexture(uchar* bits, qsizetype stride, int W, QPoint from, int firstRow, int endRow) {
+    for (int y = firstRow; y < endRow; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
         for (int x = y < from.y() ? from.x() : 0; x < W; ++x) {
             // Ripples bent by a slow noise, and bright threads where two
             // ripple trains cross, as light does on shallow water.
@@ -58,7 +61,8 @@ QImage makeWaterTexture() {
     // Drawn once; every window that asks shares the same pixels.
     static const QImage texture = [] {
         QImage img(kWidth, kHeight, QImage::Format_RGB32);
-        drawWaterTexture(img, QPoint(0, 0));
+        drawWaterTexture(img.bits(), img.bytesPerLine(), img.width(), QPoint(0, 0), 0,
+                         img.height());
         return img;
     }();
     return texture;
@@ -70,6 +74,24 @@ QImage makeWaterTexture(int width, int height) {
     QImage img(std::max(width, kWidth), std::max(height, kHeight), QImage::Format_RGB32);
     for (int y = 0; y < kHeight; ++y)
         std::memcpy(img.scanLine(y), stored.constScanLine(y), kWidth * sizeof(QRgb));
-    drawWaterTexture(img, QPoint(kWidth, kHeight));
+    // A large screen has millions of pixels to draw before the window first
+    // shows: the rows are shared out among the processor's cores.
+    const int bands = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::thread> workers;
+    const int rows = img.height();
+    uchar* bits = img.bits();
+    const qsizetype stride = img.bytesPerLine();
+    for (int b = 1; b < bands; ++b) {
+        const int first = rows * b / bands, end = rows * (b + 1) / bands;
+        try {
+            workers.emplace_back(drawWaterTexture, bits, stride, img.width(),
+                                 QPoint(kWidth, kHeight), first, end);
+        } catch (const std::system_error&) {
+            // No thread to be had: this band is drawn here.
+            drawWaterTexture(bits, stride, img.width(), QPoint(kWidth, kHeight), first, end);
+        }
+    }
+    drawWaterTexture(bits, stride, img.width(), QPoint(kWidth, kHeight), 0, rows / bands);
+    for (std::thread& t : workers) t.join();
     return img;
 }
