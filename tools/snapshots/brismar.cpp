@@ -1,0 +1,80 @@
+// Brismar's main window: at start, a mixture dissolving, a saturated solution
+// at 35 degrees.
+//   tulvenes_snapshots_brismar brismar-start|brismar-mixture|brismar-saturated OUT.png
+#include <QAction>
+#include <QScreen>
+#include <memory>
+#include <stdexcept>
+
+#include "common/random.h"
+#include "common/ui/twips.h"
+#include "model/tulvenes.h"
+#include "model/ui/mainwindow.h"
+#include "snapshot.h"
+
+namespace {
+
+constexpr double kTick = 0.02;  ///< seconds the clock moves per tick
+
+struct Model {
+    FakePlatform port;
+    Random rnd{snapshot::kSeed};
+    Tulvenes core{port, rnd};
+    std::unique_ptr<MainWindow> window;
+
+    Model() {
+        snapshot::fix(port);
+        // What the start-up window does on a maximized screen.
+        const QScreen* s = QGuiApplication::primaryScreen();
+        const QSize area = s->availableGeometry().size();
+        core.ApplyScreenScale(area.width() * kTwipsPerPixel, area.height() * kTwipsPerPixel);
+        core.CajaPicture.setPixelRatio(s->devicePixelRatio());
+        core.ApplyCalibration(std::string("125"));  // Edge 5
+        core.Load();
+        window = std::make_unique<MainWindow>(core);
+        window->setGeometry(s->availableGeometry());
+        window->showMaximized();
+        snapshot::settle(*window);
+    }
+    void menu(const char* name) {
+        QAction* a = window->action(name);
+        if (!a) throw std::runtime_error(std::string("no menu item ") + name);
+        a->trigger();
+    }
+    void ticks(int n) {
+        for (int k = 0; k < n; ++k) {
+            port.now += kTick;
+            port.sinceStart += kTick;
+            window->animationTick();
+        }
+    }
+};
+
+bool take(const std::string& scene, const char* out) {
+    Model m;
+    if (scene == "brismar-start") {
+        m.ticks(50);
+    } else if (scene == "brismar-mixture") {
+        // Solid 1, soluble, dropped in: it falls, lands and dissolves.
+        m.menu("MesclaESolid1");
+        m.menu("MesclaS1Sol");
+        m.menu("MesclaDSolid");
+        m.ticks(180);
+    } else if (scene == "brismar-saturated") {
+        // Sodium chloride at 35 degrees, a crystal added whenever one may be.
+        m.menu("DSTipusB");
+        m.menu("DSTemp");
+        m.window->scrollChanged(35);
+        for (int k = 0; k < 3000; ++k) {
+            if (m.core.menuReachable("DSAfegir")) m.menu("DSAfegir");
+            m.ticks(1);
+        }
+    } else {
+        return false;
+    }
+    return snapshot::save(*m.window, out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return snapshot::run(argc, argv, take); }
