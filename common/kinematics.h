@@ -52,6 +52,13 @@ struct DirectionDraw {
     Vec3f Velocity(double length, int p) const;
 };
 
+/// The length and the angle of a back-plane shift of px to the right and py
+/// upward, each rounded to a float as both programs store them.
+inline float ShiftLength(float px, float py) {
+    return num::F(std::pow(double(py) * py + double(px) * px, 0.5));
+}
+inline float ShiftAngle(float px, float py) { return num::F(std::atan(double(py) / px)); }
+
 /// The oblique projection: the back plane is drawn `len` twips away along
 /// `angle` radians, to the right and upward.
 struct Oblique {

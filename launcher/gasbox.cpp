@@ -41,8 +41,8 @@ void GasBox::Configure(float s, int16_t count) {
 void GasBox::SetPerspective(float px, float py) {
     PerspX = px;
     PerspY = py;
-    PerspLen = F(std::pow(double(PerspY) * PerspY + double(PerspX) * PerspX, 0.5));
-    PerspAngle = F(std::atan(double(PerspY) / PerspX));
+    PerspLen = kin::ShiftLength(PerspX, PerspY);
+    PerspAngle = kin::ShiftAngle(PerspX, PerspY);
 }
 
 void GasBox::PlaceParticles() {

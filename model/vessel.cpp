@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/canvas.h"
+#include "common/kinematics.h"
 #include "common/numbers.h"
 #include "model/tulvenes.h"
 
@@ -72,8 +73,9 @@ void Tulvenes::DrawVessel() {
     DepthFactor = num::F(TempFactor / 10.0 + 0.05);
     PerspX = num::F(double(VesselWidth) * DepthFactor);
     PerspY = PerspX;
-    PerspLen = num::F(std::pow(double(PerspX) * PerspX * 2, 0.5));
-    PerspAngle = num::F(std::atan(double(PerspY) / PerspX));
+    // √(2·PerspX²), as PerspY is PerspX.
+    PerspLen = kin::ShiftLength(PerspX, PerspY);
+    PerspAngle = kin::ShiftAngle(PerspX, PerspY);
 
     Radius = num::F(VesselWidth / 2.0);
     BoxWidth = num::F(double(PerspX) + VesselWidth + 40.0 * MarginUnit);
