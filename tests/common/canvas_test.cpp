@@ -305,3 +305,54 @@ TEST(Canvas, LinesAtPixelWidths) {
     c.arc(0, 0, 1e12, 5, 0, kPi, kRed);
     EXPECT_EQ(count(c, kRed), 0);
 }
+
+TEST(Canvas, AtAPixelRatioTheScreensOwnPixelsAreDrawn) {
+    // The same drawing at ratio 1 and 2: at 2 the picture has twice the
+    // pixels each way, lines are twice as wide, and an ellipse's edge steps
+    // by one device pixel rather than by two.
+    auto draw = [](double ratio) {
+        Canvas c;
+        c.setPixelRatio(ratio);
+        c.resize(1500, 1500);
+        c.clear(kWhite);
+        c.setLineWidth(2);
+        c.line(0, 300, 1500, 300, kBlack);
+        c.setLineWidth(1);
+        c.ellipse(750, 900, 600, 300, kRed);
+        c.setFillColor(kBlue);
+        c.floodFill(c.toPxX(750), c.toPxY(900), kWhite);
+        return c;
+    };
+    const Canvas one = draw(1), two = draw(2);
+    ASSERT_EQ(one.image().size(), QSize(100, 100));
+    ASSERT_EQ(two.image().size(), QSize(200, 200));
+    EXPECT_EQ(two.image().devicePixelRatio(), 2);
+    EXPECT_EQ(two.deviceLineWidth(), 2);  // width 1 at ratio 2
+
+    // The line: 2 pixels deep at ratio 1, 4 at ratio 2, at the same place.
+    auto depth = [](const Canvas& c, int x) {
+        int n = 0;
+        for (int y = 0; y < c.image().height(); ++y) n += px(c, x, y) == kBlack;
+        return n;
+    };
+    EXPECT_EQ(depth(one, 50), 2);
+    EXPECT_EQ(depth(two, 100), 4);
+    EXPECT_EQ(one.pixelAt(750, 300), kBlack);
+    EXPECT_EQ(two.pixelAt(750, 300), kBlack);
+
+    // The fill stays inside the outline at both ratios and reads the same in
+    // twips; its pixels are four times as many.
+    for (const Canvas* c : {&one, &two}) {
+        EXPECT_EQ(c->pixelAt(750, 900), kBlue);
+        EXPECT_EQ(c->pixelAt(100, 900), kWhite);
+        EXPECT_EQ(c->pixelAt(750, 1400), kWhite);
+    }
+    EXPECT_NEAR(count(two, kBlue), 4.0 * count(one, kBlue), 0.1 * count(two, kBlue));
+    // Somewhere along the outline two neighbouring device pixels differ: it
+    // is not the ratio-1 picture with each pixel doubled.
+    bool oddStep = false;
+    for (int y = 70; y + 1 < 170 && !oddStep; y += 2)
+        for (int x = 0; x < 200; ++x)
+            if (px(two, x, y) != px(two, x, y + 1)) oddStep = true;
+    EXPECT_TRUE(oddStep);
+}

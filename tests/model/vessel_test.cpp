@@ -23,8 +23,9 @@ struct Model {
     FakePlatform port;
     Random rnd{3};
     Tulvenes core{port, rnd};
-    explicit Model(double widthTwips = 15360) {
+    explicit Model(double widthTwips = 15360, double pixelRatio = 1) {
         core.ApplyScreenScale(widthTwips);
+        core.CajaPicture.setPixelRatio(pixelRatio);
         core.ApplyCalibration(std::nullopt);
         core.Load();
     }
@@ -92,47 +93,52 @@ TEST(VesselGeometry, AtTheThreeFactors) {
 }
 
 TEST(VesselPicture, PixelsAtScaleOne) {
-    Model m;
-    struct Probe {
-        const char* where;
-        double x, y;
-        QRgb colour;
-    };
-    const Probe probes[] = {
-        {"inside the column", 3650, 6500, kLiquid},
-        {"near the column's left side", 700, 8000, kLiquid},
-        {"inside the base ellipse", 3650, 8490, kLiquid},
-        {"inside the surface ellipse", 3650, 4450, kLiquid},
-        {"below the base, inside its front half", 3650, 8490 + 400, kLiquid},
-        {"empty part", 3650, 3500, kBack},
-        {"inside the rim", 3650, 2450, kBack},
-        {"outside, top left", 100, 100, kBack},
-        {"outside, right of the vessel", 7000, 6000, kBack},
-        {"outside, below the vessel", 3650, 9700, kBack},
-        {"left of the vessel", 300, 6000, kBack},
-        {"left side line", 590, 6000, kGlass},
-        {"right side line", 6710, 6000, kGlass},
-        {"left side line, empty part", 590, 3500, kGlass},
-    };
-    for (const Probe& p : probes)
-        EXPECT_EQ(m.at(p.x, p.y), rgbOnly(p.colour)) << p.where << ": " << hex(m.at(p.x, p.y));
+    // On a screen of twice the pixel density the same picture, in its pixels.
+    for (double ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        Model m(15360, ratio);
+        EXPECT_EQ(m.core.CajaPicture.image().width(), m.core.CajaPicture.toPxX(7300));
+        struct Probe {
+            const char* where;
+            double x, y;
+            QRgb colour;
+        };
+        const Probe probes[] = {
+            {"inside the column", 3650, 6500, kLiquid},
+            {"near the column's left side", 700, 8000, kLiquid},
+            {"inside the base ellipse", 3650, 8490, kLiquid},
+            {"inside the surface ellipse", 3650, 4450, kLiquid},
+            {"below the base, inside its front half", 3650, 8490 + 400, kLiquid},
+            {"empty part", 3650, 3500, kBack},
+            {"inside the rim", 3650, 2450, kBack},
+            {"outside, top left", 100, 100, kBack},
+            {"outside, right of the vessel", 7000, 6000, kBack},
+            {"outside, below the vessel", 3650, 9700, kBack},
+            {"left of the vessel", 300, 6000, kBack},
+            {"left side line", 590, 6000, kGlass},
+            {"right side line", 6710, 6000, kGlass},
+            {"left side line, empty part", 590, 3500, kGlass},
+        };
+        for (const Probe& p : probes)
+            EXPECT_EQ(m.at(p.x, p.y), rgbOnly(p.colour)) << p.where << ": " << hex(m.at(p.x, p.y));
 
-    const double ry = 6120 / 2.0 * 0.1545;  // 472.77
-    EXPECT_TRUE(m.near(3650, 2450 - ry, kGlass)) << "rim, back";
-    EXPECT_TRUE(m.near(3650, 2450 + ry, kGlass)) << "rim, front";
-    EXPECT_TRUE(m.near(3650, 4450 - ry, kSurface)) << "surface, back";
-    EXPECT_TRUE(m.near(3650, 4450 + ry, kSurface)) << "surface, front";
-    EXPECT_TRUE(m.near(3650, 8490 + ry, kGlass)) << "base, front";
-    EXPECT_TRUE(m.near(3650, 8490 - ry, kGlass)) << "base, back";
-    // Nothing but these five colours in the picture.
-    const QImage& img = m.core.CajaPicture.image();
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb c = rgbOnly(img.pixel(x, y));
-            ASSERT_TRUE(c == rgbOnly(kLiquid) || c == rgbOnly(kBack) || c == rgbOnly(kGlass) ||
-                        c == rgbOnly(kSurface))
-                << x << "," << y << " " << hex(c);
-        }
+        const double ry = 6120 / 2.0 * 0.1545;  // 472.77
+        EXPECT_TRUE(m.near(3650, 2450 - ry, kGlass)) << "rim, back";
+        EXPECT_TRUE(m.near(3650, 2450 + ry, kGlass)) << "rim, front";
+        EXPECT_TRUE(m.near(3650, 4450 - ry, kSurface)) << "surface, back";
+        EXPECT_TRUE(m.near(3650, 4450 + ry, kSurface)) << "surface, front";
+        EXPECT_TRUE(m.near(3650, 8490 + ry, kGlass)) << "base, front";
+        EXPECT_TRUE(m.near(3650, 8490 - ry, kGlass)) << "base, back";
+        // Nothing but these five colours in the picture.
+        const QImage& img = m.core.CajaPicture.image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = rgbOnly(img.pixel(x, y));
+                ASSERT_TRUE(c == rgbOnly(kLiquid) || c == rgbOnly(kBack) || c == rgbOnly(kGlass) ||
+                            c == rgbOnly(kSurface))
+                    << x << "," << y << " " << hex(c);
+            }
+    }
 }
 
 TEST(VesselPicture, RedrawingTheStirredLiquidChangesOnlyTheLiquid) {
