@@ -11,8 +11,8 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double f = 1.125;
-const QRgb back = qRgb(255, 255, 200), violet = qRgb(150, 0, 255), surface = qRgb(170, 255, 185),
-           liquid = qRgb(225, 255, 200);
+const Rgb back = rgb(255, 255, 200), violet = rgb(150, 0, 255), surface = rgb(170, 255, 185),
+          liquid = rgb(225, 255, 200);
 
 Canvas bigBox() {
     Canvas c;
@@ -22,7 +22,7 @@ Canvas bigBox() {
 }
 
 // One cylinder piece: rim ellipse, two half arcs, two side lines, three fills.
-void liquidPiece(Canvas& c, QRgb fill) {
+void liquidPiece(Canvas& c, Rgb fill) {
     const double lx = 6000 * f * 1.02, ly = 4000 * f * 1.01, ix = 14 * 20 * f + 506.25;
     const double iy = 2000 * f + 2000 * f + 506.25, pr = 0.1545, ry = lx / 2 * pr;
     c.setFillSolid(true);
@@ -36,7 +36,7 @@ void liquidPiece(Canvas& c, QRgb fill) {
     c.line(ix + lx, 0.9 * iy, ix + lx, iy + ly, violet);
     for (auto [x, y] :
          {std::pair{ix + lx / 2, iy}, {ix + lx / 2, iy + ly}, {ix + 0.1 * lx, iy + 0.5 * ly}}) {
-        QRgb seed = c.pixelAt(x, y);
+        Rgb seed = c.pixelAt(x, y);
         c.setFillColor(fill);
         c.floodFill(c.toPxX(x), c.toPxY(y), seed);
     }
@@ -48,9 +48,9 @@ void BM_RedrawLiquid(benchmark::State& state) {
     bool flip = false;
     for (auto _ : state) {
         // Alternate the colour so every fill repaints the whole column.
-        liquidPiece(c, flip ? liquid : qRgb(225, 255, 150));
+        liquidPiece(c, flip ? liquid : rgb(225, 255, 150));
         flip = !flip;
-        benchmark::DoNotOptimize(c.image().constBits());
+        benchmark::DoNotOptimize(c.image().data());
     }
 }
 BENCHMARK(BM_RedrawLiquid)->Unit(benchmark::kMicrosecond);

@@ -68,8 +68,8 @@ BENCHMARK_CAPTURE(BM_PaintCajaAfterTick, menu100, GasKind::Menu, 100, 227)
 // The menu window's water drawn for a whole screen once, at its first paint.
 void BM_WaterForWindow(benchmark::State& state) {
     for (auto _ : state) {
-        const QImage water = makeWaterTexture(int(state.range(0)), int(state.range(1)));
-        benchmark::DoNotOptimize(water.constBits());
+        const Image water = makeWaterTexture(int(state.range(0)), int(state.range(1)));
+        benchmark::DoNotOptimize(water.data());
     }
 }
 BENCHMARK(BM_WaterForWindow)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "common/ui/qtimage.h"
 #include "common/ui/shapebox.h"
 #include "common/ui/twips.h"
 #include "model/tulvenes.h"
@@ -80,13 +81,15 @@ void BM_PaintCajaAfterTick(benchmark::State& state) {
     frame.setGeometry(size, s.ratio);
     QImage screen(size * s.ratio, QImage::Format_RGB32);
     screen.setDevicePixelRatio(s.ratio);
-    frame.sync(caja.back, &m.CajaPicture.image(), m.CajaPicture.takeDirty(), m.Cercle, 15.0);
+    const QImage first = asQImage(m.CajaPicture.image());
+    frame.sync(caja.back, &first, m.CajaPicture.takeDirty(), m.Cercle, 15.0);
     for (auto _ : state) {
         state.PauseTiming();
         m.tmrRellotge_Timer();  // every circle moves
         state.ResumeTiming();
-        const QRegion changed = frame.sync(caja.back, &m.CajaPicture.image(),
-                                           m.CajaPicture.takeDirty(), m.Cercle, 15.0);
+        const QImage picture = asQImage(m.CajaPicture.image());
+        const QRegion changed =
+            frame.sync(caja.back, &picture, m.CajaPicture.takeDirty(), m.Cercle, 15.0);
         QPainter p(&screen);
         p.setClipRegion(changed);  // as a paint event has it
         frame.paint(p, changed);
@@ -106,7 +109,8 @@ void BM_PaintCajaWhole(benchmark::State& state) {
     const QSize size(twipsToPx(caja.width), twipsToPx(caja.height));
     ShapeBoxFrame frame;
     frame.setGeometry(size, s.ratio);
-    frame.sync(caja.back, &m.CajaPicture.image(), true, m.Cercle, 15.0);
+    const QImage picture = asQImage(m.CajaPicture.image());
+    frame.sync(caja.back, &picture, true, m.Cercle, 15.0);
     QImage screen(size * s.ratio, QImage::Format_RGB32);
     screen.setDevicePixelRatio(s.ratio);
     for (auto _ : state) {

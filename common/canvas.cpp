@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr QRgb kRgbMask = 0x00ffffff;
+constexpr Rgb kRgbMask = 0x00ffffff;
 
-bool sameColour(QRgb a, QRgb b) { return ((a ^ b) & kRgbMask) == 0; }
+bool sameColour(Rgb a, Rgb b) { return ((a ^ b) & kRgbMask) == 0; }
 
 // The filled ellipse inscribed in the pixel box [x1, x2] x [y1, y2]: the
 // pixels (i, j) with ((i-cx)/ax)^2 + ((j-cy)/ay)^2 <= 1, where the semi-axes
@@ -114,13 +114,12 @@ void Canvas::resize(double widthTwips, double heightTwips) {
     // Keep the size bounded: a picture box is never larger than a screen.
     w = std::min(w, 16384);
     h = std::min(h, 16384);
-    image_ = QImage(w, h, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio_);
-    image_.fill(background_);
+    image_ = Image(w, h, background_);
+    image_.setPixelRatio(ratio_);
     dirty_ = true;
 }
 
-void Canvas::clear(QRgb background) {
+void Canvas::clear(Rgb background) {
     background_ = background | 0xff000000u;
     if (!image_.isNull()) image_.fill(background_);
     dirty_ = true;
@@ -129,11 +128,11 @@ void Canvas::clear(QRgb background) {
 int Canvas::toPxX(double twips) const { return num::NearestInt(twips / deviceTpp_); }
 int Canvas::toPxY(double twips) const { return num::NearestInt(twips / deviceTpp_); }
 
-QRgb Canvas::pixelAt(double xTwips, double yTwips) const {
+Rgb Canvas::pixelAt(double xTwips, double yTwips) const {
     int x = toPxX(xTwips), y = toPxY(yTwips);
     if (image_.isNull() || x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
         return background_;
-    return image_.pixel(x, y);
+    return image_.pixel(x, y) | 0xff000000u;
 }
 
 bool Canvas::takeDirty() {
@@ -147,10 +146,10 @@ namespace {
 // Pen of `width` pixels: the square of pixels from -(w-1)/2 to w/2 around a
 // point of the thin curve.
 struct Pen {
-    QImage& img;
-    QRgb colour;
+    Image& img;
+    Rgb colour;
     int lo, hi;
-    Pen(QImage& image, QRgb c, int width) : img(image), colour(c | 0xff000000u) {
+    Pen(Image& image, Rgb c, int width) : img(image), colour(c | 0xff000000u) {
         width = std::max(width, 1);
         lo = -((width - 1) / 2);
         hi = width / 2;
@@ -158,7 +157,7 @@ struct Pen {
     void dot(int x, int y) {
         for (int yy = y + lo; yy <= y + hi; ++yy) {
             if (yy < 0 || yy >= img.height()) continue;
-            QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(yy));
+            Rgb* row = img.row(yy);
             for (int xx = x + lo; xx <= x + hi; ++xx)
                 if (xx >= 0 && xx < img.width()) row[xx] = colour;
         }
@@ -169,11 +168,11 @@ struct Pen {
 // the rasteriser loop for ages.
 constexpr int kFar = 1 << 20;
 
-void fillSpan(QImage& img, int j, int l, int r, QRgb c) {
+void fillSpan(Image& img, int j, int l, int r, Rgb c) {
     if (j < 0 || j >= img.height()) return;
     l = std::max(l, 0);
     r = std::min(r, img.width() - 1);
-    QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(j));
+    Rgb* row = img.row(j);
     for (int i = l; i <= r; ++i) row[i] = c;
 }
 
@@ -191,7 +190,7 @@ std::optional<EllipseRegion> ellipseInPixels(const Canvas& cv, double cx, double
 
 }  // namespace
 
-void Canvas::ellipse(double cx, double cy, double rx, double ry, QRgb c) {
+void Canvas::ellipse(double cx, double cy, double rx, double ry, Rgb c) {
     if (image_.isNull()) return;
     const auto region = ellipseInPixels(*this, cx, cy, rx, ry);
     if (!region) return;
@@ -210,7 +209,7 @@ void Canvas::ellipse(double cx, double cy, double rx, double ry, QRgb c) {
     dirty_ = true;
 }
 
-void Canvas::arc(double cx, double cy, double rx, double ry, double start, double end, QRgb c) {
+void Canvas::arc(double cx, double cy, double rx, double ry, double start, double end, Rgb c) {
     if (image_.isNull()) return;
     const auto region = ellipseInPixels(*this, cx, cy, rx, ry);
     if (!region) return;
@@ -235,7 +234,7 @@ void Canvas::arc(double cx, double cy, double rx, double ry, double start, doubl
     dirty_ = true;
 }
 
-void Canvas::line(double x1, double y1, double x2, double y2, QRgb c) {
+void Canvas::line(double x1, double y1, double x2, double y2, Rgb c) {
     if (image_.isNull()) return;
     int ax = toPxX(x1), ay = toPxY(y1), bx = toPxX(x2), by = toPxY(y2);
     // Clip wild coordinates coarsely; within this range Bresenham is cheap.
@@ -264,20 +263,20 @@ void Canvas::line(double x1, double y1, double x2, double y2, QRgb c) {
     dirty_ = true;
 }
 
-void Canvas::rect(double x1, double y1, double x2, double y2, QRgb c) {
+void Canvas::rect(double x1, double y1, double x2, double y2, Rgb c) {
     line(x1, y1, x2, y1, c);
     line(x2, y1, x2, y2, c);
     line(x2, y2, x1, y2, c);
     line(x1, y2, x1, y1, c);
 }
 
-int Canvas::floodFill(int xpx, int ypx, QRgb surface) {
+int Canvas::floodFill(int xpx, int ypx, Rgb surface) {
     if (image_.isNull() || xpx < 0 || ypx < 0 || xpx >= image_.width() || ypx >= image_.height())
         return 0;
     const int w = image_.width(), h = image_.height();
-    auto row = [&](int y) { return reinterpret_cast<QRgb*>(image_.scanLine(y)); };
+    auto row = [&](int y) { return image_.row(y); };
     if (!sameColour(row(ypx)[xpx], surface)) return 0;
-    const QRgb paint = fillColor_ | 0xff000000u;
+    const Rgb paint = fillColor_ | 0xff000000u;
     if (sameColour(paint, surface)) return 1;  // nothing would change
 
     // Scanline fill: each stack entry is a seed pixel; its whole run on the
@@ -288,7 +287,7 @@ int Canvas::floodFill(int xpx, int ypx, QRgb surface) {
     while (!stack.empty()) {
         auto [x, y] = stack.back();
         stack.pop_back();
-        QRgb* r = row(y);
+        Rgb* r = row(y);
         if (!sameColour(r[x], surface)) continue;
         int l = x, rr = x;
         while (l > 0 && sameColour(r[l - 1], surface)) --l;
@@ -296,7 +295,7 @@ int Canvas::floodFill(int xpx, int ypx, QRgb surface) {
         for (int i = l; i <= rr; ++i) r[i] = paint;
         for (int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= h) continue;
-            QRgb* n = row(ny);
+            Rgb* n = row(ny);
             bool inRun = false;
             for (int i = l; i <= rr; ++i) {
                 bool match = sameColour(n[i], surface);

@@ -2,8 +2,8 @@
 // The persistent picture of a picture box: what is drawn stays until cleared.
 // Coordinates are twips; drawing is done in pixels without antialiasing, so
 // outlines close the regions that flood fills later paint.
-#include <QColor>
-#include <QImage>
+#include "common/colour.h"
+#include "common/image.h"
 
 class Canvas {
 public:
@@ -20,53 +20,53 @@ public:
     /// Resizes the picture to the box's size in twips; the picture is cleared.
     void resize(double widthTwips, double heightTwips);
     /// Fills the whole picture with the background colour.
-    void clear(QRgb background);
-    QRgb background() const { return background_; }
+    void clear(Rgb background);
+    Rgb background() const { return background_; }
 
     /// Fill style solid: a full ellipse drawn next is filled with fillColor().
     void setFillSolid(bool solid) { fillSolid_ = solid; }
     bool fillSolid() const { return fillSolid_; }
-    void setFillColor(QRgb c) { fillColor_ = c; }
-    QRgb fillColor() const { return fillColor_; }
+    void setFillColor(Rgb c) { fillColor_ = c; }
+    Rgb fillColor() const { return fillColor_; }
     void setLineWidth(int px) { lineWidth_ = px; }
     int lineWidth() const { return lineWidth_; }
     /// The line width in device pixels: the ratio times the width, at least 1.
     int deviceLineWidth() const;
 
     /// Full ellipse with centre (cx, cy) and radii in twips, outline colour c.
-    void ellipse(double cx, double cy, double rx, double ry, QRgb c);
+    void ellipse(double cx, double cy, double rx, double ry, Rgb c);
     /// Elliptic arc from angle `start` to `end` (radians, counter-clockwise
     /// as seen on screen, 0 to the right), outline colour c; never filled.
-    void arc(double cx, double cy, double rx, double ry, double start, double end, QRgb c);
+    void arc(double cx, double cy, double rx, double ry, double start, double end, Rgb c);
     /// Straight line in colour c.
-    void line(double x1, double y1, double x2, double y2, QRgb c);
+    void line(double x1, double y1, double x2, double y2, Rgb c);
     /// Axis-aligned rectangle outline (twips) in colour c.
-    void rect(double x1, double y1, double x2, double y2, QRgb c);
+    void rect(double x1, double y1, double x2, double y2, Rgb c);
 
     /// Repaints with fillColor() every pixel 4-connected to (xpx, ypx) that has
     /// the colour `surface`. Returns 0 when the seed is outside or not of that
     /// colour, nonzero otherwise.
-    int floodFill(int xpx, int ypx, QRgb surface);
+    int floodFill(int xpx, int ypx, Rgb surface);
 
     /// Colour at a point given in twips (background outside the picture).
-    QRgb pixelAt(double xTwips, double yTwips) const;
+    Rgb pixelAt(double xTwips, double yTwips) const;
     /// Twips to device pixels, to the nearest integer with ties to even.
     int toPxX(double twips) const;
     int toPxY(double twips) const;
     /// Twips in one screen pixel (not a device pixel).
     double twipsPerPixel() const { return tpp_; }
 
-    const QImage& image() const { return image_; }
+    const Image& image() const { return image_; }
     /// Changes since the last call (the view repaints when true).
     bool takeDirty();
 
 private:
-    QImage image_;
+    Image image_;
     double tpp_;
     double ratio_ = 1;
     double deviceTpp_;  ///< twips in one device pixel
-    QRgb background_ = qRgb(255, 255, 255);
-    QRgb fillColor_ = qRgb(0, 0, 0);
+    Rgb background_ = rgb(255, 255, 255);
+    Rgb fillColor_ = rgb(0, 0, 0);
     bool fillSolid_ = false;
     int lineWidth_ = 1;
     bool dirty_ = true;

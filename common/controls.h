@@ -1,10 +1,11 @@
 #pragma once
 // The state of a window's controls as plain data. The core reads and writes
 // it; the Qt layer builds widgets from it and syncs them after each event.
-#include <QRgb>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "common/colour.h"
 
 /// One menu or menu item. A top-level menu or a submenu has children.
 struct MenuItem {
@@ -33,8 +34,8 @@ struct Control {
     std::string font = "MS Sans Serif";
     float fontSize = 8.25f;
     bool bold = false, italic = false;
-    QRgb fore = qRgb(0, 0, 0);
-    QRgb back = qRgb(255, 255, 255);
+    Rgb fore = rgb(0, 0, 0);
+    Rgb back = rgb(255, 255, 255);
     bool hasBack = false;   ///< false: the toolkit's own background
     Align align = Align::Left;
     bool autoSize = false;  ///< label sized to its text

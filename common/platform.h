@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "common/image.h"
 
 /// A word processor driven through its automation interface. Each method
 /// returns false when the step fails; a step the platform cannot carry out
@@ -57,6 +60,10 @@ public:
     /// Starts a program (relative to the current directory) detached, in a
     /// normal window with the focus; on failure returns false and sets `error`.
     virtual bool startProgram(const std::string& relativePath, std::string& error) = 0;
+
+    /// Reads a picture file (relative to the current directory); nothing when
+    /// the file is missing or holds no picture that can be read.
+    virtual std::optional<Image> loadPicture(const std::string& relativePath) = 0;
 
     /// Deletes a file; false when it could not be deleted.
     virtual bool deleteFile(const std::string& path) = 0;

@@ -1,12 +1,13 @@
 #pragma once
 // An indexed control array of circle shapes drawn above a picture box's
 // picture. Element 0 always exists; the others are created and destroyed.
-#include <QRgb>
 #include <vector>
 
+#include "common/colour.h"
+
 struct Shape {
-    QRgb fill = qRgb(0, 0, 255);
-    QRgb border = qRgb(0, 0, 255);
+    Rgb fill = rgb(0, 0, 255);
+    Rgb border = rgb(0, 0, 255);
     float left = 0, top = 0, width = 0, height = 0;  ///< twips
     bool visible = false;
 };

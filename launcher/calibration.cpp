@@ -8,7 +8,7 @@
 using num::F;
 
 namespace {
-constexpr QRgb kBack = qRgb(192, 255, 255);
+constexpr Rgb kBack = rgb(192, 255, 255);
 }
 
 OptimBoles::OptimBoles(Velkano& app)
@@ -17,7 +17,7 @@ OptimBoles::OptimBoles(Velkano& app)
       app_(app) {
     caption = launcher_texts::Dravelo;
     back = kBack;
-    fore = qRgb(128, 128, 0);
+    fore = rgb(128, 128, 0);
     controlBox = false;
     movable = false;
     fontBold = true;
@@ -38,7 +38,7 @@ OptimBoles::OptimBoles(Velkano& app)
     optim.autoSize = true;
     optim.fontSize = 12;
     optim.bold = true;
-    optim.fore = qRgb(0, 0, 192);
+    optim.fore = rgb(0, 0, 192);
     optim.back = kBack;
     optim.hasBack = true;
     controls.add(optim);
@@ -49,7 +49,7 @@ OptimBoles::OptimBoles(Velkano& app)
     punts.name = "lblPunts";
     punts.font = "Arial";
     punts.fontSize = 18;
-    punts.fore = qRgb(0, 0, 255);
+    punts.fore = rgb(0, 0, 255);
     controls.add(punts);
 }
 

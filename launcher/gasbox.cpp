@@ -10,9 +10,8 @@ using num::F;
 // and at the top, so that the box shows a piece of a larger gas; the
 // calibration gas is fixed and invisible (circles in the box's own colour).
 const GasConfig kGasConfigs[2] = {
-    {"frmMenu", 5000, 400, true, 0.2f, 0, -1000, -1500, 0, true, true, qRgb(75, 175, 0), 3400,
-     true},
-    {"Optim_Boles", 6000, 256, false, 0, 1500, 0, 0, 0, false, false, qRgb(192, 255, 255), 8000,
+    {"frmMenu", 5000, 400, true, 0.2f, 0, -1000, -1500, 0, true, true, rgb(75, 175, 0), 3400, true},
+    {"Optim_Boles", 6000, 256, false, 0, 1500, 0, 0, 0, false, false, rgb(192, 255, 255), 8000,
      false},
 };
 
@@ -53,7 +52,7 @@ void GasBox::PlaceParticles() {
         Shape& sh = shapes_[i];
         if (c.colourPerParticle) {
             const int b = static_cast<int>(std::floor(255.0 * rnd_.next() + 1));
-            sh.fill = sh.border = qRgb(75, 175, b);
+            sh.fill = sh.border = rgb(75, 175, b);
         } else {
             sh.fill = sh.border = c.fixedColour;
             sh.width = sh.height = Diam;

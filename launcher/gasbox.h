@@ -4,9 +4,9 @@
 // velocities when they touch, drawn as circles in a picture box under an
 // oblique projection (the back of the box shifted up and to the right).
 // Lengths are twips; every stored real is a 32-bit float.
-#include <QRgb>
 #include <cstdint>
 
+#include "common/colour.h"
 #include "common/kinematics.h"
 #include "common/platform.h"
 #include "common/random.h"
@@ -24,7 +24,7 @@ struct GasConfig {
     float lowX, lowY, lowZ;  ///< lower walls (never scaled)
     bool shrinkWithDepth;    ///< drawn diameter from Diam to 0.8 Diam at the back
     bool colourPerParticle;  ///< RGB(75, 175, b) with b drawn per particle
-    QRgb fixedColour;        ///< otherwise, fill and border of every circle
+    Rgb fixedColour;         ///< otherwise, fill and border of every circle
     float cajaSize;          ///< the picture box's side at scale 1
     bool ordersByDepth;      ///< OrderByDepth is used
 };

@@ -1,6 +1,7 @@
 #include "launcher/menu.h"
 
-#include <QString>
+#include <optional>
+#include <utility>
 
 #include "common/calibrationfile.h"
 #include "common/numbers.h"
@@ -11,7 +12,7 @@
 using num::F;
 
 namespace {
-constexpr QRgb kBlue = qRgb(0, 0, 255);
+constexpr Rgb kBlue = rgb(0, 0, 255);
 
 Control label(const char* name, const char* font, float size, bool italic) {
     Control c;
@@ -76,7 +77,7 @@ MenuItem item(const char* name, const char* caption) {
 FrmMenu::FrmMenu(Velkano& app)
     : LauncherWindow("frmMenu"), gas(GasKind::Menu, Cercle, app.rnd, app.port), app_(app) {
     caption = launcher_texts::Dravelo;
-    back = qRgb(192, 192, 255);
+    back = rgb(192, 192, 255);
     controlBox = false;
     Water = makeWaterTexture();
     backImage = &Water;
@@ -106,7 +107,7 @@ FrmMenu::FrmMenu(Velkano& app)
 
     Control caja = box("Caja", 11200, 400, 3400, 3400);
     caja.visible = true;
-    caja.back = qRgb(175, 255, 210);
+    caja.back = rgb(175, 255, 210);
     caja.hasBack = true;
     caja.accessibleName = launcher_texts::AccGas;
     caja.accessibleDescription = launcher_texts::AccGasDescription;
@@ -137,11 +138,11 @@ FrmMenu::FrmMenu(Velkano& app)
              item("mnuAutor", launcher_texts::Sobre)};
 }
 
-void FrmMenu::LoadPicture(QImage& into, const std::string& relativePath) {
+void FrmMenu::LoadPicture(Image& into, const std::string& relativePath) {
     pictureLoads.push_back(relativePath);
-    const std::string full = app_.port.currentDirectory() + "/" + relativePath;
     // A missing or broken picture leaves the panel empty.
-    if (!into.load(QString::fromStdString(full))) into = QImage();
+    std::optional<Image> loaded = app_.port.loadPicture(relativePath);
+    into = loaded ? std::move(*loaded) : Image();
 }
 
 void FrmMenu::Form_Load() {
@@ -199,7 +200,7 @@ void FrmMenu::Form_Load() {
     findMenuItem(menus, "ModelP")->caption = launcher_texts::ModelP;
 
     Control& caja = ctl("Caja");
-    caja.back = qRgb(175, 255, 210);
+    caja.back = rgb(175, 255, 210);
     tmrRellotge.enabled = true;
 
     const GasConfig& cfg = gas.config();
@@ -366,7 +367,7 @@ const ShapeArray* FrmMenu::shapesOf(const std::string& n) const {
     return n == "Caja" ? &Cercle : nullptr;
 }
 
-const QImage* FrmMenu::pictureOf(const std::string& n) const {
+const Image* FrmMenu::pictureOf(const std::string& n) const {
     if (n == "picSobre") return &picSobreImage;
     if (n == "picRecom") return &picRecomImage;
     return nullptr;

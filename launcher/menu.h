@@ -1,11 +1,11 @@
 #pragma once
 // The launcher's menu window: title, exit, two picture panels and a small box
 // of moving gas, from which the model program is started.
-#include <QImage>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "common/image.h"
 #include "common/shapearray.h"
 #include "launcher/gasbox.h"
 #include "launcher/window.h"
@@ -21,8 +21,8 @@ class FrmMenu : public LauncherWindow {
     GasBox gas;
     float CajaSize = 0;  ///< the side of the gas box Caja
 
-    QImage Water;  ///< the window's background image
-    QImage picSobreImage, picRecomImage;
+    Image Water;  ///< the window's background image
+    Image picSobreImage, picRecomImage;
     /// Every picture load, in order, by relative path (the last one shows).
     std::vector<std::string> pictureLoads;
 
@@ -56,17 +56,17 @@ class FrmMenu : public LauncherWindow {
     void onTimer(const std::string& n) override;
     bool onCloseRequest() override;
     const ShapeArray* shapesOf(const std::string& n) const override;
-    const QImage* pictureOf(const std::string& n) const override;
+    const Image* pictureOf(const std::string& n) const override;
 
   private:
     /// Loads a picture (relative to the current directory) into a box; a
     /// missing or unreadable file leaves the box empty.
-    void LoadPicture(QImage& into, const std::string& relativePath);
+    void LoadPicture(Image& into, const std::string& relativePath);
     Velkano& app_;
 };
 
 /// The pale turquoise water texture of the menu window, 1134 x 850 pixels.
-QImage makeWaterTexture();
+Image makeWaterTexture();
 /// The same water for a window of width x height pixels: the stored texture
 /// in its top-left corner, continued without a seam to cover all of it.
-QImage makeWaterTexture(int width, int height);
+Image makeWaterTexture(int width, int height);

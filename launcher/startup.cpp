@@ -5,7 +5,7 @@
 #include "launcher/velkano.h"
 
 ControlPantalla::ControlPantalla(Velkano& app) : LauncherWindow("ControlPantalla"), app_(app) {
-    back = qRgb(192, 192, 255);
+    back = rgb(192, 192, 255);
     controlBox = false;
     timers["Timer1"] = &Timer1;
     for (auto [n, text] :
@@ -17,8 +17,8 @@ ControlPantalla::ControlPantalla(Velkano& app) : LauncherWindow("ControlPantalla
         c.visible = false;
         c.fontSize = 13.5f;
         c.italic = true;
-        c.fore = qRgb(0, 0, 192);
-        c.back = qRgb(192, 192, 255);
+        c.fore = rgb(0, 0, 192);
+        c.back = rgb(192, 192, 255);
         c.hasBack = true;
         c.autoSize = true;
         controls.add(c);

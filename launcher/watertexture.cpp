@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -33,12 +34,13 @@ constexpr int kWidth = 1134, kHeight = 850;
 
 // The texture is one function of the whole plane: a larger picture holds the
 // stored one in its top-left corner and carries on without a seam.
-// `from` marks the pixels (x >= from.x or y >= from.y) still to be drawn.
-// Rows firstRow..endRow-1 of a picture W pixels wide at `bits`.
-void drawWaterTexture(uchar* bits, qsizetype stride, int W, QPoint from, int firstRow, int endRow) {
+// `fromX`, `fromY` mark the pixels (x >= fromX or y >= fromY) still to be
+// drawn; rows firstRow..endRow-1 are drawn.
+void drawWaterTexture(Image& img, int fromX, int fromY, int firstRow, int endRow) {
+    const int W = img.width();
     for (int y = firstRow; y < endRow; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
-        for (int x = y < from.y() ? from.x() : 0; x < W; ++x) {
+        Rgb* row = img.row(y);
+        for (int x = y < fromY ? fromX : 0; x < W; ++x) {
             // Ripples bent by a slow noise, and bright threads where two
             // ripple trains cross, as light does on shallow water.
             const double warp = 6 * noise(x / 90.0, y / 90.0);
@@ -51,47 +53,44 @@ void drawWaterTexture(uchar* bits, qsizetype stride, int W, QPoint from, int fir
                 const double v = lo + (hi - lo) * t;
                 return static_cast<int>(std::lround(v < 0 ? 0 : v > 255 ? 255 : v));
             };
-            row[x] = qRgb(mix(168, 235), mix(228, 255), mix(226, 252));
+            row[x] = rgb(mix(168, 235), mix(228, 255), mix(226, 252));
         }
     }
 }
-}  // namespace
 
-QImage makeWaterTexture() {
-    // Drawn once; every window that asks shares the same pixels.
-    static const QImage texture = [] {
-        QImage img(kWidth, kHeight, QImage::Format_RGB32);
-        drawWaterTexture(img.bits(), img.bytesPerLine(), img.width(), QPoint(0, 0), 0,
-                         img.height());
+// Drawn once; every window that asks starts from the same pixels.
+const Image& storedTexture() {
+    static const Image texture = [] {
+        Image img(kWidth, kHeight);
+        drawWaterTexture(img, 0, 0, 0, img.height());
         return img;
     }();
     return texture;
 }
+}  // namespace
 
-QImage makeWaterTexture(int width, int height) {
-    const QImage stored = makeWaterTexture();
+Image makeWaterTexture() { return storedTexture(); }
+
+Image makeWaterTexture(int width, int height) {
+    const Image& stored = storedTexture();
     if (width <= kWidth && height <= kHeight) return stored;
-    QImage img(std::max(width, kWidth), std::max(height, kHeight), QImage::Format_RGB32);
-    for (int y = 0; y < kHeight; ++y)
-        std::memcpy(img.scanLine(y), stored.constScanLine(y), kWidth * sizeof(QRgb));
+    Image img(std::max(width, kWidth), std::max(height, kHeight));
+    for (int y = 0; y < kHeight; ++y) std::memcpy(img.row(y), stored.row(y), kWidth * sizeof(Rgb));
     // A large screen has millions of pixels to draw before the window first
     // shows: the rows are shared out among the processor's cores.
     const int bands = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     std::vector<std::thread> workers;
     const int rows = img.height();
-    uchar* bits = img.bits();
-    const qsizetype stride = img.bytesPerLine();
     for (int b = 1; b < bands; ++b) {
         const int first = rows * b / bands, end = rows * (b + 1) / bands;
         try {
-            workers.emplace_back(drawWaterTexture, bits, stride, img.width(),
-                                 QPoint(kWidth, kHeight), first, end);
+            workers.emplace_back(drawWaterTexture, std::ref(img), kWidth, kHeight, first, end);
         } catch (const std::system_error&) {
             // No thread to be had: this band is drawn here.
-            drawWaterTexture(bits, stride, img.width(), QPoint(kWidth, kHeight), first, end);
+            drawWaterTexture(img, kWidth, kHeight, first, end);
         }
     }
-    drawWaterTexture(bits, stride, img.width(), QPoint(kWidth, kHeight), 0, rows / bands);
+    drawWaterTexture(img, kWidth, kHeight, 0, rows / bands);
     for (std::thread& t : workers) t.join();
     return img;
 }

@@ -2,14 +2,14 @@
 // What the launcher's three windows have in common, as plain data: caption,
 // colours, controls, menus and timers, and one entry per kind of event. The
 // Qt layer builds each window from this and syncs it after every event.
-#include <QImage>
-#include <QRgb>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "common/colour.h"
 #include "common/controls.h"
+#include "common/image.h"
 
 class ShapeArray;
 
@@ -32,12 +32,12 @@ class LauncherWindow {
 
     std::string name;
     std::string caption;
-    QRgb back = qRgb(255, 255, 255);
-    QRgb fore = qRgb(0, 0, 0);
-    const QImage* backImage = nullptr;  ///< drawn at its own size from the top-left
+    Rgb back = rgb(255, 255, 255);
+    Rgb fore = rgb(0, 0, 0);
+    const Image* backImage = nullptr;  ///< drawn at its own size from the top-left
     /// Draws the background image for a window of this many pixels, when the
     /// window's image can be drawn for any size (it then covers the window).
-    std::function<QImage(int width, int height)> backImageFor;
+    std::function<Image(int width, int height)> backImageFor;
     bool visible = false;
     bool closed = false;      ///< unloaded for good
     bool controlBox = false;  ///< system menu and the close/min/max buttons
@@ -79,5 +79,5 @@ class LauncherWindow {
 
     /// The circle shapes and the picture a picture box shows; null when none.
     virtual const ShapeArray* shapesOf(const std::string&) const { return nullptr; }
-    virtual const QImage* pictureOf(const std::string&) const { return nullptr; }
+    virtual const Image* pictureOf(const std::string&) const { return nullptr; }
 };

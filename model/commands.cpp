@@ -12,14 +12,14 @@
 namespace {
 
 // Colours of the particles: solid 1, solid 2, and the mark.
-constexpr QRgb kFill1 = qRgb(0, 160, 255);
-constexpr QRgb kBorder1 = qRgb(0, 0, 255);
-constexpr QRgb kFill2 = qRgb(0, 170, 50);
-constexpr QRgb kBorder2 = qRgb(30, 85, 0);
-constexpr QRgb kMarkFill = qRgb(255, 0, 0);
-constexpr QRgb kMarkBorder = qRgb(0, 0, 0);
+constexpr Rgb kFill1 = rgb(0, 160, 255);
+constexpr Rgb kBorder1 = rgb(0, 0, 255);
+constexpr Rgb kFill2 = rgb(0, 170, 50);
+constexpr Rgb kBorder2 = rgb(30, 85, 0);
+constexpr Rgb kMarkFill = rgb(255, 0, 0);
+constexpr Rgb kMarkBorder = rgb(0, 0, 0);
 
-bool sameRgb(QRgb a, QRgb b) { return (a & 0xffffffu) == (b & 0xffffffu); }
+bool sameRgb(Rgb a, Rgb b) { return (a & 0xffffffu) == (b & 0xffffffu); }
 
 }  // namespace
 
@@ -131,7 +131,7 @@ void Tulvenes::Caja_MouseDown(int /*button*/, int /*shift*/, float x, float y) {
     struct Search {
         int from, to;
         float D;
-        QRgb fill, border;  ///< the solid's unmarked colours
+        Rgb fill, border;  ///< the solid's unmarked colours
     };
     const int n = NumCrystal;
     const Search searches[] = {{0, n, Diam1, kFill1, kBorder1},

@@ -26,8 +26,8 @@ void CSolido::Crea_Boles(Tulvenes& Frm, int16_t Num, float Dia, int16_t cf1, int
     for (int k = first; k < first + Num && k < kSlots; ++k) {
         if (k > 0) shapes.create(k);
         Shape& s = shapes[k];
-        s.fill = qRgb(cf1, cf2, cf3);
-        s.border = qRgb(cc1, cc2, cc3);
+        s.fill = rgb(cf1, cf2, cf3);
+        s.border = rgb(cc1, cc2, cc3);
         s.width = s.height = Dia;
         Frm.Bound[k] = true;
     }
@@ -78,7 +78,7 @@ void CBase::Dibujo_Base(Tulvenes& Frm, Canvas& Caixa, float Lx, float Ix, float 
     Frm.SeedX = Frm.SeedXTw;
     Frm.SeedY = Frm.SeedYTw;
 
-    const QRgb outline = qRgb(r11, r12, r13);
+    const Rgb outline = rgb(r11, r12, r13);
     const double front = F(Iy + double(Ay));
     Caixa.line(Ix, front, F(Ix + double(Lx)), front, outline);
     Caixa.line(F(Ix + double(Lx)), front, F(F(Ix + double(Lx)) + Ax), Iy, outline);
@@ -89,8 +89,8 @@ void CBase::Dibujo_Base(Tulvenes& Frm, Canvas& Caixa, float Lx, float Ix, float 
     // with the seed's colour takes the fill colour.
     Frm.SeedX = static_cast<float>(Caixa.toPxX(Frm.SeedXTw));
     Frm.SeedY = static_cast<float>(Caixa.toPxY(Frm.SeedYTw));
-    Caixa.setFillColor(qRgb(r21, r22, r23));
-    const QRgb surface = Caixa.pixelAt(Frm.SeedXTw, Frm.SeedYTw);
+    Caixa.setFillColor(rgb(r21, r22, r23));
+    const Rgb surface = Caixa.pixelAt(Frm.SeedXTw, Frm.SeedYTw);
     Frm.FillResult =
         Caixa.floodFill(static_cast<int>(Frm.SeedX), static_cast<int>(Frm.SeedY), surface);
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-QRgb rgb(int r, int g, int b) { return qRgb(r, g, b); }
-
 MenuItem item(const char* name, const char* caption, std::vector<MenuItem> children = {}) {
     MenuItem m;
     m.name = name;
@@ -149,7 +147,7 @@ void Tulvenes::BuildDesign() {
     txtTemp.fontSize = 9.75f;
 
     auto windowLabel = [&](const char* name, const char* text, float left, float top, float width,
-                           float height, QRgb fore) {
+                           float height, Rgb fore) {
         Control& c =
             controls.add(makeControl(name, ControlKind::Label, "", left, top, width, height));
         c.text = text;
@@ -244,13 +242,13 @@ void Tulvenes::LayoutControls() {
     CrystalStartY = 1500;
     CrystalZ = 3000;
 
-    const QRgb back = rgb(BackR, BackG, BackB);
-    const QRgb window = rgb(220, 255, 255);
+    const Rgb back = rgb(BackR, BackG, BackB);
+    const Rgb window = rgb(220, 255, 255);
     struct Row {
         const char* name;
         float left, top, height, width, fontSize;  // fontSize 0: unchanged
         bool setBack;
-        QRgb back;
+        Rgb back;
     };
     const Row rows[] = {
         {"frSolubilitat", 9000, 1000, 2655, 5775, 13, false, 0},

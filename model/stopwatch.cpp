@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr QRgb kPanelBack = qRgb(255, 255, 192);
-constexpr QRgb kNumberBack = qRgb(128, 255, 128);
-constexpr QRgb kButtonBack = qRgb(224, 224, 224);
+constexpr Rgb kPanelBack = rgb(255, 255, 192);
+constexpr Rgb kNumberBack = rgb(128, 255, 128);
+constexpr Rgb kButtonBack = rgb(224, 224, 224);
 
 // The start/stop button has no caption of its own; a neutral face that says
 // both "start" and "stop".

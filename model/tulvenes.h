@@ -88,7 +88,7 @@ public:
 
     // ---- Controls as data -------------------------------------------------
     std::string caption;           ///< the window's caption
-    QRgb windowBack = qRgb(255, 255, 255);
+    Rgb windowBack = rgb(255, 255, 255);
     float windowFontSize = 8.25f;
     bool maximized = false;
     ControlSet controls;           ///< labels, frames, text boxes, bars, buttons, boxes

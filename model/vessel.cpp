@@ -11,14 +11,12 @@ using num::kPi;
 
 namespace {
 
-QRgb rgb(int16_t r, int16_t g, int16_t b) { return qRgb(r, g, b); }
-
 // One flood fill of the drawing: the colour under the seed is the surface
 // that takes the fill colour.
-void fillAt(ModelCommon& Frm, Canvas& Caixa, double x, double y, QRgb fill) {
+void fillAt(ModelCommon& Frm, Canvas& Caixa, double x, double y, Rgb fill) {
     Frm.SeedXTw = num::F(x);
     Frm.SeedYTw = num::F(y);
-    const QRgb surface = Caixa.pixelAt(Frm.SeedXTw, Frm.SeedYTw);
+    const Rgb surface = Caixa.pixelAt(Frm.SeedXTw, Frm.SeedYTw);
     const int px = Caixa.toPxX(Frm.SeedXTw);
     const int py = Caixa.toPxY(Frm.SeedYTw);
     Frm.SeedX = static_cast<float>(px);
@@ -47,7 +45,7 @@ void CCilindro::Cilindro(ModelCommon& Frm, Canvas& Caixa, float Lx, float Ly, fl
 
     // 3-4. The bottom ellipse: its front (lower) half at the outer width, its
     // back half at the inner one.
-    const QRgb bottomLine = rgb(r21, r22, r23);
+    const Rgb bottomLine = rgb(r21, r22, r23);
     Caixa.arc(cx, bottom, rx, ry, kPi, 0, bottomLine);
     Caixa.setLineWidth(Lint);
     Caixa.arc(cx, bottom, rx, ry, 0, kPi, bottomLine);
@@ -55,7 +53,7 @@ void CCilindro::Cilindro(ModelCommon& Frm, Canvas& Caixa, float Lx, float Ly, fl
     // 5. The side lines.
     Caixa.setLineWidth(Lext);
     const double lineTop = (1.0 - Control_Linea) * Iy;
-    const QRgb side = rgb(r31, r32, r33);
+    const Rgb side = rgb(r31, r32, r33);
     Caixa.line(Ix, lineTop, Ix, bottom, side);
     Caixa.line(double(Ix) + Lx, lineTop, double(Ix) + Lx, bottom, side);
 

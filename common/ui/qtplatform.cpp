@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTime>
@@ -20,6 +21,8 @@
 #include <cstring>
 #include <memory>
 #include <utility>
+
+#include "common/ui/qtimage.h"
 
 namespace {
 QString resolve(const std::string& relativePath) {
@@ -142,6 +145,12 @@ bool QtPlatform::startProgram(const std::string& relativePath, std::string& erro
     error = process.errorString().toStdString();
     if (error.empty()) error = std::strerror(errno ? errno : EIO);
     return false;
+}
+
+std::optional<Image> QtPlatform::loadPicture(const std::string& relativePath) {
+    QImage img;
+    if (!img.load(resolve(relativePath))) return std::nullopt;
+    return fromQImage(img);
 }
 
 bool QtPlatform::deleteFile(const std::string& path) {

@@ -31,6 +31,7 @@ public:
     void messageBox(const std::string& text, const std::string& caption) override;
     std::unique_ptr<WordProcessor> createWordProcessor() override;
     bool startProgram(const std::string& relativePath, std::string& error) override;
+    std::optional<Image> loadPicture(const std::string& relativePath) override;
     bool deleteFile(const std::string& path) override;
     void endProgram() override;
 

@@ -16,6 +16,7 @@
 
 #include "common/screenscale.h"
 #include "common/ui/accesskeys.h"
+#include "common/ui/qtimage.h"
 #include "common/ui/shapebox.h"
 
 namespace {
@@ -109,9 +110,7 @@ class BoxWidget : public Forwarding<QWidget> {
             if (!changed.isEmpty()) update(changed);
             return;
         }
-        const QImage* img = core_.pictureOf(name_);
-        const qint64 key = img ? img->cacheKey() : 0;
-        if (key != pictureShown_) update();
+        if (pictureKey(core_.pictureOf(name_)) != pictureShown_) update();
     }
 
   protected:
@@ -126,18 +125,19 @@ class BoxWidget : public Forwarding<QWidget> {
             if (const QRegion rest = changed - e->region(); !rest.isEmpty()) update(rest);
         } else {
             if (c.hasBack) p.fillRect(rect(), colour(c.back));
-            const QImage* img = core_.pictureOf(name_);
-            pictureShown_ = img ? img->cacheKey() : 0;
-            if (img && !img->isNull()) {
+            const Image* picture = core_.pictureOf(name_);
+            pictureShown_ = pictureKey(picture);
+            if (picture && !picture->isNull()) {
+                const QImage img = asQImage(*picture);
                 // A picture made for this panel shows at its own size; on
                 // other screens it is drawn to the panel's size.
-                const QSize own = img->deviceIndependentSize().toSize();
+                const QSize own = img.deviceIndependentSize().toSize();
                 if (std::abs(own.width() - width()) <= 1 &&
                     std::abs(own.height() - height()) <= 1) {
-                    p.drawImage(0, 0, *img);
+                    p.drawImage(0, 0, img);
                 } else {
                     p.setRenderHint(QPainter::SmoothPixmapTransform);
-                    p.drawImage(rect(), *img);
+                    p.drawImage(rect(), img);
                 }
             }
         }
@@ -145,6 +145,10 @@ class BoxWidget : public Forwarding<QWidget> {
     }
 
   private:
+    /// Which picture is shown: 0 for none or an empty one.
+    static qint64 pictureKey(const Image* img) {
+        return img && !img->isNull() ? static_cast<qint64>(img->key()) : 0;
+    }
     QRegion compose() {
         const Control& c = core_.controls[name_];
         frame_.setGeometry(size(), devicePixelRatioF());
@@ -166,17 +170,17 @@ class Surface : public Forwarding<QWidget> {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), colour(core_.back));
-        const QImage* img = core_.backImage;
+        const Image* img = core_.backImage;
         if (img && core_.backImageFor && (img->width() < width() || img->height() < height())) {
             if (sized_.width() < width() || sized_.height() < height())
                 sized_ = core_.backImageFor(width(), height());
             img = &sized_;
         }
-        if (img) p.drawImage(0, 0, *img);
+        if (img) p.drawImage(0, 0, asQImage(*img));
     }
 
   private:
-    QImage sized_;
+    Image sized_;
 };
 
 /// Holds a window's controls where the scaled layout lies, centred in the

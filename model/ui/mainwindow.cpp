@@ -24,6 +24,7 @@
 #include "common/canvas.h"
 #include "common/screenscale.h"
 #include "common/ui/accesskeys.h"
+#include "common/ui/qtimage.h"
 #include "common/ui/shapebox.h"
 #include "model/tulvenes.h"
 #include "model/ui/helpwindow.h"
@@ -175,7 +176,8 @@ CajaBox::CajaBox(Tulvenes& core, QWidget* parent) : QWidget(parent), core_(core)
 QRegion CajaBox::compose() {
     frame_.setGeometry(size(), devicePixelRatioF());
     Canvas& picture = core_.CajaPicture;
-    return frame_.sync(core_.ctl("Caja").back, &picture.image(), picture.takeDirty(), core_.Cercle,
+    const QImage shown = asQImage(picture.image());
+    return frame_.sync(core_.ctl("Caja").back, &shown, picture.takeDirty(), core_.Cercle,
                        kTwipsPerPixel);
 }
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr QRgb kWhite = 0xffffffff, kBlack = 0xff000000;
-constexpr QRgb kRed = 0xffff0000, kBlue = 0xff0000ff, kGreen = 0xff00ff00;
+constexpr Rgb kWhite = 0xffffffff, kBlack = 0xff000000;
+constexpr Rgb kRed = 0xffff0000, kBlue = 0xff0000ff, kGreen = 0xff00ff00;
 constexpr double kPi = std::numbers::pi;
 
 // A canvas of w x h pixels at 15 twips per pixel, cleared to white.
@@ -21,9 +21,9 @@ Canvas blank(int w, int h) {
     return c;
 }
 
-QRgb px(const Canvas& c, int x, int y) { return c.image().pixel(x, y); }
+Rgb px(const Canvas& c, int x, int y) { return c.image().pixel(x, y); }
 
-int count(const Canvas& c, QRgb colour) {
+int count(const Canvas& c, Rgb colour) {
     int n = 0;
     for (int y = 0; y < c.image().height(); ++y)
         for (int x = 0; x < c.image().width(); ++x) n += px(c, x, y) == colour;
@@ -55,19 +55,18 @@ TEST(Canvas, SizePixelReadAndDirtyFlag) {
     c.resize(7300, 10000);
     EXPECT_EQ(c.image().width(), 487);
     EXPECT_EQ(c.image().height(), 667);
-    EXPECT_EQ(c.image().format(), QImage::Format_RGB32);
-    c.clear(qRgb(255, 255, 200));
-    EXPECT_EQ(c.pixelAt(100, 100), qRgb(255, 255, 200));
-    EXPECT_EQ(c.pixelAt(-100, 100), qRgb(255, 255, 200));  // outside: the background
-    EXPECT_EQ(c.pixelAt(7300 + 15, 0), qRgb(255, 255, 200));
+    c.clear(rgb(255, 255, 200));
+    EXPECT_EQ(c.pixelAt(100, 100), rgb(255, 255, 200));
+    EXPECT_EQ(c.pixelAt(-100, 100), rgb(255, 255, 200));  // outside: the background
+    EXPECT_EQ(c.pixelAt(7300 + 15, 0), rgb(255, 255, 200));
     EXPECT_TRUE(c.takeDirty());
     EXPECT_FALSE(c.takeDirty());
-    EXPECT_EQ(c.floodFill(-1, 0, qRgb(255, 255, 200)), 0);
+    EXPECT_EQ(c.floodFill(-1, 0, rgb(255, 255, 200)), 0);
     EXPECT_FALSE(c.takeDirty());
     c.line(0, 0, 150, 0, kBlack);
     EXPECT_TRUE(c.takeDirty());
     EXPECT_EQ(c.pixelAt(75, 0), kBlack);
-    EXPECT_EQ(c.pixelAt(75, 15), qRgb(255, 255, 200));
+    EXPECT_EQ(c.pixelAt(75, 15), rgb(255, 255, 200));
 }
 
 TEST(Canvas, EllipsePixels) {
@@ -172,8 +171,7 @@ TEST(Canvas, HalfArcsAndSideLinesCloseACylinder) {
     // 1, and two side lines at 2.
     Canvas c;
     c.resize(7300, 10000);
-    const QRgb back = qRgb(255, 255, 200), violet = qRgb(150, 0, 255),
-               surface = qRgb(170, 255, 185);
+    const Rgb back = rgb(255, 255, 200), violet = rgb(150, 0, 255), surface = rgb(170, 255, 185);
     c.clear(back);
     const double lx = 6120, ly = 2000, ix = 590, iy = 2450, pr = 0.1545;
     c.setFillSolid(true);
@@ -187,7 +185,7 @@ TEST(Canvas, HalfArcsAndSideLinesCloseACylinder) {
     c.line(ix, iy, ix, iy + ly, violet);
     c.line(ix + lx, iy, ix + lx, iy + ly, violet);
 
-    const QRgb liquid = qRgb(225, 255, 200), side = qRgb(1, 2, 3);
+    const Rgb liquid = rgb(225, 255, 200), side = rgb(1, 2, 3);
     c.setFillColor(liquid);
     EXPECT_NE(c.floodFill(c.toPxX(ix + lx / 2), c.toPxY(iy + ly), c.pixelAt(ix + lx / 2, iy + ly)),
               0);
@@ -209,12 +207,12 @@ TEST(Canvas, HalfArcsAndSideLinesCloseACylinder) {
 TEST(Canvas, FloodFillPaintsExactlyTheConnectedSurface) {
     Canvas c = blank(40, 40);
     c.rect(5 * 15, 5 * 15, 30 * 15, 30 * 15, kBlack);
-    c.line(15 * 15, 15 * 15, 15 * 15, 15 * 15, qRgb(255, 255, 254));  // near-white dot
+    c.line(15 * 15, 15 * 15, 15 * 15, 15 * 15, rgb(255, 255, 254));  // near-white dot
     c.setFillColor(kBlue);
     EXPECT_NE(c.floodFill(10, 10, kWhite), 0);
     EXPECT_EQ(px(c, 6, 6), kBlue);
     EXPECT_EQ(px(c, 29, 29), kBlue);
-    EXPECT_EQ(px(c, 15, 15), qRgb(255, 255, 254));  // not exactly the seed's colour
+    EXPECT_EQ(px(c, 15, 15), rgb(255, 255, 254));   // not exactly the seed's colour
     EXPECT_EQ(px(c, 5, 10), kBlack);                // the outline stops it
     EXPECT_EQ(px(c, 4, 10), kWhite);
     EXPECT_EQ(px(c, 0, 0), kWhite);
@@ -245,7 +243,7 @@ TEST(Canvas, FloodFillPaintsExactlyTheConnectedSurface) {
 
 TEST(Canvas, FloodFillMatchesAPlainSearchOnNoisyPictures) {
     std::mt19937 gen(3);
-    const QRgb colours[] = {kWhite, kBlack, kGreen};
+    const Rgb colours[] = {kWhite, kBlack, kGreen};
     for (int round = 0; round < 20; ++round) {
         Canvas c = blank(50, 30);
         for (int y = 0; y < 30; ++y)
@@ -254,9 +252,9 @@ TEST(Canvas, FloodFillMatchesAPlainSearchOnNoisyPictures) {
                 int k = gen() % 10 < 6 ? 0 : 1 + gen() % 2;
                 c.line(x * 15, y * 15, x * 15, y * 15, colours[k]);
             }
-        QImage before = c.image();
+        Image before = c.image();
         int sx = gen() % 50, sy = gen() % 30;
-        QRgb surface = before.pixel(sx, sy);
+        Rgb surface = before.pixel(sx, sy);
         c.setFillColor(kRed);
         ASSERT_NE(c.floodFill(sx, sy, surface), 0);
 
@@ -324,9 +322,11 @@ TEST(Canvas, AtAPixelRatioTheScreensOwnPixelsAreDrawn) {
         return c;
     };
     const Canvas one = draw(1), two = draw(2);
-    ASSERT_EQ(one.image().size(), QSize(100, 100));
-    ASSERT_EQ(two.image().size(), QSize(200, 200));
-    EXPECT_EQ(two.image().devicePixelRatio(), 2);
+    ASSERT_EQ(one.image().width(), 100);
+    ASSERT_EQ(one.image().height(), 100);
+    ASSERT_EQ(two.image().width(), 200);
+    ASSERT_EQ(two.image().height(), 200);
+    EXPECT_EQ(two.image().pixelRatio(), 2);
     EXPECT_EQ(two.deviceLineWidth(), 2);  // width 1 at ratio 2
 
     // The line: 2 pixels deep at ratio 1, 4 at ratio 2, at the same place.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -208,6 +209,29 @@ TEST_F(QtPlatformTest, DeleteFile) {
     EXPECT_TRUE(platform.deleteFile(dir.filePath("Optim_boles.txt").toStdString()));
     EXPECT_FALSE(QFile::exists(dir.filePath("Optim_boles.txt")));
     EXPECT_FALSE(platform.deleteFile(dir.filePath("Optim_boles.txt").toStdString()));
+}
+
+TEST_F(QtPlatformTest, LoadPictureReadsItRelativeToTheCurrentDirectory) {
+    QImage jpg(40, 80, QImage::Format_RGB32);
+    jpg.fill(qRgb(200, 180, 20));
+    ASSERT_TRUE(jpg.save(dir.filePath("Arxius_models/Recomana.jpg"), "JPG"));
+    QImage png(3, 2, QImage::Format_RGB32);
+    png.fill(qRgb(1, 2, 3));
+    png.setPixel(2, 1, qRgb(250, 0, 9));
+    ASSERT_TRUE(png.save(dir.filePath("exact.png"), "PNG"));
+    put("Arxius_models/broken.jpg", "not a picture");
+
+    const std::optional<Image> loaded = platform.loadPicture("Arxius_models/Recomana.jpg");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->width(), 40);
+    EXPECT_EQ(loaded->height(), 80);
+    const std::optional<Image> exact = platform.loadPicture("exact.png");
+    ASSERT_TRUE(exact);
+    EXPECT_EQ(exact->pixel(0, 0), rgb(1, 2, 3));
+    EXPECT_EQ(exact->pixel(2, 1), rgb(250, 0, 9));
+    EXPECT_EQ(platform.loadPicture("Arxius_models/broken.jpg"), std::nullopt);
+    EXPECT_EQ(platform.loadPicture("Arxius_models/missing.jpg"), std::nullopt);
+    EXPECT_EQ(platform.loadPicture("Arxius_models"), std::nullopt);  // a folder
 }
 
 TEST_F(QtPlatformTest, WordProcessorComesFromTheFactory) {

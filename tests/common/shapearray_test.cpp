@@ -19,14 +19,14 @@ TEST(ShapeArray, ElementZeroAlwaysExists) {
 
 TEST(ShapeArray, CreateCopiesElementZeroHiddenAndDestroyForgets) {
     ShapeArray a;
-    a[0].fill = qRgb(1, 2, 3);
-    a[0].border = qRgb(4, 5, 6);
+    a[0].fill = rgb(1, 2, 3);
+    a[0].border = rgb(4, 5, 6);
     a[0].width = a[0].height = 255;
     a[0].visible = true;
     a.create(7);
     ASSERT_TRUE(a.exists(7));
-    EXPECT_EQ(a[7].fill, qRgb(1, 2, 3));
-    EXPECT_EQ(a[7].border, qRgb(4, 5, 6));
+    EXPECT_EQ(a[7].fill, rgb(1, 2, 3));
+    EXPECT_EQ(a[7].border, rgb(4, 5, 6));
     EXPECT_EQ(a[7].width, 255);
     EXPECT_FALSE(a[7].visible);
     a[7].visible = true;

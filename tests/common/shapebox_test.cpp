@@ -5,6 +5,7 @@
 #include "common/canvas.h"
 #include "common/random.h"
 #include "common/shapearray.h"
+#include "common/ui/qtimage.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ struct Scene {
         shapes[2].fill = shapes[2].border = qRgb(0, 255, 0);
     }
     QRegion sync(ShapeBoxFrame& f, bool pictureChanged = false) {
-        return f.sync(qRgb(1, 2, 3), &picture.image(), pictureChanged, shapes, 15.0);
+        const QImage shown = asQImage(picture.image());
+        return f.sync(qRgb(1, 2, 3), &shown, pictureChanged, shapes, 15.0);
     }
 };
 

@@ -41,7 +41,7 @@ TEST_F(CalibrationTest, LoadStartsTheFirstPeriodWithFiftyParticles) {
     EXPECT_TRUE(o.tmrRelloOptim.enabled);
     EXPECT_EQ(o.tmrRelloOptim.interval, 50);
     // The circles are drawn in the colour of the box: the load is invisible.
-    EXPECT_EQ(o.Cercle[0].fill, qRgb(192, 255, 255));
+    EXPECT_EQ(o.Cercle[0].fill, rgb(192, 255, 255));
     EXPECT_EQ(o.Cercle[49].width, 256);
     EXPECT_TRUE(o.Cercle[49].visible);
     EXPECT_FALSE(o.Cercle[50].visible);
@@ -188,7 +188,7 @@ TEST_F(LauncherTest, TheStartUpWindowChoosesTheFactorFromItsSize) {
         app->Start();
         EXPECT_TRUE(cp.visible);
         EXPECT_TRUE(cp.maximized);
-        EXPECT_EQ(cp.back, qRgb(192, 192, 255));
+        EXPECT_EQ(cp.back, rgb(192, 192, 255));
         EXPECT_FALSE(cp.ctl("Label1").visible);
         EXPECT_FALSE(cp.ctl("Label2").visible);
         EXPECT_TRUE(cp.Timer1.enabled);

@@ -177,9 +177,9 @@ TEST(GasBoxTest, PlacementShowsOnlyItsParticlesAndGivesThemTheirSpeed) {
         const double v = length(b.VelX[i], b.VelY[i], b.VelZ[i]);
         EXPECT_GE(v, 450 * 0.999);
         EXPECT_LE(v, 450 * 1.4143);
-        EXPECT_EQ(qRed(g.shapes[i].fill), 75);
-        EXPECT_EQ(qGreen(g.shapes[i].fill), 175);
-        EXPECT_GE(qBlue(g.shapes[i].fill), 1);
+        EXPECT_EQ(redOf(g.shapes[i].fill), 75);
+        EXPECT_EQ(greenOf(g.shapes[i].fill), 175);
+        EXPECT_GE(blueOf(g.shapes[i].fill), 1);
         EXPECT_EQ(g.shapes[i].border, g.shapes[i].fill);
     }
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QImage>
 #include <cmath>
 
 #include "launcher_fixture.h"
@@ -20,15 +19,15 @@ struct DeletingPlatform : FakePlatform {
     }
 };
 
-/// The six panel pictures, each of its own size, in a folder of their own.
+/// The six panel pictures the port holds, each of its own size.
 class Pictures {
   public:
-    Pictures() {
-        QDir(dir.path()).mkdir("Arxius_models");
-        for (const auto& [name, w] : sizes) write(name, w);
+    explicit Pictures(FakePlatform& port) : port_(port) {
+        for (const auto& [name, w] : sizes)
+            port_.pictures[std::string("Arxius_models/") + name] =
+                Image(w, 2 * w, rgb(200, 180, 20));
     }
-    std::string cwd() const { return dir.path().toStdString(); }
-    void remove(const char* name) { QFile::remove(dir.path() + "/Arxius_models/" + name); }
+    void remove(const char* name) { port_.pictures.erase(std::string("Arxius_models/") + name); }
     static int widthOf(const std::string& name) {
         for (const auto& [n, w] : sizes)
             if (name == n) return w;
@@ -42,24 +41,18 @@ class Pictures {
                                                             {"Recomana1152.jpg", 34}};
 
   private:
-    void write(const char* name, int w) {
-        QImage img(w, 2 * w, QImage::Format_RGB32);
-        img.fill(qRgb(200, 180, 20));
-        ASSERT_TRUE(img.save(dir.path() + "/Arxius_models/" + name, "JPG"));
-    }
-    QTemporaryDir dir;
+    FakePlatform& port_;
 };
 
 class MenuTest : public ::testing::Test {
   protected:
     RuntimeDir runtime;
-    Pictures pictures;
     DeletingPlatform port;
+    Pictures pictures{port};
     std::unique_ptr<Velkano> app;
 
     /// The launcher up to its menu window on a screen `widthTwips` wide.
     FrmMenu& openMenu(float widthTwips = 15360) {
-        port.cwd = pictures.cwd();
         app = std::make_unique<Velkano>(port);
         app->Start();
         app->controlPantalla.outerWidth = widthTwips;
@@ -80,15 +73,16 @@ TEST_F(MenuTest, TheWindowAsLoaded) {
     EXPECT_TRUE(m.maximized);
     EXPECT_EQ(m.caption, "Dravelo");
     EXPECT_FALSE(m.controlBox);
-    EXPECT_EQ(m.back, qRgb(192, 192, 255));
+    EXPECT_EQ(m.back, rgb(192, 192, 255));
     ASSERT_NE(m.backImage, nullptr);
-    EXPECT_EQ(m.backImage->size(), QSize(1134, 850));
+    EXPECT_EQ(m.backImage->width(), 1134);
+    EXPECT_EQ(m.backImage->height(), 850);
     EXPECT_EQ(m.ctl("lblSubtitol").text, "Tulvenes sòlid-líquid");
     EXPECT_EQ(m.ctl("lblTitol(0)").text, "Model basat en la teoria cineticomolecular");
     EXPECT_EQ(m.ctl("lblFi").text, "Fi ");
     EXPECT_EQ(m.ctl("cmdSobre").text, "Tancar");
     EXPECT_EQ(m.ctl("cmdRecom").text, "Tancar");
-    EXPECT_EQ(m.ctl("Caja").back, qRgb(175, 255, 210));
+    EXPECT_EQ(m.ctl("Caja").back, rgb(175, 255, 210));
     for (const char* n : {"picSobre", "cmdSobre", "picRecom", "cmdRecom", "shpMenu"})
         EXPECT_FALSE(m.ctl(n).visible) << n;
     EXPECT_TRUE(m.tmrRellotge.enabled);

@@ -84,27 +84,3 @@ TEST_F(MenuOnScreen, PanelsAndLabelsFollowTheFactorInsideTheWindow) {
         view.reset();
     }
 }
-
-TEST(Water, ALargerTextureHoldsTheStoredOneAndCarriesOnWithoutASeam) {
-    const QImage stored = makeWaterTexture();
-    const QImage big = makeWaterTexture(1920, 1080);
-    ASSERT_EQ(big.size(), QSize(1920, 1080));
-    EXPECT_EQ(big.copy(0, 0, 1134, 850), stored);
-    // Across the stored picture's right and bottom edges the water changes
-    // no more than it does between two neighbouring pixels inside it.
-    auto step = [](QRgb a, QRgb b) {
-        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-               std::abs(qBlue(a) - qBlue(b));
-    };
-    int inside = 0, across = 0;
-    for (int y = 0; y < 850; ++y) {
-        inside = std::max(inside, step(big.pixel(1132, y), big.pixel(1133, y)));
-        across = std::max(across, step(big.pixel(1133, y), big.pixel(1134, y)));
-    }
-    for (int x = 0; x < 1134; ++x) {
-        inside = std::max(inside, step(big.pixel(x, 848), big.pixel(x, 849)));
-        across = std::max(across, step(big.pixel(x, 849), big.pixel(x, 850)));
-    }
-    EXPECT_LE(across, inside * 2);
-    EXPECT_GT(inside, 0);
-}

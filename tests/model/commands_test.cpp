@@ -24,11 +24,11 @@
 
 namespace {
 
-constexpr QRgb kBlue = qRgb(0, 160, 255), kBlueBorder = qRgb(0, 0, 255);
-constexpr QRgb kGreen = qRgb(0, 170, 50), kGreenBorder = qRgb(30, 85, 0);
-constexpr QRgb kRed = qRgb(255, 0, 0), kBlack = qRgb(0, 0, 0);
+constexpr Rgb kBlue = rgb(0, 160, 255), kBlueBorder = rgb(0, 0, 255);
+constexpr Rgb kGreen = rgb(0, 170, 50), kGreenBorder = rgb(30, 85, 0);
+constexpr Rgb kRed = rgb(255, 0, 0), kBlack = rgb(0, 0, 0);
 
-bool rgbEq(QRgb a, QRgb b) { return (a & 0xffffffu) == (b & 0xffffffu); }
+bool rgbEq(Rgb a, Rgb b) { return (a & 0xffffffu) == (b & 0xffffffu); }
 
 // Calibration counts: none gives Edge 4 (DSMax 5); 100 gives Edge 5 (DSMax 7).
 const std::optional<std::string> kEdge4 = std::nullopt;
@@ -415,12 +415,12 @@ class Marking : public Commands {
         t().ScrTop[i] = top;
     }
     void click(float x, float y) { t().Caja_MouseDown(1, 0, x, y); }
-    std::vector<std::pair<QRgb, QRgb>> colours() {
-        std::vector<std::pair<QRgb, QRgb>> v;
+    std::vector<std::pair<Rgb, Rgb>> colours() {
+        std::vector<std::pair<Rgb, Rgb>> v;
         for (int i : m->existing()) v.push_back({t().Cercle[i].fill, t().Cercle[i].border});
         return v;
     }
-    void expectColours(int i, QRgb fill, QRgb border) {
+    void expectColours(int i, Rgb fill, Rgb border) {
         EXPECT_TRUE(rgbEq(t().Cercle[i].fill, fill) && rgbEq(t().Cercle[i].border, border))
             << "slot " << i << std::hex << " fill " << t().Cercle[i].fill << " border "
             << t().Cercle[i].border;
@@ -479,7 +479,7 @@ TEST_F(Marking, TheHitIsTheClosedSquareOfTheNominalDiameter) {
         parkAll();
         place(1, 1000, 1000);
         place(n + 1, 3000, 1000);
-        const QRgb fill = t().Cercle[c.slot].fill;
+        const Rgb fill = t().Cercle[c.slot].fill;
         click(c.x, c.y);
         EXPECT_EQ(!rgbEq(t().Cercle[c.slot].fill, fill), c.hit);
         if (!rgbEq(t().Cercle[c.slot].fill, fill)) click(c.x, c.y);  // back
@@ -545,7 +545,7 @@ TEST_F(Commands, MarkingInTheSaturatedExperimentGoesBySlotNumber) {
     for (int i = 0; i < kSlots; ++i) x.ScrLeft[i] = x.ScrTop[i] = -100000;
     struct Case {
         int slot;
-        std::vector<std::pair<QRgb, QRgb>> steps;
+        std::vector<std::pair<Rgb, Rgb>> steps;
     };
     const Case cases[] = {
         {10, {{kRed, kBlack}, {kBlue, kBlueBorder}}},

@@ -48,5 +48,5 @@ class ExperimentTest : public ::testing::Test {
         const double x = m.PosX[i] + d / 2.0 - kAxisX, z = m.PosZ[i] + d / 2.0 - kAxisZ;
         return std::hypot(x, z);
     }
-    static bool SameRgb(QRgb a, QRgb b) { return (a & 0xffffffu) == (b & 0xffffffu); }
+    static bool SameRgb(Rgb a, Rgb b) { return (a & 0xffffffu) == (b & 0xffffffu); }
 };

@@ -10,8 +10,8 @@ namespace {
 
 using MixtureTest = ExperimentTest;
 
-constexpr QRgb kBlue = qRgb(0, 160, 255);
-constexpr QRgb kGreen = qRgb(0, 170, 50);
+constexpr Rgb kBlue = rgb(0, 160, 255);
+constexpr Rgb kGreen = rgb(0, 170, 50);
 
 TEST_F(MixtureTest, MenuStatesFollowTheExperiment) {
     struct Row {
@@ -74,7 +74,7 @@ TEST_F(MixtureTest, ChoosingShowsTheChosenCrystalsOnTheTrayAndTheText) {
         EXPECT_FALSE(m.Cercle.exists(128));
         EXPECT_TRUE(SameRgb(m.Cercle[0].fill, kBlue));
         EXPECT_TRUE(SameRgb(m.Cercle[64].fill, kGreen));
-        EXPECT_TRUE(SameRgb(m.Cercle[64].border, qRgb(30, 85, 0)));
+        EXPECT_TRUE(SameRgb(m.Cercle[64].border, rgb(30, 85, 0)));
         for (int i = 0; i < 64; ++i) {
             ASSERT_EQ(m.Cercle[i].visible, c.blue) << i;
             ASSERT_EQ(m.Cercle[64 + i].visible, c.green) << i;
@@ -91,11 +91,11 @@ TEST_F(MixtureTest, TrayShowsUntilTheSolidIsAdded) {
     // The centre of the tray: ((Lx + Ax) / 2 + Ix, Ay / 2 + Iy) with
     // Lx = 3 * 4 * 64 + 2000, Ix = 2000, Iy = 1500 - 600, Ax = Ay = 450.
     const double cx = (2768 + 450) / 2.0 + 2000, cy = 450 / 2.0 + 900;
-    EXPECT_TRUE(SameRgb(m.CajaPicture.pixelAt(cx, cy), qRgb(255, 200, 160)));
-    EXPECT_TRUE(SameRgb(m.CajaPicture.pixelAt(2100, 1350), qRgb(255, 160, 160)));
+    EXPECT_TRUE(SameRgb(m.CajaPicture.pixelAt(cx, cy), rgb(255, 200, 160)));
+    EXPECT_TRUE(SameRgb(m.CajaPicture.pixelAt(2100, 1350), rgb(255, 160, 160)));
     m.onMenu("MesclaDSolid");
-    EXPECT_TRUE(SameRgb(m.CajaPicture.pixelAt(cx, cy), qRgb(255, 255, 200)));
-    EXPECT_TRUE(SameRgb(m.CajaPicture.pixelAt(2100, 1350), qRgb(255, 255, 200)));
+    EXPECT_TRUE(SameRgb(m.CajaPicture.pixelAt(cx, cy), rgb(255, 255, 200)));
+    EXPECT_TRUE(SameRgb(m.CajaPicture.pixelAt(2100, 1350), rgb(255, 255, 200)));
 }
 
 TEST_F(MixtureTest, SolubilityRebuildsTheCrystalsBeforeTheyAreAdded) {
@@ -103,8 +103,8 @@ TEST_F(MixtureTest, SolubilityRebuildsTheCrystalsBeforeTheyAreAdded) {
     EXPECT_FLOAT_EQ(m.Cercle[0].width, 76.8f);
     m.Crystal1Y = 3000;  // as if moved; the rebuild puts it back on the tray
     // A stroke across the liquid; the rebuild draws the vessel anew.
-    m.CajaPicture.line(3400, 7000, 3900, 7000, qRgb(255, 0, 0));
-    ASSERT_TRUE(SameRgb(m.CajaPicture.pixelAt(3650, 7000), qRgb(255, 0, 0)));
+    m.CajaPicture.line(3400, 7000, 3900, 7000, rgb(255, 0, 0));
+    ASSERT_TRUE(SameRgb(m.CajaPicture.pixelAt(3650, 7000), rgb(255, 0, 0)));
 
     ASSERT_TRUE(m.onMenu("MesclaS1Sol"));
     EXPECT_EQ(m.Soluble1, kSoluble);
@@ -115,8 +115,8 @@ TEST_F(MixtureTest, SolubilityRebuildsTheCrystalsBeforeTheyAreAdded) {
     EXPECT_FLOAT_EQ(m.Cercle[64].width, 76.8f);
     EXPECT_TRUE(m.Cercle[0].visible);
     EXPECT_TRUE(m.Cercle[64].visible);
-    EXPECT_TRUE(SameRgb(m.CajaPicture.pixelAt(3609, 1125), qRgb(255, 200, 160)));
-    EXPECT_TRUE(SameRgb(m.CajaPicture.pixelAt(3650, 7000), qRgb(225, 255, 200)));
+    EXPECT_TRUE(SameRgb(m.CajaPicture.pixelAt(3609, 1125), rgb(255, 200, 160)));
+    EXPECT_TRUE(SameRgb(m.CajaPicture.pixelAt(3650, 7000), rgb(225, 255, 200)));
 
     ASSERT_TRUE(m.onMenu("MesclaS2Sol"));
     ASSERT_TRUE(m.onMenu("MesclaS2Insol"));

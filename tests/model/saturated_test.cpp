@@ -77,9 +77,9 @@ const Row kTable[] = {
 
 const char* const kBoxes[6] = {"txtAg", "txtAmol", "txtBg", "txtBmol", "txtCg", "txtCmol"};
 
-constexpr QRgb kTrayFill = qRgb(255, 200, 160);
-constexpr QRgb kTrayOutline = qRgb(255, 160, 160);
-constexpr QRgb kBack = qRgb(255, 255, 200);
+constexpr Rgb kTrayFill = rgb(255, 200, 160);
+constexpr Rgb kTrayOutline = rgb(255, 160, 160);
+constexpr Rgb kBack = rgb(255, 255, 200);
 
 // The first slots of the second and the third crystal.
 constexpr int kSecond = kDSCrystalSize, kThird = 2 * kDSCrystalSize;
@@ -128,7 +128,7 @@ struct Window {
         return n;
     }
     // A point of the tray right of crystal k's left column, halfway back.
-    QRgb trayUnder(int k) const {
+    Rgb trayUnder(int k) const {
         const float x = t.Crystals[k]->XB() + 4.5f * t.Diam + t.PerspX / 4;
         const float y = t.CrystalStartY - t.PerspY / 1.5f + t.PerspY / 4;
         return t.CajaPicture.pixelAt(x, y);
@@ -247,8 +247,8 @@ TEST(SaturatedCrystals, ARowCentredOnTheVesselOnItsTray) {
             ASSERT_TRUE(w.t.Cercle.exists(i)) << i;
             EXPECT_TRUE(w.t.Cercle[i].visible) << i;
             EXPECT_TRUE(w.t.Bound[i]) << i;
-            EXPECT_EQ(w.t.Cercle[i].fill, qRgb(0, 160, 255));
-            EXPECT_EQ(w.t.Cercle[i].border, qRgb(0, 0, 255));
+            EXPECT_EQ(w.t.Cercle[i].fill, rgb(0, 160, 255));
+            EXPECT_EQ(w.t.Cercle[i].border, rgb(0, 0, 255));
             EXPECT_EQ(w.t.Cercle[i].width, d);
         }
         EXPECT_FALSE(w.t.Cercle.exists(kDSCrystalSize * n));
@@ -274,7 +274,7 @@ TEST(SaturatedCrystals, TheTrayShrinksFromTheLeftAndGoesWithTheLastCrystal) {
     const float y = w.t.CrystalStartY - w.t.PerspY / 1.5f;
     for (float x = w.t.Crystals[0]->XB(); x < w.t.Crystals[3]->XB() + 12 * w.t.Diam; x += 15)
         for (float dy = 0; dy <= w.t.PerspY / 2; dy += 15) {
-            const QRgb c = w.t.CajaPicture.pixelAt(x, y + dy);
+            const Rgb c = w.t.CajaPicture.pixelAt(x, y + dy);
             ASSERT_NE(c, kTrayFill);
             ASSERT_NE(c, kTrayOutline);
         }

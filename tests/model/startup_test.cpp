@@ -141,7 +141,7 @@ TEST(Load, StateAfterTheLoad) {
     Tulvenes& t = m.core;
     EXPECT_EQ(t.caption, texts::kMainCaption);
     EXPECT_TRUE(t.maximized);
-    EXPECT_EQ(t.windowBack & 0xffffff, qRgb(220, 255, 255) & 0xffffffu);
+    EXPECT_EQ(t.windowBack & 0xffffff, rgb(220, 255, 255) & 0xffffffu);
     EXPECT_FALSE(t.Cercle[0].visible);
     EXPECT_FALSE(t.ctl("shpCara").visible);
     EXPECT_EQ(t.TextIntro, texts::kTextIntro);
@@ -244,17 +244,17 @@ TEST(Load, DesignPlacesAndLooks) {
         }
     }
     const Tulvenes& t = m.core;
-    EXPECT_EQ(t.ctl("Caja").back, qRgb(192, 255, 255));
-    EXPECT_EQ(t.ctl("picCrono").back, qRgb(255, 255, 192));
-    EXPECT_EQ(t.ctl("lblPropietats").back, qRgb(255, 255, 192));
-    EXPECT_EQ(t.ctl("lblPropietats").fore, qRgb(0, 0, 192));
+    EXPECT_EQ(t.ctl("Caja").back, rgb(192, 255, 255));
+    EXPECT_EQ(t.ctl("picCrono").back, rgb(255, 255, 192));
+    EXPECT_EQ(t.ctl("lblPropietats").back, rgb(255, 255, 192));
+    EXPECT_EQ(t.ctl("lblPropietats").fore, rgb(0, 0, 192));
     EXPECT_EQ(t.ctl("lblPropietats").font, "Arial");
     EXPECT_TRUE(t.ctl("lblPropietats").bold && t.ctl("lblPropietats").italic);
-    EXPECT_EQ(t.ctl("lblDSTipus").fore, qRgb(0, 0, 192));
+    EXPECT_EQ(t.ctl("lblDSTipus").fore, rgb(0, 0, 192));
     EXPECT_TRUE(t.ctl("lblDSTipus").bold && t.ctl("lblDSTipus").autoSize);
-    EXPECT_EQ(t.ctl("lblTempMax").fore, qRgb(255, 0, 0));
-    EXPECT_EQ(t.ctl("lblTempMin").fore, qRgb(0, 0, 255));
-    EXPECT_EQ(t.ctl("lblTemp").fore, qRgb(64, 0, 64));
+    EXPECT_EQ(t.ctl("lblTempMax").fore, rgb(255, 0, 0));
+    EXPECT_EQ(t.ctl("lblTempMin").fore, rgb(0, 0, 255));
+    EXPECT_EQ(t.ctl("lblTemp").fore, rgb(64, 0, 64));
     EXPECT_FALSE(t.ctl("txtTemp").enabled);
     EXPECT_EQ(t.ctl("txtTemp").align, Align::Right);
     EXPECT_EQ(t.ctl("txtCmol").align, Align::Right);
@@ -272,7 +272,7 @@ TEST(Load, DesignPlacesAndLooks) {
     EXPECT_EQ(c0.top, 4680);
     EXPECT_EQ(c0.width, 255);
     EXPECT_EQ(c0.height, 255);
-    EXPECT_EQ(c0.fill & 0xffffffu, qRgb(0, 0, 255) & 0xffffffu);
+    EXPECT_EQ(c0.fill & 0xffffffu, rgb(0, 0, 255) & 0xffffffu);
 }
 
 namespace {
@@ -347,9 +347,9 @@ TEST(Layout, LayoutAndScaling) {
 
         EXPECT_FLOAT_EQ(t.ctl("Caja").left, 1000 * f) << at;
         EXPECT_FLOAT_EQ(t.ctl("Caja").top, 200 * f) << at;
-        EXPECT_EQ(t.ctl("Caja").back, qRgb(255, 255, 200)) << at;
-        EXPECT_EQ(t.ctl("lblDSTipus").back, qRgb(255, 255, 200)) << at;
-        EXPECT_EQ(t.ctl("lblPropietats").back, qRgb(220, 255, 255)) << at;
+        EXPECT_EQ(t.ctl("Caja").back, rgb(255, 255, 200)) << at;
+        EXPECT_EQ(t.ctl("lblDSTipus").back, rgb(255, 255, 200)) << at;
+        EXPECT_EQ(t.ctl("lblPropietats").back, rgb(220, 255, 255)) << at;
         EXPECT_FLOAT_EQ(t.windowFontSize, 12 * f) << at;
         EXPECT_FLOAT_EQ(t.DiamRef, 64 * f) << at;
         EXPECT_FLOAT_EQ(t.Diam, 64 * f) << at;

@@ -81,7 +81,7 @@ TEST_F(StopwatchTest, PanelControlsAsDesigned) {
     }
     for (const char* n : {"lblMinuts", "lblSegons", "lblCent"}) {
         const Control& c = core.ctl(n);
-        EXPECT_EQ(c.back, qRgb(128, 255, 128));
+        EXPECT_EQ(c.back, rgb(128, 255, 128));
         EXPECT_TRUE(c.border);
         EXPECT_EQ(c.align, Align::Right);
         EXPECT_EQ(c.fontSize, 18);
@@ -90,8 +90,8 @@ TEST_F(StopwatchTest, PanelControlsAsDesigned) {
     EXPECT_EQ(core.ctl("lblTempus").font, "Monotype Corsiva");
     EXPECT_TRUE(core.ctl("lblTempus").italic);
     EXPECT_EQ(core.ctl("lblTempus").fontSize, 9.75f);
-    EXPECT_EQ(core.ctl("cmdTancarCrono").back, qRgb(224, 224, 224));
-    EXPECT_EQ(core.ctl("lblMinSeg").back, qRgb(255, 255, 192));
+    EXPECT_EQ(core.ctl("cmdTancarCrono").back, rgb(224, 224, 224));
+    EXPECT_EQ(core.ctl("lblMinSeg").back, rgb(255, 255, 192));
     EXPECT_EQ(core.Crono.interval, 100);
     EXPECT_FALSE(core.Crono.enabled);
 }

@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr QRgb kLiquid = qRgb(225, 255, 200);
-constexpr QRgb kStirred = qRgb(225, 255, 150);
-constexpr QRgb kBack = qRgb(255, 255, 200);
-constexpr QRgb kGlass = qRgb(150, 0, 255);
-constexpr QRgb kSurface = qRgb(170, 255, 185);
+constexpr Rgb kLiquid = rgb(225, 255, 200);
+constexpr Rgb kStirred = rgb(225, 255, 150);
+constexpr Rgb kBack = rgb(255, 255, 200);
+constexpr Rgb kGlass = rgb(150, 0, 255);
+constexpr Rgb kSurface = rgb(170, 255, 185);
 
-QRgb rgbOnly(QRgb c) { return c & 0xffffffu; }
+Rgb rgbOnly(Rgb c) { return c & 0xffffffu; }
 
 struct Model {
     FakePlatform port;
@@ -29,9 +29,9 @@ struct Model {
         core.ApplyCalibration(std::nullopt);
         core.Load();
     }
-    QRgb at(double x, double y) const { return rgbOnly(core.CajaPicture.pixelAt(x, y)); }
+    Rgb at(double x, double y) const { return rgbOnly(core.CajaPicture.pixelAt(x, y)); }
     /// Whether a pixel of colour c lies within one pixel of (x, y) twips.
-    bool near(double x, double y, QRgb c) const {
+    bool near(double x, double y, Rgb c) const {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
                 if (at(x + 15 * dx, y + 15 * dy) == rgbOnly(c)) return true;
@@ -39,7 +39,7 @@ struct Model {
     }
 };
 
-std::string hex(QRgb c) {
+std::string hex(Rgb c) {
     char b[16];
     std::snprintf(b, sizeof b, "%06x", unsigned(c & 0xffffff));
     return b;
@@ -101,7 +101,7 @@ TEST(VesselPicture, PixelsAtScaleOne) {
         struct Probe {
             const char* where;
             double x, y;
-            QRgb colour;
+            Rgb colour;
         };
         const Probe probes[] = {
             {"inside the column", 3650, 6500, kLiquid},
@@ -130,10 +130,10 @@ TEST(VesselPicture, PixelsAtScaleOne) {
         EXPECT_TRUE(m.near(3650, 8490 + ry, kGlass)) << "base, front";
         EXPECT_TRUE(m.near(3650, 8490 - ry, kGlass)) << "base, back";
         // Nothing but these five colours in the picture.
-        const QImage& img = m.core.CajaPicture.image();
+        const Image& img = m.core.CajaPicture.image();
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {
-                const QRgb c = rgbOnly(img.pixel(x, y));
+                const Rgb c = rgbOnly(img.pixel(x, y));
                 ASSERT_TRUE(c == rgbOnly(kLiquid) || c == rgbOnly(kBack) || c == rgbOnly(kGlass) ||
                             c == rgbOnly(kSurface))
                     << x << "," << y << " " << hex(c);
@@ -143,11 +143,12 @@ TEST(VesselPicture, PixelsAtScaleOne) {
 
 TEST(VesselPicture, RedrawingTheStirredLiquidChangesOnlyTheLiquid) {
     Model m;
-    const QImage before = m.core.CajaPicture.image().copy();
+    const Image before = m.core.CajaPicture.image();
     m.core.LiquidB = 150;
     m.core.RedrawLiquid();
-    const QImage& after = m.core.CajaPicture.image();
-    ASSERT_EQ(after.size(), before.size());
+    const Image& after = m.core.CajaPicture.image();
+    ASSERT_EQ(after.width(), before.width());
+    ASSERT_EQ(after.height(), before.height());
 
     EXPECT_EQ(m.at(3650, 6500), rgbOnly(kStirred)) << "column";
     EXPECT_EQ(m.at(3650, 8490), rgbOnly(kStirred)) << "base";
@@ -157,7 +158,7 @@ TEST(VesselPicture, RedrawingTheStirredLiquidChangesOnlyTheLiquid) {
     int changed = 0;
     for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width(); ++x) {
-            const QRgb b = rgbOnly(before.pixel(x, y)), a = rgbOnly(after.pixel(x, y));
+            const Rgb b = rgbOnly(before.pixel(x, y)), a = rgbOnly(after.pixel(x, y));
             if (b == rgbOnly(kLiquid)) {
                 ASSERT_EQ(a, rgbOnly(kStirred)) << x << "," << y;
                 ++changed;
@@ -175,9 +176,9 @@ TEST(VesselPicture, RedrawingTheStirredLiquidChangesOnlyTheLiquid) {
 
 TEST(VesselPicture, DrawingTheVesselErasesOtherDrawingButNotTheCircles) {
     Model m;
-    const QImage clean = m.core.CajaPicture.image().copy();
+    const Image clean = m.core.CajaPicture.image();
     m.core.CajaPicture.setLineWidth(3);
-    m.core.CajaPicture.line(100, 1000, 7000, 1000, qRgb(255, 0, 0));
+    m.core.CajaPicture.line(100, 1000, 7000, 1000, rgb(255, 0, 0));
     m.core.Cercle[0].visible = true;
     m.core.Cercle[0].left = 2000;
     m.core.DrawVessel();

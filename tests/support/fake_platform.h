@@ -1,7 +1,9 @@
 #pragma once
 // A port that records every call and answers from its fields, for tests.
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,9 @@ struct FakePlatform : Platform {
     bool startOk = true;
     std::string startError = "No such file or directory";
     std::vector<std::string> started;
+    /// The pictures there are, by relative path; any other is missing.
+    std::map<std::string, Image> pictures;
+    std::vector<std::string> pictureLoads;
     bool deleteOk = true;
     std::vector<std::string> deleted;
     int endCalls = 0;
@@ -88,6 +93,12 @@ struct FakePlatform : Platform {
         started.push_back(p);
         if (!startOk) error = startError;
         return startOk;
+    }
+    std::optional<Image> loadPicture(const std::string& p) override {
+        pictureLoads.push_back(p);
+        auto it = pictures.find(p);
+        if (it == pictures.end()) return std::nullopt;
+        return it->second;
     }
     bool deleteFile(const std::string& p) override {
         deleted.push_back(p);

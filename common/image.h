@@ -1,0 +1,58 @@
+#pragma once
+// A picture in memory: rows of 0xAARRGGBB words, top row first, with no
+// padding between rows. The window layer shows it without copying it.
+#include <cstdint>
+#include <vector>
+
+#include "common/colour.h"
+
+class Image {
+  public:
+    /// The null picture: no pixels.
+    Image();
+    /// A picture of width x height pixels, all of colour `fill`.
+    Image(int width, int height, Rgb fill = 0xff000000u);
+    Image(const Image& other);
+    Image(Image&& other) noexcept;
+    Image& operator=(const Image& other);
+    Image& operator=(Image&& other) noexcept;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isNull() const { return pixels_.empty(); }
+
+    /// Device pixels per screen pixel the picture was made for (2 on a 200 %
+    /// screen); 1 unless set.
+    double pixelRatio() const { return ratio_; }
+    void setPixelRatio(double ratio) { ratio_ = ratio; }
+
+    Rgb pixel(int x, int y) const { return pixels_[index(x, y)]; }
+    void setPixel(int x, int y, Rgb c) { pixels_[index(x, y)] = c; }
+    Rgb* row(int y) { return pixels_.data() + index(0, y); }
+    const Rgb* row(int y) const { return pixels_.data() + index(0, y); }
+    const Rgb* data() const { return pixels_.data(); }
+    Rgb* data() { return pixels_.data(); }
+    void fill(Rgb c);
+
+    /// Tells pictures apart cheaply: a new number whenever the object gets
+    /// another picture (made, copied or assigned), the same while it is only
+    /// drawn on.
+    std::uint64_t key() const { return key_; }
+
+    /// Same size and same pixels.
+    friend bool operator==(const Image& a, const Image& b) {
+        return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
+    }
+
+  private:
+    static std::uint64_t nextKey();
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(x);
+    }
+
+    int width_ = 0, height_ = 0;
+    double ratio_ = 1;
+    std::vector<Rgb> pixels_;
+    std::uint64_t key_;
+};
