@@ -51,6 +51,8 @@ OptimBoles::OptimBoles(Velkano& app)
     punts.fontSize = 18;
     punts.fore = rgb(0, 0, 255);
     controls.add(punts);
+    on(FormEvent::Timer, "tmrRelloOptim", [this] { tmrRelloOptim_Timer(); });
+    checkHandlers();
 }
 
 void OptimBoles::Form_Load() {
@@ -102,10 +104,6 @@ void OptimBoles::tmrRelloOptim_Timer() {
     }
     gas.StepGas();
     TickCount = static_cast<int16_t>(TickCount + 1);
-}
-
-void OptimBoles::onTimer(const std::string& n) {
-    if (n == "tmrRelloOptim") tmrRelloOptim_Timer();
 }
 
 const ShapeArray* OptimBoles::shapesOf(const std::string& n) const {

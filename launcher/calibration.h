@@ -26,7 +26,6 @@ class OptimBoles : public LauncherWindow {
     void Form_Load();
     void tmrRelloOptim_Timer();
 
-    void onTimer(const std::string& n) override;
     const ShapeArray* shapesOf(const std::string& n) const override;
 
   private:

@@ -111,19 +111,19 @@ FrmMenu::FrmMenu(Velkano& app)
     caja.hasBack = true;
     caja.accessibleName = launcher_texts::AccGas;
     caja.accessibleDescription = launcher_texts::AccGasDescription;
+    caja.border = true;
     controls.add(caja);
-    border["Caja"] = true;
     pointers["Caja"] = Pointer::Cross;
     Control sobre = box("picSobre", 5550, 0, 6015, 9015);
     sobre.accessibleName = launcher_texts::AccSobre;
     sobre.accessibleDescription = launcher_texts::PanelSobreText;
+    sobre.border = true;
     controls.add(sobre);
-    border["picSobre"] = true;
     Control recom = box("picRecom", 3550, 0, 4455, 9200);
     recom.accessibleName = launcher_texts::AccRecom;
     recom.accessibleDescription = launcher_texts::PanelRecomText;
+    recom.border = true;
     controls.add(recom);
-    border["picRecom"] = true;
     Control closeSobre = tancar("cmdSobre", 10300, 8520);
     closeSobre.accessibleName = launcher_texts::AccCloseSobre;
     controls.add(closeSobre);
@@ -136,6 +136,29 @@ FrmMenu::FrmMenu(Velkano& app)
                         item("OpcionsSortir", launcher_texts::Sortir)};
     menus = {opcions, item("ModelP", ""), item("FinRecom", launcher_texts::Recomanacions),
              item("mnuAutor", launcher_texts::Sobre)};
+
+    using H = void (FrmMenu::*)();
+    static const std::pair<FormEvent, std::pair<const char*, H>> handlers[] = {
+        {FormEvent::Click, {"lblSubtitol", &FrmMenu::lblSubtitol_Click}},
+        {FormEvent::Click, {"lblFi", &FrmMenu::lblFi_Click}},
+        {FormEvent::Click, {"cmdSobre", &FrmMenu::cmdSobre_Click}},
+        {FormEvent::Click, {"cmdRecom", &FrmMenu::cmdRecom_Click}},
+        {FormEvent::MouseMove, {"", &FrmMenu::Form_MouseMove}},
+        {FormEvent::MouseMove, {"Caja", &FrmMenu::Caja_MouseMove}},
+        {FormEvent::MouseMove, {"lblSubtitol", &FrmMenu::lblSubtitol_MouseMove}},
+        {FormEvent::MouseMove, {"lblFi", &FrmMenu::lblFi_MouseMove}},
+        {FormEvent::Menu, {"OpcionsMinim", &FrmMenu::OpcionsMinim_Click}},
+        {FormEvent::Menu, {"OpcionsSortir", &FrmMenu::OpcionsSortir_Click}},
+        {FormEvent::Menu, {"ModelP", &FrmMenu::ModelP_Click}},
+        {FormEvent::Menu, {"FinRecom", &FrmMenu::FinRecom_Click}},
+        {FormEvent::Menu, {"mnuAutor", &FrmMenu::mnuAutor_Click}},
+        {FormEvent::Timer, {"tmrRellotge", &FrmMenu::tmrRellotge_Timer}},
+    };
+    for (const auto& [event, entry] : handlers) {
+        const H h = entry.second;
+        on(event, entry.first, [this, h] { (this->*h)(); });
+    }
+    checkHandlers();
 }
 
 void FrmMenu::LoadPicture(Image& into, const std::string& relativePath) {
@@ -249,8 +272,8 @@ void FrmMenu::ScaleControls() {
 }
 
 void FrmMenu::ClearHighlight() {
-    border["lblSubtitol"] = false;
-    border["lblFi"] = false;
+    ctl("lblSubtitol").border = false;
+    ctl("lblFi").border = false;
 }
 
 void FrmMenu::StartModel() {
@@ -284,12 +307,12 @@ void FrmMenu::ExitProgram() {
 void FrmMenu::Form_MouseMove() { ClearHighlight(); }
 void FrmMenu::Caja_MouseMove() { tmrRellotge.enabled = true; }
 void FrmMenu::lblSubtitol_MouseMove() {
-    border["lblSubtitol"] = true;
+    ctl("lblSubtitol").border = true;
     app_.SetAppPointer(Pointer::Custom);
 }
 void FrmMenu::lblFi_MouseMove() {
     ClearHighlight();
-    border["lblFi"] = true;
+    ctl("lblFi").border = true;
 }
 void FrmMenu::lblSubtitol_Click() { StartModel(); }
 void FrmMenu::lblFi_Click() { ExitProgram(); }
@@ -301,7 +324,7 @@ void FrmMenu::cmdRecom_Click() {
     ctl("picRecom").visible = false;
     ctl("cmdRecom").visible = false;
 }
-void FrmMenu::OpcionsMinim_Click() { ++minimizeRequests; }
+void FrmMenu::OpcionsMinim_Click() { post({FormCommand::Minimize, ""}); }
 void FrmMenu::OpcionsSortir_Click() { ExitProgram(); }
 void FrmMenu::ModelP_Click() { StartModel(); }
 void FrmMenu::FinRecom_Click() {
@@ -317,45 +340,6 @@ void FrmMenu::mnuAutor_Click() {
     ctl("picSobre").visible = true;
 }
 void FrmMenu::tmrRellotge_Timer() { gas.StepGas(); }
-
-void FrmMenu::onClick(const std::string& n) {
-    if (n == "lblSubtitol")
-        lblSubtitol_Click();
-    else if (n == "lblFi")
-        lblFi_Click();
-    else if (n == "cmdSobre")
-        cmdSobre_Click();
-    else if (n == "cmdRecom")
-        cmdRecom_Click();
-}
-
-void FrmMenu::onMouseMove(const std::string& n) {
-    if (n.empty())
-        Form_MouseMove();
-    else if (n == "Caja")
-        Caja_MouseMove();
-    else if (n == "lblSubtitol")
-        lblSubtitol_MouseMove();
-    else if (n == "lblFi")
-        lblFi_MouseMove();
-}
-
-void FrmMenu::onMenu(const std::string& n) {
-    if (n == "OpcionsMinim")
-        OpcionsMinim_Click();
-    else if (n == "OpcionsSortir")
-        OpcionsSortir_Click();
-    else if (n == "ModelP")
-        ModelP_Click();
-    else if (n == "FinRecom")
-        FinRecom_Click();
-    else if (n == "mnuAutor")
-        mnuAutor_Click();
-}
-
-void FrmMenu::onTimer(const std::string& n) {
-    if (n == "tmrRellotge") tmrRellotge_Timer();
-}
 
 bool FrmMenu::onCloseRequest() {
     // Closed by the desktop: leave as "Sortir" does, so the file goes too.

@@ -50,10 +50,6 @@ class FrmMenu : public LauncherWindow {
     void mnuAutor_Click();
     void tmrRellotge_Timer();
 
-    void onClick(const std::string& n) override;
-    void onMouseMove(const std::string& n) override;
-    void onMenu(const std::string& n) override;
-    void onTimer(const std::string& n) override;
     bool onCloseRequest() override;
     const ShapeArray* shapesOf(const std::string& n) const override;
     const Image* pictureOf(const std::string& n) const override;

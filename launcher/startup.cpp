@@ -27,6 +27,8 @@ ControlPantalla::ControlPantalla(Velkano& app) : LauncherWindow("ControlPantalla
     ctl("Label1").top = 1200;
     ctl("Label2").left = 1200;
     ctl("Label2").top = 2400;
+    on(FormEvent::Timer, "Timer1", [this] { Timer1_Timer(); });
+    checkHandlers();
 }
 
 void ControlPantalla::Form_Load() {
@@ -49,8 +51,4 @@ void ControlPantalla::Timer1_Timer() {
     app_.Show(app_.optimBoles);
     visible = false;
     closed = true;
-}
-
-void ControlPantalla::onTimer(const std::string& n) {
-    if (n == "Timer1") Timer1_Timer();
 }

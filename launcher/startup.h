@@ -17,8 +17,6 @@ class ControlPantalla : public LauncherWindow {
     /// calibration window.
     void Timer1_Timer();
 
-    void onTimer(const std::string& n) override;
-
   private:
     Velkano& app_;
 };

@@ -9,6 +9,7 @@
 
 #include "common/colour.h"
 #include "common/controls.h"
+#include "common/form.h"
 #include "common/image.h"
 
 class ShapeArray;
@@ -25,13 +26,12 @@ using TextMeasure = TextSize (*)(const Control&);
 /// A rough measure for use without a display: 0.55 em per character.
 TextSize estimateText(const Control& c);
 
-class LauncherWindow {
+class LauncherWindow : public Form {
   public:
     explicit LauncherWindow(std::string name) : name(std::move(name)) {}
     virtual ~LauncherWindow() = default;
 
     std::string name;
-    std::string caption;
     Rgb back = rgb(255, 255, 255);
     Rgb fore = rgb(0, 0, 0);
     const Image* backImage = nullptr;  ///< drawn at its own size from the top-left
@@ -43,36 +43,27 @@ class LauncherWindow {
     bool controlBox = false;  ///< system menu and the close/min/max buttons
     bool movable = true;
     bool maximized = false;
-    int minimizeRequests = 0;  ///< bumped by each request to minimize
     float outerWidth = 0;      ///< the window's outer width in twips (set by the view)
     float outerHeight = 0;     ///< and its outer height
     std::string font = "MS Sans Serif";
     float fontSize = 8.25f;
     bool fontBold = false;
 
-    ControlSet controls;
-    std::vector<MenuItem> menus;
-    std::map<std::string, bool> border;       ///< controls with a single-line border now
     std::map<std::string, Pointer> pointers;  ///< controls with their own pointer
-    std::map<std::string, TimerState*> timers;
 
     /// How the view measures text (labels sized to their text).
     TextMeasure measure = &estimateText;
 
     Control& ctl(const std::string& n) { return controls[n]; }
-    /// Whether control `n` shows its single-line border now.
-    bool hasBorder(const std::string& n) const {
-        auto b = border.find(n);
-        return b != border.end() && b->second;
-    }
     /// Sizes an auto-sized label to its caption.
     void fitLabel(const std::string& n);
 
-    // Events, by the name of the control (the window itself is "").
-    virtual void onClick(const std::string&) {}
-    virtual void onMouseMove(const std::string&) {}
-    virtual void onMenu(const std::string&) {}
-    virtual void onTimer(const std::string&) {}
+    // Events, by the name of the control (the window itself is ""); an
+    // event without a handler does nothing.
+    void onClick(const std::string& n) { handle(FormEvent::Click, n); }
+    void onMouseMove(const std::string& n) { handle(FormEvent::MouseMove, n); }
+    void onMenu(const std::string& n) { handle(FormEvent::Menu, n); }
+    void onTimer(const std::string& n) { handle(FormEvent::Timer, n); }
     /// The platform asks the window to close (it offers no close button of
     /// its own); false keeps it open.
     virtual bool onCloseRequest() { return false; }

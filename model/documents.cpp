@@ -88,14 +88,14 @@ void Tulvenes::ArxiuSortir_Click() { port.endProgram(); }
 
 void Tulvenes::mnuAjuda_Click() {
     if (help.open) {
-        ++help.raiseRequests;
+        post({FormCommand::BringToFront, kHelpWindow});
         return;
     }
     // A fresh window: its place, size and text as loaded, whatever the pupil
     // typed into the previous one.
     const double s = ScaleFactor;
     help.open = true;
-    ++help.generation;
+    post({FormCommand::Open, kHelpWindow});
     help.left = num::F(s * 10250);
     help.top = num::F(s * 460);
     help.height = num::F(s * 10580);

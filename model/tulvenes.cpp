@@ -2,10 +2,17 @@
 // clicks to their handlers.
 #include "model/tulvenes.h"
 
-#include <map>
 #include <stdexcept>
+#include <utility>
 
-Tulvenes::Tulvenes(Platform& p, Random& r) : port(p), rnd(r) { BuildDesign(); }
+Tulvenes::Tulvenes(Platform& p, Random& r) : port(p), rnd(r) {
+    BuildDesign();
+    timers = {{"tmrRellotge", &tmrRellotge}, {"Crono", &Crono}};
+    RegisterHandlers();
+    // A handler whose item or control is misnamed fails here, not when the
+    // pupil first reaches it.
+    checkHandlers();
+}
 
 MenuItem& Tulvenes::menu(const std::string& name) {
     MenuItem* item = findMenuItem(menus, name);
@@ -13,12 +20,9 @@ MenuItem& Tulvenes::menu(const std::string& name) {
     return *item;
 }
 
-namespace {
-
-using Handler = void (Tulvenes::*)();
-
-const std::map<std::string, Handler>& menuHandlers() {
-    static const std::map<std::string, Handler> handlers = {
+void Tulvenes::RegisterHandlers() {
+    using H = void (Tulvenes::*)();
+    static const std::pair<const char*, H> menuHandlers[] = {
         {"ArxiuText", &Tulvenes::ArxiuText_Click},
         {"ArxiuInformExem", &Tulvenes::ArxiuInformExem_Click},
         {"ArxiuInformFitxa", &Tulvenes::ArxiuInformFitxa_Click},
@@ -51,8 +55,20 @@ const std::map<std::string, Handler>& menuHandlers() {
         {"FinGuia", &Tulvenes::FinGuia_Click},
         {"mnuAjuda", &Tulvenes::mnuAjuda_Click},
     };
-    return handlers;
+    static const std::pair<const char*, H> buttonHandlers[] = {
+        {"cmdIniciCrono", &Tulvenes::cmdIniciCrono_Click},
+        {"cmdTancarCrono", &Tulvenes::cmdTancarCrono_Click},
+    };
+    static const std::pair<const char*, H> timerHandlers[] = {
+        {"tmrRellotge", &Tulvenes::tmrRellotge_Timer},
+        {"Crono", &Tulvenes::Crono_Timer},
+    };
+    for (auto [name, h] : menuHandlers) on(FormEvent::Menu, name, [this, h] { (this->*h)(); });
+    for (auto [name, h] : buttonHandlers) on(FormEvent::Click, name, [this, h] { (this->*h)(); });
+    for (auto [name, h] : timerHandlers) on(FormEvent::Timer, name, [this, h] { (this->*h)(); });
 }
+
+namespace {
 
 // The chain of items from a top-level menu down to the named item.
 bool findPath(const std::vector<MenuItem>& items, const std::string& name,
@@ -76,24 +92,16 @@ bool Tulvenes::menuReachable(const std::string& name) const {
 }
 
 bool Tulvenes::onMenu(const std::string& name) {
-    const auto& handlers = menuHandlers();
-    auto it = handlers.find(name);
-    if (it == handlers.end() || !findMenuItem(menus, name)) return false;
+    if (!handles(FormEvent::Menu, name) || !findMenuItem(menus, name)) return false;
     // A disabled item, or one inside a disabled menu, cannot be chosen, not
     // even by its shortcut.
-    if (menuReachable(name)) (this->*(it->second))();
+    if (menuReachable(name)) handle(FormEvent::Menu, name);
     return true;
 }
 
 bool Tulvenes::onButton(const std::string& name) {
-    Handler h = nullptr;
-    if (name == "cmdIniciCrono")
-        h = &Tulvenes::cmdIniciCrono_Click;
-    else if (name == "cmdTancarCrono")
-        h = &Tulvenes::cmdTancarCrono_Click;
-    else
-        return false;
+    if (!handles(FormEvent::Click, name)) return false;
     if (controls.has(name) && !controls[name].enabled) return true;
-    (this->*h)();
+    handle(FormEvent::Click, name);
     return true;
 }

@@ -11,6 +11,7 @@
 
 #include "common/canvas.h"
 #include "common/controls.h"
+#include "common/form.h"
 #include "common/platform.h"
 #include "common/random.h"
 #include "common/shapearray.h"
@@ -19,18 +20,20 @@
 #include "model/texts.h"
 #include "model/vessel.h"
 
-/// The help window's state (a separate window without owner).
+/// The help window's name in the commands the main window leaves for it.
+inline constexpr const char* kHelpWindow = "frmAjuda";
+
+/// The help window's state (a separate window without owner). Opening it
+/// afresh and bringing it forward are commands for kHelpWindow.
 struct HelpWindowState {
     bool open = false;
-    int raiseRequests = 0;  ///< bumped when an open window must come forward
-    int generation = 0;     ///< bumped each time a fresh window is opened
     float left = 0, top = 0, width = 0, height = 0;  ///< twips
     float textWidth = 0, textHeight = 0;              ///< the text box, twips
     float fontSize = 10;
     std::string text;
 };
 
-class Tulvenes : public ModelCommon {
+class Tulvenes : public ModelCommon, public Form {
 public:
     Tulvenes(Platform& port, Random& rnd);
 
@@ -87,12 +90,10 @@ public:
     bool WordSel = false;  ///< the application's selection is in hand
 
     // ---- Controls as data -------------------------------------------------
-    std::string caption;           ///< the window's caption
+    // The caption, controls, menus and timers are the Form's.
     Rgb windowBack = rgb(255, 255, 255);
     float windowFontSize = 8.25f;
     bool maximized = false;
-    ControlSet controls;           ///< labels, frames, text boxes, bars, buttons, boxes
-    std::vector<MenuItem> menus;   ///< the menu bar, left to right
     TimerState tmrRellotge{1, true};
     TimerState Crono{100, false};
     Canvas CajaPicture;            ///< the persistent picture of Caja
@@ -315,6 +316,8 @@ public:
     std::string CajaDescription() const;
 
     // ---- Dispatch (tulvenes.cpp) --------------------------------------------
+    /// Registers the handler of every menu item, button and timer.
+    void RegisterHandlers();
     /// Runs the click handler of the menu item with this name, when it is
     /// enabled together with every menu above it. False for an unknown name.
     bool onMenu(const std::string& name);

@@ -1,7 +1,5 @@
 #include "launcher/ui/view.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -23,16 +21,6 @@ namespace {
 
 QColor colour(QRgb c) { return QColor::fromRgb(c); }
 
-QFont fontOf(const Control& c) {
-    QFont f(QString::fromStdString(c.font));
-    f.setPointSizeF(c.fontSize);
-    f.setBold(c.bold);
-    f.setItalic(c.italic);
-    // Where the heavy family is missing, its fallback keeps the weight.
-    if (c.font.find("Black") != std::string::npos) f.setWeight(QFont::Black);
-    return f;
-}
-
 Qt::CursorShape cursorOf(Pointer p) {
     switch (p) {
         case Pointer::Cross:
@@ -47,60 +35,19 @@ Qt::CursorShape cursorOf(Pointer p) {
     }
 }
 
-/// What every control widget does with the mouse: it reports moves and clicks
-/// to the core under its own name and keeps them from reaching the window.
-template <class Base>
-class Forwarding : public Base {
-  public:
-    Forwarding(QWidget* parent, LauncherView& view, LauncherWindow& core, std::string name)
-        : Base(parent), view_(view), core_(core), name_(std::move(name)) {
-        this->setMouseTracking(true);
-    }
-
-  protected:
-    /// The single-line border over the widget's edge, while the core shows it.
-    void paintBorder(QPainter& p, const QColor& colour) {
-        if (!core_.hasBorder(name_)) return;
-        p.setPen(colour);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(this->rect().adjusted(0, 0, -1, -1));
-    }
-
-    void mouseMoveEvent(QMouseEvent* e) override {
-        view_.event([&] { core_.onMouseMove(name_); });
-        e->accept();
-    }
-    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        e->accept();
-        if (e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint()))
-            view_.event([&] { core_.onClick(name_); });
-    }
-
-    LauncherView& view_;
-    LauncherWindow& core_;
-    std::string name_;
-};
-
-/// A label; its single-line border is drawn over its edge, so showing and
-/// hiding the border never moves the text.
-class LabelWidget : public Forwarding<QLabel> {
-  public:
-    using Forwarding::Forwarding;
-
-  protected:
-    void paintEvent(QPaintEvent* e) override {
-        QLabel::paintEvent(e);
-        QPainter p(this);
-        paintBorder(p, palette().color(QPalette::WindowText));
-    }
-};
+/// Reports an event of a control to the core through the view.
+MouseReporting<QWidget>::Report reporter(LauncherView& view, LauncherWindow& core) {
+    return [&view, &core](FormEvent e, const std::string& name) {
+        view.event([&] { core.handle(e, name); });
+    };
+}
 
 /// A picture box: its background, its picture, its circles (composed in the
 /// screen's own pixels), and a single-line border when it has one.
-class BoxWidget : public Forwarding<QWidget> {
+class BoxWidget : public MouseReporting<PictureWidget> {
   public:
-    using Forwarding::Forwarding;
+    BoxWidget(QWidget* parent, LauncherView& view, LauncherWindow& core, std::string name)
+        : MouseReporting(parent, reporter(view, core), std::move(name)), core_(core) {}
 
     /// Brings the circles in line with the core and repaints what changed;
     /// a box without circles repaints when its picture is another.
@@ -141,7 +88,7 @@ class BoxWidget : public Forwarding<QWidget> {
                 }
             }
         }
-        paintBorder(p, Qt::black);
+        if (c.border) paintBorder(*this, p, Qt::black);
     }
 
   private:
@@ -155,6 +102,7 @@ class BoxWidget : public Forwarding<QWidget> {
         return frame_.sync(c.back, nullptr, false, *core_.shapesOf(name_), kTwipsPerPixel);
     }
 
+    LauncherWindow& core_;
     ShapeBoxFrame frame_;
     qint64 pictureShown_ = -1;
 };
@@ -162,9 +110,10 @@ class BoxWidget : public Forwarding<QWidget> {
 /// The window's own surface: its colour and background image, drawn for the
 /// window's size where the window can; mouse moves over it belong to the
 /// window.
-class Surface : public Forwarding<QWidget> {
+class Surface : public MouseReporting<QWidget> {
   public:
-    using Forwarding::Forwarding;
+    Surface(QWidget* parent, LauncherView& view, LauncherWindow& core)
+        : MouseReporting(parent, reporter(view, core), ""), core_(core) {}
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -180,24 +129,14 @@ class Surface : public Forwarding<QWidget> {
     }
 
   private:
+    LauncherWindow& core_;
     Image sized_;
 };
-
-/// Holds a window's controls where the scaled layout lies, centred in the
-/// window; it draws nothing, and the mouse over it is over the window.
-using LayoutArea = Forwarding<QWidget>;
-
-/// The picture boxes are pictures for a screen reader, not empty fillers.
-QAccessibleInterface* accessibleFactory(const QString&, QObject* object) {
-    if (auto* box = dynamic_cast<BoxWidget*>(object))
-        return new QAccessibleWidget(box, QAccessible::Graphic);
-    return nullptr;
-}
 
 }  // namespace
 
 TextSize measureWithQt(const Control& c) {
-    QFontMetricsF fm(fontOf(c));
+    QFontMetricsF fm(formFont(c.font, c.fontSize, c.bold, c.italic));
     const QString t = QString::fromStdString(c.text);
     // A pixel of margin on each side, as a label sized to its text keeps.
     return {float((fm.horizontalAdvance(t) + 2) * kTwipsPerPixel),
@@ -209,58 +148,26 @@ WindowView::WindowView(LauncherView& view, LauncherWindow& w)
     Qt::WindowFlags flags = Qt::Window;
     if (!core.controlBox) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     setWindowFlags(flags);
-    setWindowTitle(QString::fromStdString(core.caption));
-    QFont wf(QString::fromStdString(core.font));
-    wf.setPointSizeF(core.fontSize);
-    wf.setBold(core.fontBold);
-    setFont(wf);
+    setFont(formFont(core.font, core.fontSize, core.fontBold, false));
 
-    surface_ = new Surface(this, view, core, "");
+    surface_ = new Surface(this, view, core);
     setCentralWidget(surface_);
-    layout_ = new LayoutArea(surface_, view, core, "");
-    for (const Control& c : core.controls.all()) {
-        QWidget* wdg = nullptr;
-        switch (c.kind) {
-            case ControlKind::Label:
-                wdg = new LabelWidget(layout_, view, core, c.name);
-                break;
-            case ControlKind::Button: {
-                auto* b = new QPushButton(layout_);
-                const std::string n = c.name;
-                QObject::connect(b, &QPushButton::clicked,
-                                 [this, n] { view_.event([&] { core.onClick(n); }); });
-                wdg = b;
-                break;
-            }
-            case ControlKind::Shape:
-                wdg = new QWidget(layout_);
-                wdg->setAttribute(Qt::WA_TransparentForMouseEvents);
-                wdg->setAutoFillBackground(true);
-                break;
-            default:
-                wdg = new BoxWidget(layout_, view, core, c.name);
-                break;
-        }
-        wdg->setObjectName(QString::fromStdString(c.name));
-        auto p = core.pointers.find(c.name);
-        if (p != core.pointers.end()) wdg->setCursor(cursorOf(p->second));
-        widgets_[c.name] = wdg;
-    }
-    // Buttons lie in front of the other controls.
-    for (auto& [n, wdg] : widgets_)
-        if (qobject_cast<QPushButton*>(wdg)) wdg->raise();
-    buildMenus();
-    for (auto& [n, t] : core.timers) {
-        auto timer = std::make_unique<QTimer>();
-        const std::string name = n;
-        QObject::connect(timer.get(), &QTimer::timeout, [this, name] {
-            // A tick still queued for a timer the core has stopped (while a
-            // message box waits, say) is dropped.
-            if (!core.timers[name]->enabled) return;
-            view_.event([&] { core.onTimer(name); });
-        });
-        timers_[n] = std::move(timer);
-    }
+    // Holds the controls where the scaled layout lies, centred in the window;
+    // it draws nothing, and the mouse over it is over the window.
+    layout_ = new MouseReporting<QWidget>(surface_, reporter(view, core), "");
+    FormViewHooks hooks;
+    hooks.makeWidget = [this](const Control& c, QWidget* parent) -> QWidget* {
+        if (c.kind != ControlKind::PictureBox) return nullptr;
+        return new BoxWidget(parent, view_, core, c.name);
+    };
+    hooks.event = reporter(view, core);
+    hooks.labelsReportMouse = true;
+    // The core measures its labels: it places one after another.
+    hooks.labelsSizedByForm = true;
+    form_ = new FormView(core, *this, layout_, std::move(hooks));
+    for (const auto& [name, pointer] : core.pointers)
+        if (QWidget* wdg = widgetOf(name)) wdg->setCursor(cursorOf(pointer));
+    form_->orderFocusChain();
 }
 
 void WindowView::moveEvent(QMoveEvent* e) {
@@ -319,111 +226,11 @@ void WindowView::closeEvent(QCloseEvent* e) {
         e->ignore();
 }
 
-void WindowView::buildMenus() {
-    if (core.menus.empty()) return;
-    useClearAccessKeys(menuBar());
-    for (const MenuItem& m : core.menus) {
-        if (m.children.empty()) {
-            QAction* a = menuBar()->addAction(QString::fromStdString(m.caption));
-            const std::string n = m.name;
-            QObject::connect(a, &QAction::triggered,
-                             [this, n] { view_.event([&] { core.onMenu(n); }); });
-            actions_[m.name] = a;
-        } else {
-            QMenu* sub = menuBar()->addMenu(QString::fromStdString(m.caption));
-            actions_[m.name] = sub->menuAction();
-            addMenuItems(sub, m.children);
-        }
-    }
-}
-
-void WindowView::addMenuItems(QMenu* into, const std::vector<MenuItem>& items) {
-    for (const MenuItem& m : items) {
-        if (!m.children.empty()) {
-            QMenu* sub = into->addMenu(QString::fromStdString(m.caption));
-            actions_[m.name] = sub->menuAction();
-            addMenuItems(sub, m.children);
-            continue;
-        }
-        QAction* a = into->addAction(QString::fromStdString(m.caption));
-        const std::string n = m.name;
-        QObject::connect(a, &QAction::triggered,
-                         [this, n] { view_.event([&] { core.onMenu(n); }); });
-        actions_[m.name] = a;
-    }
-}
-
-void WindowView::syncMenus(const std::vector<MenuItem>& items) {
-    for (const MenuItem& m : items) {
-        if (QAction* a = actionOf(m.name)) {
-            const QString t = QString::fromStdString(m.caption);
-            if (a->text() != t) a->setText(t);
-            if (a->isEnabled() != m.enabled) a->setEnabled(m.enabled);
-            if (a->isVisible() != m.visible) a->setVisible(m.visible);
-        }
-        syncMenus(m.children);
-    }
-}
-
-QWidget* WindowView::widgetOf(const std::string& name) const {
-    auto it = widgets_.find(name);
-    return it == widgets_.end() ? nullptr : it->second;
-}
-
-QAction* WindowView::actionOf(const std::string& name) const {
-    auto it = actions_.find(name);
-    return it == actions_.end() ? nullptr : it->second;
-}
-
 void WindowView::sync() {
-    const QString title = QString::fromStdString(core.caption);
-    if (windowTitle() != title) setWindowTitle(title);
-
-    for (const Control& c : core.controls.all()) {
-        QWidget* w = widgetOf(c.name);
-        if (!w) continue;
-        Applied& a = applied_[c.name];
-        const bool border = core.hasBorder(c.name);
-        const bool changed = a.first || a.c.left != c.left || a.c.top != c.top ||
-                             a.c.width != c.width || a.c.height != c.height;
-        if (changed) w->setGeometry(twipsToPx(c.left), twipsToPx(c.top), twipsToPx(c.width), twipsToPx(c.height));
-        if (a.first || a.c.font != c.font || a.c.fontSize != c.fontSize || a.c.bold != c.bold ||
-            a.c.italic != c.italic)
-            w->setFont(fontOf(c));
-        if (a.first || a.c.fore != c.fore || a.c.back != c.back || a.c.hasBack != c.hasBack) {
-            QPalette pal = w->palette();
-            pal.setColor(QPalette::WindowText, colour(c.fore));
-            pal.setColor(QPalette::ButtonText, colour(c.fore));
-            if (c.hasBack) pal.setColor(QPalette::Window, colour(c.back));
-            w->setPalette(pal);
-            if (c.kind == ControlKind::Label) w->setAutoFillBackground(c.hasBack);
-        }
-        if (a.first || a.c.text != c.text) {
-            const QString t = QString::fromStdString(c.text);
-            if (auto* l = qobject_cast<QLabel*>(w))
-                l->setText(t);
-            else if (auto* pb = qobject_cast<QPushButton*>(w))
-                pb->setText(t);
-        }
-        if (a.first || a.border != border) w->update();
-        if (a.first || a.c.accessibleName != c.accessibleName)
-            w->setAccessibleName(QString::fromStdString(c.accessibleName));
-        if (a.first || a.c.accessibleDescription != c.accessibleDescription)
-            w->setAccessibleDescription(QString::fromStdString(c.accessibleDescription));
-        if (w->isVisibleTo(surface_) != c.visible) w->setVisible(c.visible);
-        if (auto* box = dynamic_cast<BoxWidget*>(w); box && c.visible) box->syncContents();
-        a.c = c;
-        a.border = border;
-        a.first = false;
-    }
-    syncMenus(core.menus);
-
-    for (auto& [n, t] : core.timers) {
-        QTimer& qt = *timers_[n];
-        if (qt.interval() != t->interval) qt.setInterval(t->interval);
-        if (t->enabled && !qt.isActive()) qt.start();
-        if (!t->enabled && qt.isActive()) qt.stop();
-    }
+    form_->sync();
+    for (const Control& c : core.controls.all())
+        if (auto* box = dynamic_cast<BoxWidget*>(widgetOf(c.name)); box && c.visible)
+            box->syncContents();
 
     if (core.visible && !core.closed && !shown_) {
         shown_ = true;
@@ -442,9 +249,12 @@ void WindowView::sync() {
         shown_ = false;
         hide();
     }
-    if (core.minimizeRequests != minimizeSeen_) {
-        minimizeSeen_ = core.minimizeRequests;
-        showMinimized();
+    for (const FormCommand& c : core.takeCommands()) {
+        if (c.kind == FormCommand::Minimize) showMinimized();
+        if (c.kind == FormCommand::BringToFront) {
+            raise();
+            activateWindow();
+        }
     }
     if (shown_) {
         core.outerWidth = float(frameGeometry().width() * kTwipsPerPixel);
@@ -453,11 +263,6 @@ void WindowView::sync() {
 }
 
 LauncherView::LauncherView(Velkano& a) : app(a) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
     for (LauncherWindow* w : app.windows()) {
         w->measure = &measureWithQt;
         windows_.push_back(std::make_unique<WindowView>(*this, *w));

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/formview.h"
 #include "common/ui/twips.h"
 #include "launcher/velkano.h"
 
-class QMenu;
 class QAction;
 
 /// Measures a label's caption in its font, in twips.
@@ -28,8 +28,8 @@ class WindowView : public QMainWindow {
     LauncherWindow& core;
     /// Brings widgets, menus and timers in line with the core.
     void sync();
-    QWidget* widgetOf(const std::string& name) const;
-    QAction* actionOf(const std::string& name) const;
+    QWidget* widgetOf(const std::string& name) const { return form_->widget(name); }
+    QAction* actionOf(const std::string& name) const { return form_->action(name); }
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -39,30 +39,17 @@ class WindowView : public QMainWindow {
     void changeEvent(QEvent* e) override;
 
   private:
-    void buildMenus();
-    void addMenuItems(QMenu* into, const std::vector<MenuItem>& items);
-    void syncMenus(const std::vector<MenuItem>& items);
     /// Centres the scaled layout of a maximized window in it.
     void placeLayout();
     /// Puts a window the user may not move back in its place.
     void keepPlace();
 
-    /// What was last applied to each control, so a sync touches only changes.
-    struct Applied {
-        Control c;
-        bool border = false;
-        bool first = true;
-    };
-    std::map<std::string, Applied> applied_;
     LauncherView& view_;
     QWidget* surface_ = nullptr;
     QWidget* layout_ = nullptr;  ///< holds the controls, where the layout lies
-    std::map<std::string, QWidget*> widgets_;
-    std::map<std::string, QAction*> actions_;
-    std::map<std::string, std::unique_ptr<QTimer>> timers_;
+    FormView* form_ = nullptr;
     bool shown_ = false;
     QPoint placed_;  ///< where the window was put when shown
-    int minimizeSeen_ = 0;
 };
 
 /// All windows of the program; the one place events come back through.

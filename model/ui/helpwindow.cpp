@@ -24,9 +24,7 @@ class HelpWindow : public QWidget {
     HelpWindow(Tulvenes& core)
         : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-          core_(core),
-          generation_(core.help.generation),
-          raises_(core.help.raiseRequests) {
+          core_(core) {
         setAttribute(Qt::WA_DeleteOnClose);
         setObjectName("frmAjuda");
         setWindowTitle(QString::fromUtf8(texts::kHelpCaption));
@@ -58,11 +56,11 @@ class HelpWindow : public QWidget {
     }
 
     Tulvenes* core() const { return &core_; }
-    int generation() const { return generation_; }
+    /// A newer window of the same core took its place: its close is not the
+    /// pupil's.
+    void supersede() { current_ = false; }
 
-    void follow(const HelpWindowState& h) {
-        if (h.raiseRequests == raises_) return;
-        raises_ = h.raiseRequests;
+    void comeForward() {
         if (isMinimized()) showNormal();
         raise();
         activateWindow();
@@ -90,7 +88,7 @@ class HelpWindow : public QWidget {
     }
 
     void closeEvent(QCloseEvent* e) override {
-        if (core_.help.generation == generation_) core_.HelpClosed();
+        if (current_) core_.HelpClosed();
         QWidget::closeEvent(e);
     }
 
@@ -103,8 +101,7 @@ class HelpWindow : public QWidget {
     }
 
     Tulvenes& core_;
-    int generation_;
-    int raises_;
+    bool current_ = true;
     QSize outer_;
     QPlainTextEdit* text_ = nullptr;
     QTimer frameTimer_;
@@ -120,7 +117,7 @@ QPointer<HelpWindow>& theWindow() {
 
 QWidget* currentHelpWindow() { return theWindow().data(); }
 
-void syncHelpWindow(Tulvenes& core) {
+void syncHelpWindow(Tulvenes& core, const std::vector<FormCommand>& commands) {
     QPointer<HelpWindow>& w = theWindow();
     const HelpWindowState& h = core.help;
     const bool ours = w && w->core() == &core;
@@ -133,13 +130,19 @@ void syncHelpWindow(Tulvenes& core) {
         }
         return;
     }
-    if (ours && w->generation() == h.generation) {
-        w->follow(h);
+    bool open = !ours, raise = false;
+    for (const FormCommand& c : commands) {
+        if (c.kind == FormCommand::Open) open = true;
+        if (c.kind == FormCommand::BringToFront) raise = true;
+    }
+    if (!open) {
+        if (raise) w->comeForward();
         return;
     }
     if (w) {
         HelpWindow* old = w;
         w = nullptr;
+        if (ours) old->supersede();
         old->close();
     }
     w = new HelpWindow(core);

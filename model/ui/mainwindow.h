@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "common/controls.h"
+#include "common/form.h"
 #include "common/shapearray.h"
+#include "common/ui/formview.h"
 #include "common/ui/shapebox.h"
 #include "common/ui/twips.h"
 
 class QAction;
-class QMenu;
 class Tulvenes;
 
 /// The picture box Caja: its persistent picture, then its circles, composed
 /// in the screen's own pixels.
-class CajaBox : public QWidget {
+class CajaBox : public PictureWidget {
     Q_OBJECT
   public:
     CajaBox(Tulvenes& core, QWidget* parent);
@@ -55,11 +55,11 @@ class MainWindow : public QMainWindow {
     /// Brings every widget, menu and timer in step with the core.
     void syncAll();
 
-    QAction* action(const std::string& name) const;
-    QWidget* widget(const std::string& name) const;
+    QAction* action(const std::string& name) const { return form_->action(name); }
+    QWidget* widget(const std::string& name) const { return form_->widget(name); }
     CajaBox* caja() const { return caja_; }
-    QTimer& animationTimer() { return tmrRellotge_; }
-    QTimer& stopwatchTimer() { return crono_; }
+    QTimer& animationTimer() { return *form_->timer("tmrRellotge"); }
+    QTimer& stopwatchTimer() { return *form_->timer("Crono"); }
     /// How many times Caja was asked to repaint (tests).
     int cajaRepaints() const { return cajaRepaints_; }
 
@@ -72,7 +72,6 @@ class MainWindow : public QMainWindow {
     void cajaMouseDown(int button, int shift, float x, float y);
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
     /// Closing the main window ends the program, even with the help window
     /// (which has no owner) still open.
     void closeEvent(QCloseEvent* e) override;
@@ -85,33 +84,22 @@ class MainWindow : public QMainWindow {
     template <typename F>
     void dispatch(F&& handler);
 
-    void buildMenus();
-    void addMenuItems(QMenu* into, const MenuItem& item);
-    void buildControls();
-    void syncMenus(const std::vector<MenuItem>& items, bool parentsEnabled);
-    void syncControl(const Control& c);
-    void syncTimer(QTimer& t, const TimerState& s, TimerState& applied);
+    /// An event of the form as its widgets deliver it.
+    void formEvent(FormEvent e, const std::string& name);
+    /// Carries out the one-off commands the core left.
+    void runCommands();
     void syncCaja();
     /// Centres the scaled layout in the window.
     void placeLayout();
     void syncCajaDescription();
-    /// Tab goes through the controls in reading order.
-    void orderFocusChain();
 
     Tulvenes& core_;
     QWidget* client_ = nullptr;
     QWidget* layout_ = nullptr;  ///< holds the window's controls, centred in client_
     CajaBox* caja_ = nullptr;
-    std::map<std::string, QAction*> actions_;
-    std::map<const QAction*, std::string> captionsShown_;
-    std::map<std::string, QWidget*> widgets_;
-    std::map<std::string, Control> applied_;
-    QTimer tmrRellotge_, crono_;
-    TimerState appliedAnim_{-1, false}, appliedCrono_{-1, false};
+    FormView* form_ = nullptr;
     bool busy_ = false;
-    bool syncing_ = false;
     bool inTick_ = false;        ///< the animation's tick is being handled
     QElapsedTimer describedAt_;  ///< when Caja's description was last brought up to date
     int cajaRepaints_ = 0;
-    std::string captionShown_;
 };

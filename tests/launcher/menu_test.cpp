@@ -67,6 +67,15 @@ class MenuTest : public ::testing::Test {
     }
 };
 
+TEST_F(MenuTest, EveryHandlerNamesAControlAnItemOrATimerOfItsWindow) {
+    Velkano fresh(port);
+    for (LauncherWindow* w : fresh.windows())
+        EXPECT_TRUE(w->unknownHandlerNames().empty()) << w->name;
+    openMenu();
+    for (LauncherWindow* w : app->windows())
+        EXPECT_TRUE(w->unknownHandlerNames().empty()) << w->name;
+}
+
 TEST_F(MenuTest, TheWindowAsLoaded) {
     FrmMenu& m = openMenu();
     EXPECT_TRUE(m.visible);
@@ -90,8 +99,8 @@ TEST_F(MenuTest, TheWindowAsLoaded) {
     EXPECT_EQ(m.gas.NumParticles, 100);
     EXPECT_TRUE(m.Cercle[99].visible);
     EXPECT_FALSE(m.Cercle[100].visible);
-    EXPECT_FALSE(m.border["lblSubtitol"]);
-    EXPECT_FALSE(m.border["lblFi"]);
+    EXPECT_FALSE(m.ctl("lblSubtitol").border);
+    EXPECT_FALSE(m.ctl("lblFi").border);
 
     ASSERT_EQ(m.menus.size(), 4u);
     EXPECT_EQ(m.menus[0].caption, "&Opcions");
@@ -244,8 +253,8 @@ TEST_F(MenuTest, HoveringLeavesTheBorderAsOnlyTheBackgroundAndFiClearIt) {
     EXPECT_EQ(app->appPointer, Pointer::Default);
     for (const Step& s : steps) {
         m.onMouseMove(s.over);
-        EXPECT_EQ(m.border["lblSubtitol"], s.subtitol) << "over " << s.over;
-        EXPECT_EQ(m.border["lblFi"], s.fi) << "over " << s.over;
+        EXPECT_EQ(m.ctl("lblSubtitol").border, s.subtitol) << "over " << s.over;
+        EXPECT_EQ(m.ctl("lblFi").border, s.fi) << "over " << s.over;
     }
     // Once set, the custom pointer stands for the whole program.
     EXPECT_EQ(app->appPointer, Pointer::Custom);
@@ -323,9 +332,10 @@ TEST_F(MenuTest, ExitDeletesTheCalibrationFileAndEndsAtOnce) {
 
 TEST_F(MenuTest, MinimitzarAsksTheWindowToMinimize) {
     FrmMenu& m = openMenu();
-    const int before = m.minimizeRequests;
+    const size_t before = m.pendingCommands().size();
     m.onMenu("OpcionsMinim");
-    EXPECT_EQ(m.minimizeRequests, before + 1);
+    ASSERT_EQ(m.pendingCommands().size(), before + 1);
+    EXPECT_EQ(m.pendingCommands().back(), (FormCommand{FormCommand::Minimize, ""}));
     EXPECT_TRUE(m.visible);
 }
 

@@ -125,7 +125,7 @@ TEST_F(ViewTest, HoveringTheTitleDrawsItsBorderAndSetsThePointer) {
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(label, &move);
-    EXPECT_TRUE(m.border["lblSubtitol"]);
+    EXPECT_TRUE(m.ctl("lblSubtitol").border);
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
     const QImage img = label->grab().toImage();
     EXPECT_EQ(QColor(img.pixel(0, img.height() / 2)).rgb(), qRgb(0, 0, 255));
@@ -134,7 +134,7 @@ TEST_F(ViewTest, HoveringTheTitleDrawsItsBorderAndSetsThePointer) {
     QMouseEvent over(QEvent::MouseMove, QPointF(3, 300), surface->mapToGlobal(QPointF(3, 300)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(surface, &over);
-    EXPECT_FALSE(m.border["lblSubtitol"]);
+    EXPECT_FALSE(m.ctl("lblSubtitol").border);
 }
 
 TEST_F(ViewTest, TheMenuWindowShowsTheWaterUnderItsLabels) {
@@ -153,6 +153,15 @@ TEST_F(ViewTest, TimersRunAsTheCoreSays) {
     view->event([&] { m.StartModel(); });
     EXPECT_FALSE(m.tmrRellotge.enabled);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+}
+
+TEST_F(ViewTest, MinimitzarMinimizesTheMenuWindowOnce) {
+    FrmMenu& m = toMenu();
+    WindowView& w = win(m);
+    w.actionOf("OpcionsMinim")->trigger();
+    EXPECT_TRUE(w.windowState() & Qt::WindowMinimized);
+    // The command was carried out and is gone.
+    EXPECT_TRUE(m.pendingCommands().empty());
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ struct Untouched {
     int interval;
     std::string congelar;
     bool cronoShown, cronoRunning, helpOpen;
-    int helpGeneration;
+    std::vector<FormCommand> helpCommands;
     std::map<std::string, std::pair<bool, bool>> items;  // enabled, checked
 
     static Untouched of(Tulvenes& t) {
@@ -199,7 +199,7 @@ struct Untouched {
                     t.ctl("picCrono").visible,
                     t.Crono.enabled,
                     t.help.open,
-                    t.help.generation,
+                    {t.pendingCommands().begin(), t.pendingCommands().end()},
                     {}};
         for (const char* n :
              {"EinesPsolidA", "EinesPsolidD", "EinesDiamAfAu", "EinesDiamAfDi", "DSTemp"})

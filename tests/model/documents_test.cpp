@@ -298,16 +298,17 @@ TEST_F(DocumentsTest, HelpTwiceRaisesAndAfterClosingStartsAfresh) {
     EXPECT_EQ(core.help.textWidth, 5000);
     EXPECT_EQ(core.help.textHeight, 10030);
     EXPECT_EQ(core.help.fontSize, 10);
-    const int first = core.help.generation;
+    const FormCommand open{FormCommand::Open, kHelpWindow};
+    const FormCommand raise{FormCommand::BringToFront, kHelpWindow};
+    EXPECT_EQ(core.takeCommands(), std::vector<FormCommand>{open});
     core.mnuAjuda_Click();
-    EXPECT_EQ(core.help.generation, first);
-    EXPECT_EQ(core.help.raiseRequests, 1);
+    EXPECT_EQ(core.takeCommands(), std::vector<FormCommand>{raise});
     core.HelpClosed();
     EXPECT_FALSE(core.help.open);
     core.help.text = "stale";
     core.mnuAjuda_Click();
     EXPECT_TRUE(core.help.open);
-    EXPECT_EQ(core.help.generation, first + 1);
+    EXPECT_EQ(core.takeCommands(), std::vector<FormCommand>{open});
     EXPECT_EQ(core.help.text, texts::kHelpText);
 }
 
@@ -396,7 +397,7 @@ TEST(HelpWindow, PlacedAndSizedAsTheCoreSays) {
     Tulvenes core{port, rnd};
     core.ScaleFactor = 0.78125f;
     core.mnuAjuda_Click();
-    syncHelpWindow(core);
+    syncHelpWindow(core, core.takeCommands());
     QWidget* w = currentHelpWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->parentWidget(), nullptr);
@@ -428,14 +429,14 @@ TEST(HelpWindow, OneWindowRaisedThenAFreshOneAfterClosing) {
     Random rnd{1};
     Tulvenes core{port, rnd};
     core.onMenu("mnuAjuda");
-    syncHelpWindow(core);
+    syncHelpWindow(core, core.takeCommands());
     QPointer<QWidget> first = currentHelpWindow();
     ASSERT_TRUE(first);
     auto* box = first->findChild<QPlainTextEdit*>("txtAjuda");
     box->setPlainText("notes de l'alumne");
 
     core.onMenu("mnuAjuda");
-    syncHelpWindow(core);
+    syncHelpWindow(core, core.takeCommands());
     EXPECT_EQ(currentHelpWindow(), first.data());
     EXPECT_EQ(openHelpWindows(), 1);
     EXPECT_EQ(box->toPlainText(), "notes de l'alumne");
@@ -445,11 +446,11 @@ TEST(HelpWindow, OneWindowRaisedThenAFreshOneAfterClosing) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(core.help.open);
     EXPECT_FALSE(first);  // unloaded
-    syncHelpWindow(core);
+    syncHelpWindow(core, core.takeCommands());
     EXPECT_EQ(currentHelpWindow(), nullptr);
 
     core.onMenu("mnuAjuda");
-    syncHelpWindow(core);
+    syncHelpWindow(core, core.takeCommands());
     QWidget* second = currentHelpWindow();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(openHelpWindows(), 1);

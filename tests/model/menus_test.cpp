@@ -175,6 +175,13 @@ TEST(MenuDispatch, EveryItemWithoutChildrenHasAHandler) {
     }
 }
 
+TEST(MenuDispatch, EveryHandlerNamesAnItemAControlOrATimerOfTheWindow) {
+    Model m;
+    EXPECT_TRUE(m.core.unknownHandlerNames().empty());
+    m.load();
+    EXPECT_TRUE(m.core.unknownHandlerNames().empty());
+}
+
 TEST(ButtonDispatch, StopwatchButtons) {
     Model m;
     m.load();

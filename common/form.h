@@ -1,0 +1,58 @@
+#pragma once
+// A window as plain data: its caption, controls, menus and timers, the table
+// through which its events reach their handlers, and the one-off commands it
+// leaves for whatever shows it. Each front-end renders a Form and syncs it
+// after every event; the rules only ever touch this data.
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/controls.h"
+
+/// The kinds of event a control, a menu item, a timer or the window delivers.
+enum class FormEvent { Click, MouseMove, Menu, Timer };
+
+/// Something to be done once by the front-end rather than shown as state.
+struct FormCommand {
+    enum Kind { Minimize, BringToFront, Open };
+    Kind kind = Minimize;
+    /// The window it is meant for; empty for the form's own window.
+    std::string window;
+    bool operator==(const FormCommand&) const = default;
+};
+
+class Form {
+  public:
+    std::string caption;
+    ControlSet controls;
+    std::vector<MenuItem> menus;  ///< the menu bar, left to right
+    std::map<std::string, TimerState*> timers;
+
+    /// Registers the handler of one event of the control, menu item or timer
+    /// `name` (the window itself is "").
+    void on(FormEvent e, std::string name, std::function<void()> handler);
+    /// Whether an event of `name` has a handler.
+    bool handles(FormEvent e, const std::string& name) const;
+    /// Runs the handler of that event; false when there is none.
+    bool handle(FormEvent e, const std::string& name);
+    /// The names the handlers are registered under that name no control,
+    /// menu item or timer of the form (empty when every one does).
+    std::vector<std::string> unknownHandlerNames() const;
+    /// Throws std::logic_error naming the first handler without its control,
+    /// menu item or timer: a typo is caught when the form is built.
+    void checkHandlers() const;
+
+    /// Leaves a command for the front-end.
+    void post(FormCommand c) { commands_.push_back(std::move(c)); }
+    /// The commands left since the last call, oldest first.
+    std::vector<FormCommand> takeCommands();
+    /// The commands waiting, oldest first (for tests and for peeking).
+    const std::deque<FormCommand>& pendingCommands() const { return commands_; }
+
+  private:
+    std::map<std::pair<FormEvent, std::string>, std::function<void()>> handlers_;
+    std::deque<FormCommand> commands_;
+};

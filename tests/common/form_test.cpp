@@ -1,0 +1,82 @@
+// A form's events reach the handlers registered for them, a handler under a
+// name the form does not have is caught when the form is built, and one-off
+// commands wait in order until the front-end takes them.
+#include "common/form.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SmallForm : Form {
+    TimerState tick{50, true};
+    std::vector<std::string> ran;
+    SmallForm() {
+        controls.add(makeControl("lblA", ControlKind::Label, "", 0, 0, 100, 100));
+        MenuItem top;
+        top.name = "mnuTop";
+        MenuItem leaf;
+        leaf.name = "TopLeaf";
+        top.children = {leaf};
+        menus = {top};
+        timers["tmrTick"] = &tick;
+        on(FormEvent::Click, "lblA", [this] { ran.push_back("click lblA"); });
+        on(FormEvent::MouseMove, "", [this] { ran.push_back("move window"); });
+        on(FormEvent::Menu, "TopLeaf", [this] { ran.push_back("menu TopLeaf"); });
+        on(FormEvent::Timer, "tmrTick", [this] { ran.push_back("timer tmrTick"); });
+    }
+};
+
+TEST(Form, EachEventReachesItsOwnHandlerAndNoOther) {
+    SmallForm f;
+    EXPECT_TRUE(f.handle(FormEvent::Click, "lblA"));
+    EXPECT_TRUE(f.handle(FormEvent::MouseMove, ""));
+    EXPECT_TRUE(f.handle(FormEvent::Menu, "TopLeaf"));
+    EXPECT_TRUE(f.handle(FormEvent::Timer, "tmrTick"));
+    // The same name under another kind of event, and unknown names, run nothing.
+    EXPECT_FALSE(f.handle(FormEvent::MouseMove, "lblA"));
+    EXPECT_FALSE(f.handle(FormEvent::Menu, "mnuTop"));
+    EXPECT_FALSE(f.handle(FormEvent::Click, "lblB"));
+    EXPECT_EQ(f.ran, (std::vector<std::string>{"click lblA", "move window", "menu TopLeaf",
+                                               "timer tmrTick"}));
+    EXPECT_TRUE(f.handles(FormEvent::Menu, "TopLeaf"));
+    EXPECT_FALSE(f.handles(FormEvent::Timer, "TopLeaf"));
+}
+
+TEST(Form, AHandlerUnderANameTheFormLacksIsCaughtAtOnce) {
+    SmallForm f;
+    EXPECT_TRUE(f.unknownHandlerNames().empty());
+    EXPECT_NO_THROW(f.checkHandlers());
+    struct Case {
+        FormEvent event;
+        const char* name;
+    };
+    // A typo in each kind of name; a menu name is not a control's, nor back.
+    for (const Case& c : {Case{FormEvent::Click, "lblAA"}, Case{FormEvent::MouseMove, "TopLeaf"},
+                          Case{FormEvent::Menu, "lblA"}, Case{FormEvent::Timer, "tmrTock"}}) {
+        SmallForm g;
+        g.on(c.event, c.name, [] {});
+        EXPECT_EQ(g.unknownHandlerNames(), std::vector<std::string>{c.name});
+        EXPECT_THROW(g.checkHandlers(), std::logic_error) << c.name;
+    }
+}
+
+TEST(Form, CommandsWaitInOrderUntilTaken) {
+    Form f;
+    EXPECT_TRUE(f.takeCommands().empty());
+    f.post({FormCommand::Open, "frmAjuda"});
+    f.post({FormCommand::Minimize, ""});
+    f.post({FormCommand::BringToFront, "frmAjuda"});
+    EXPECT_EQ(f.pendingCommands().size(), 3u);
+    const std::vector<FormCommand> taken = f.takeCommands();
+    EXPECT_EQ(taken, (std::vector<FormCommand>{{FormCommand::Open, "frmAjuda"},
+                                               {FormCommand::Minimize, ""},
+                                               {FormCommand::BringToFront, "frmAjuda"}}));
+    // Each command is carried out once.
+    EXPECT_TRUE(f.takeCommands().empty());
+}
+
+}  // namespace
