@@ -65,6 +65,16 @@ public:
     /// the file is missing or holds no picture that can be read.
     virtual std::optional<Image> loadPicture(const std::string& relativePath) = 0;
 
+    /// The calibration file the launcher leaves for the model program: its
+    /// text; nothing when it is missing, unreadable or not a file.
+    virtual std::optional<std::string> readCalibration() = 0;
+    /// Replaces the calibration file with `text` at once; false when that
+    /// fails, any earlier file then kept as it was.
+    virtual bool writeCalibration(const std::string& text) = 0;
+    /// Deletes the calibration file, with what writes cut short left beside
+    /// it; false when there was none or it could not be deleted.
+    virtual bool deleteCalibration() = 0;
+
     /// Deletes a file; false when it could not be deleted.
     virtual bool deleteFile(const std::string& path) = 0;
 

@@ -11,6 +11,7 @@
 
 #include "common/calibrationfile.h"
 #include "common/numbers.h"
+#include "common/ui/calibrationstore.h"
 
 namespace {
 const QString& scratchFile() {

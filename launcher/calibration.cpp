@@ -96,7 +96,7 @@ void OptimBoles::tmrRelloOptim_Timer() {
             CalibratedCount = gas.NumParticles;
             // A file that cannot be written leaves the model program to its
             // defaults; nothing is shown here.
-            CalibrationFile::write(CalibrationFile::path(), TimeBudget, CalibratedCount);
+            app_.port.writeCalibration(CalibrationFile::text(TimeBudget, CalibratedCount));
             tmrRelloOptim.enabled = false;
             app_.Show(app_.frmMenu);
             visible = false;

@@ -2,7 +2,6 @@
 // from which the model program is started.
 #include <QApplication>
 
-#include "common/calibrationfile.h"
 #include "common/commandline.h"
 #include "common/ui/appidentity.h"
 #include "common/ui/fonts.h"
@@ -19,8 +18,8 @@ int main(int argc, char** argv) {
     installFontFallbacks();
     installCatalanToolkitTexts();
     // A write cut short by an earlier run may have left its temporary file.
-    CalibrationFile::removeLeftovers(CalibrationFile::path());
     QtPlatform port;
+    port.removeCalibrationLeftovers();
     Velkano app(port);
     LauncherView view(app);
     app.Start();

@@ -3,7 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "common/calibrationfile.h"
 #include "common/numbers.h"
 #include "launcher/paneltexts.h"
 #include "launcher/texts.h"
@@ -290,8 +289,7 @@ void FrmMenu::StartModel() {
 
 void FrmMenu::DeleteCalibration() {
     // Already gone or not removable: the exit goes on all the same.
-    app_.port.deleteFile(CalibrationFile::path().toStdString());
-    CalibrationFile::removeLeftovers(CalibrationFile::path());
+    app_.port.deleteCalibration();
 }
 
 void FrmMenu::ExitProgram() {

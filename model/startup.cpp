@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/calibrationfile.h"
 #include "common/numbers.h"
 #include "common/screenscale.h"
 #include "model/texts.h"
@@ -40,6 +41,11 @@ void Tulvenes::ApplyScreenScale(double windowWidthTwips, double windowHeightTwip
     const ScreenScaleResult r = ScreenScale(windowWidthTwips, windowHeightTwips);
     ScaleFactor = r.ScaleFactor;
     Rescale = r.Rescale;
+}
+
+void Tulvenes::ReadCalibration() {
+    const std::optional<std::string> text = port.readCalibration();
+    ApplyCalibration(text ? CalibrationFile::secondField(*text) : std::nullopt);
 }
 
 void Tulvenes::ApplyCalibration(const std::optional<std::string>& secondField) {

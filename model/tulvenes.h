@@ -108,6 +108,8 @@ public:
     /// Calibration step of the start-up window: Edge and NumBudget from the
     /// second field of the calibration file (empty when it could not be read).
     void ApplyCalibration(const std::optional<std::string>& secondField);
+    /// The same with the calibration file as the port reads it.
+    void ReadCalibration();
     /// The screen-size rule applied to the maximized start-up window's outer
     /// size in twips: sets ScaleFactor and Rescale.
     void ApplyScreenScale(double windowWidthTwips, double windowHeightTwips);

@@ -11,7 +11,8 @@ mkdir -p "$OUT/corpus"
 CXX=${CXX_FUZZ:-clang++}
 QT_FLAGS=$(pkg-config --cflags --libs Qt6Core)
 $CXX -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-     -I. fuzz/calibration_fuzz.cpp common/calibrationfile.cpp common/numbers.cpp \
+     -I. fuzz/calibration_fuzz.cpp common/calibrationfile.cpp common/ui/calibrationstore.cpp \
+     common/numbers.cpp \
      $QT_FLAGS -o "$OUT/calibration_fuzz"
 # A few seeds: the launcher's own files and some odd ones.
 printf ' .07\r\n 400\r\n' >"$OUT/corpus/seed_400"

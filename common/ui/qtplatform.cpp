@@ -22,6 +22,7 @@
 #include <memory>
 #include <utility>
 
+#include "common/ui/calibrationstore.h"
 #include "common/ui/qtimage.h"
 
 namespace {
@@ -151,6 +152,29 @@ std::optional<Image> QtPlatform::loadPicture(const std::string& relativePath) {
     QImage img;
     if (!img.load(resolve(relativePath))) return std::nullopt;
     return fromQImage(img);
+}
+
+QString QtPlatform::calibrationFile() const {
+    return calibrationPath.isEmpty() ? CalibrationFile::path() : calibrationPath;
+}
+
+std::optional<std::string> QtPlatform::readCalibration() {
+    return CalibrationFile::readText(calibrationFile());
+}
+
+bool QtPlatform::writeCalibration(const std::string& text) {
+    return CalibrationFile::writeText(calibrationFile(), text);
+}
+
+bool QtPlatform::deleteCalibration() {
+    const QString file = calibrationFile();
+    const bool removed = QFile::remove(file);
+    CalibrationFile::removeLeftovers(file);
+    return removed;
+}
+
+void QtPlatform::removeCalibrationLeftovers() {
+    CalibrationFile::removeLeftovers(calibrationFile());
 }
 
 bool QtPlatform::deleteFile(const std::string& path) {

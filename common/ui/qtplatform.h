@@ -16,6 +16,13 @@ public:
     /// Openers still running are left to finish on their own, unheard.
     ~QtPlatform() override;
 
+    /// Where the calibration file lies; empty (the default): in the per-user
+    /// runtime folder, as CalibrationFile::path() says at each use.
+    QString calibrationPath;
+    /// Removes what writes of the calibration file cut short (by a crash or
+    /// a kill) left beside it.
+    void removeCalibrationLeftovers();
+
     /// Supplies the word processor's application objects (none by default).
     std::function<std::unique_ptr<WordProcessor>()> wordProcessorFactory;
 
@@ -32,10 +39,15 @@ public:
     std::unique_ptr<WordProcessor> createWordProcessor() override;
     bool startProgram(const std::string& relativePath, std::string& error) override;
     std::optional<Image> loadPicture(const std::string& relativePath) override;
+    std::optional<std::string> readCalibration() override;
+    bool writeCalibration(const std::string& text) override;
+    bool deleteCalibration() override;
     bool deleteFile(const std::string& path) override;
     void endProgram() override;
 
 private:
+    QString calibrationFile() const;
+
     QElapsedTimer started_;
     QString opener_;
     QObject openers_;  ///< parent of the openers still running

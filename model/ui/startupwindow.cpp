@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "common/calibrationfile.h"
 #include "model/texts.h"
 #include "model/tulvenes.h"
 #include "model/ui/mainwindow.h"
@@ -48,7 +47,7 @@ void ControlPantalla::tick() {
     core_.ApplyScreenScale(area.width(), area.height());
     // Caja's picture is drawn in the screen's own pixels.
     core_.CajaPicture.setPixelRatio(devicePixelRatioF());
-    core_.ApplyCalibration(CalibrationFile::readSecondField(CalibrationFile::path()));
+    core_.ReadCalibration();
     core_.Load();
     if (done_) done_();
     close();

@@ -234,6 +234,30 @@ TEST_F(QtPlatformTest, LoadPictureReadsItRelativeToTheCurrentDirectory) {
     EXPECT_EQ(platform.loadPicture("Arxius_models"), std::nullopt);  // a folder
 }
 
+TEST_F(QtPlatformTest, TheCalibrationFileIsReadWrittenAndDeletedAtItsPath) {
+    platform.calibrationPath = dir.filePath("Optim_boles.txt");
+    EXPECT_EQ(platform.readCalibration(), std::nullopt);  // none yet
+    ASSERT_TRUE(platform.writeCalibration(" .07\r\n 400\r\n"));
+    EXPECT_EQ(platform.readCalibration(), std::string(" .07\r\n 400\r\n"));
+    ASSERT_TRUE(platform.writeCalibration(" .07\r\n 50\r\n"));  // replaced
+    EXPECT_EQ(platform.readCalibration(), std::string(" .07\r\n 50\r\n"));
+
+    // What a write cut short left goes with the file, and at start-up.
+    put("Optim_boles.txt.tmp-77", "x");
+    EXPECT_TRUE(platform.deleteCalibration());
+    EXPECT_FALSE(QFile::exists(dir.filePath("Optim_boles.txt")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("Optim_boles.txt.tmp-77")));
+    EXPECT_FALSE(platform.deleteCalibration());  // already gone
+    put("Optim_boles.txt.tmp-78", "x");
+    platform.removeCalibrationLeftovers();
+    EXPECT_FALSE(QFile::exists(dir.filePath("Optim_boles.txt.tmp-78")));
+
+    // A folder where the file should be: nothing to read, the write fails.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Optim_boles.txt"));
+    EXPECT_EQ(platform.readCalibration(), std::nullopt);
+    EXPECT_FALSE(platform.writeCalibration(" .07\r\n 50\r\n"));
+}
+
 TEST_F(QtPlatformTest, WordProcessorComesFromTheFactory) {
     EXPECT_EQ(platform.createWordProcessor(), nullptr);
     struct Dummy : WordProcessor {

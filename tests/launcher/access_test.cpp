@@ -57,7 +57,6 @@ class LauncherAccessTest : public ::testing::Test {
         return QAccessible::queryAccessibleInterface(w)->text(t);
     }
 
-    RuntimeDir runtime;
     WaitingPort port;
     std::unique_ptr<Velkano> app = std::make_unique<Velkano>(port);
     std::unique_ptr<LauncherView> view;

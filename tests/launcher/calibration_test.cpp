@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "common/calibrationfile.h"
 #include "common/numbers.h"
 #include "launcher_fixture.h"
 #include "model/tulvenes.h"
@@ -16,7 +17,8 @@ class CalibrationTest : public LauncherTest {
   protected:
     void SetUp() override { startAt(15360); }
     OptimBoles& optim() { return app->optimBoles; }
-    QString file() const { return CalibrationFile::path(); }
+    /// The calibration file as the port keeps it; "<none>" when there is none.
+    std::string file() const { return port.calibration.value_or("<none>"); }
 };
 
 // A machine that needs `perTick` seconds from one tick to the next.
@@ -75,7 +77,7 @@ TEST_F(CalibrationTest, TheFirstComparisonFallsOnTheEleventhTick) {
 TEST_F(CalibrationTest, ASlowMachineWritesFifty) {
     calibrate(steady(0.08));
     EXPECT_EQ(optim().CalibratedCount, 50);
-    EXPECT_EQ(readAll(file()), QByteArray(" .07\r\n 50\r\n"));
+    EXPECT_EQ(file(), " .07\r\n 50\r\n");
     EXPECT_FALSE(optim().tmrRelloOptim.enabled);
     EXPECT_FALSE(optim().visible);
     EXPECT_TRUE(app->frmMenu.visible);
@@ -89,10 +91,9 @@ TEST_F(CalibrationTest, AFastMachineWritesFourHundredAtTheTestAfterFourHundred) 
     EXPECT_EQ(optim().gas.NumParticles, 400);
     // 11 ticks for the first period, 10 for each of the 35 that follow.
     EXPECT_EQ(ticks, 11 + 35 * 10);
-    const QByteArray bytes = readAll(file());
     const unsigned char expected[] = {0x20, 0x2E, 0x30, 0x37, 0x0D, 0x0A,
                                       0x20, 0x34, 0x30, 0x30, 0x0D, 0x0A};
-    EXPECT_EQ(bytes, QByteArray(reinterpret_cast<const char*>(expected), sizeof expected));
+    EXPECT_EQ(file(), std::string(reinterpret_cast<const char*>(expected), sizeof expected));
     // One mark at the start and one for each step of ten.
     std::string marks;
     for (int i = 0; i < 36; ++i) marks += "\u25A0";
@@ -124,17 +125,13 @@ TEST_F(CalibrationTest, APeriodAcrossMidnightIsMeasuredLikeAnyOther) {
     EXPECT_LT(port.now, 1.0);
     EXPECT_EQ(ticks, 11);
     EXPECT_EQ(optim().CalibratedCount, 50);
-    EXPECT_EQ(readAll(file()), QByteArray(" .07\r\n 50\r\n"));
+    EXPECT_EQ(file(), " .07\r\n 50\r\n");
 }
 
 TEST_F(CalibrationTest, AnExistingFileIsReplaced) {
-    {
-        QFile f(file());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("0.5\r\n 3999\r\n and more from an old run\r\n");
-    }
+    port.calibration = "0.5\r\n 3999\r\n and more from an old run\r\n";
     calibrate(steady(0.1));
-    EXPECT_EQ(readAll(file()), QByteArray(" .07\r\n 50\r\n"));
+    EXPECT_EQ(file(), " .07\r\n 50\r\n");
 }
 
 TEST_F(CalibrationTest, TheModelProgramReadsBackEveryCountTheLauncherWrites) {
@@ -159,7 +156,7 @@ TEST_F(CalibrationTest, TheModelProgramReadsBackEveryCountTheLauncherWrites) {
         o.tmrRelloOptim_Timer();
         ASSERT_FALSE(o.tmrRelloOptim.enabled);
         ASSERT_EQ(o.CalibratedCount, count);
-        const auto field = CalibrationFile::readSecondField(file());
+        const auto field = CalibrationFile::secondField(file());
         ASSERT_TRUE(field.has_value());
         EXPECT_EQ(*field, std::to_string(count));
 

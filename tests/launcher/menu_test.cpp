@@ -4,20 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <cmath>
 
 #include "launcher_fixture.h"
 
 namespace {
-
-/// A fake port whose deleteFile really deletes.
-struct DeletingPlatform : FakePlatform {
-    bool deleteFile(const std::string& p) override {
-        FakePlatform::deleteFile(p);
-        return QFile::remove(QString::fromStdString(p));
-    }
-};
 
 /// The six panel pictures the port holds, each of its own size.
 class Pictures {
@@ -46,8 +37,7 @@ class Pictures {
 
 class MenuTest : public ::testing::Test {
   protected:
-    RuntimeDir runtime;
-    DeletingPlatform port;
+    FakePlatform port;
     Pictures pictures{port};
     std::unique_ptr<Velkano> app;
 
@@ -310,18 +300,17 @@ TEST_F(MenuTest, ExitDeletesTheCalibrationFileAndEndsAtOnce) {
         {"lblFi", true}, {"OpcionsSortir", true}, {"lblFi", false}, {"OpcionsSortir", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.how) + (c.fileThere ? " with file" : " without file"));
-        port.deleted.clear();
+        port.calibrationDeletes = 0;
         port.endCalls = 0;
         FrmMenu& m = openMenu();
-        const QString file = CalibrationFile::path();
-        ASSERT_TRUE(QFile::exists(file));
-        if (!c.fileThere) QFile::remove(file);
+        ASSERT_TRUE(port.calibration.has_value());
+        if (!c.fileThere) port.calibration.reset();
         if (std::string(c.how) == "lblFi")
             m.onClick("lblFi");
         else
             m.onMenu("OpcionsSortir");
-        EXPECT_EQ(port.deleted, std::vector<std::string>{file.toStdString()});
-        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(port.calibrationDeletes, 1);
+        EXPECT_FALSE(port.calibration.has_value());
         EXPECT_EQ(port.endCalls, 1);
         for (LauncherWindow* w : app->windows()) {
             EXPECT_TRUE(w->closed) << w->name;

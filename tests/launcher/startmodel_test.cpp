@@ -2,8 +2,11 @@
 // real port.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 #include <chrono>
 #include <csignal>
@@ -14,6 +17,29 @@
 #include "launcher_fixture.h"
 
 namespace {
+
+/// Points the per-user runtime folder at a fresh temporary folder while alive.
+class RuntimeDir {
+  public:
+    RuntimeDir() : had_(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        old_ = qgetenv("XDG_RUNTIME_DIR");
+        QFile::setPermissions(
+            dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit());
+    }
+    ~RuntimeDir() {
+        if (had_)
+            qputenv("XDG_RUNTIME_DIR", old_);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+    }
+    QString path() const { return dir_.path(); }
+
+  private:
+    QTemporaryDir dir_;
+    bool had_;
+    QByteArray old_;
+};
 
 /// The real port, but message boxes and the end of the program are recorded.
 struct RecordingPort : QtPlatform {

@@ -2,14 +2,9 @@
 // NumBudget, the load of the main window, the fixed layout and its scaling.
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <optional>
 #include <string>
 
-#include "common/calibrationfile.h"
 #include "fake_platform.h"
 #include "model/texts.h"
 #include "model/tulvenes.h"
@@ -27,6 +22,12 @@ struct Model {
                double heightTwips = 11520) {
         core.ApplyScreenScale(widthTwips, heightTwips);
         core.ApplyCalibration(field);
+        core.Load();
+    }
+    /// The same with the calibration file the port holds.
+    void startFromPort() {
+        core.ApplyScreenScale(15360, 11520);
+        core.ReadCalibration();
         core.Load();
     }
 };
@@ -100,39 +101,35 @@ TEST(Calibration, EveryCountTheLauncherWrites) {
     }
 }
 
-TEST(Calibration, WhateverLiesAtThePathGivesTheDefaults) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    struct Case {
+TEST(Calibration, WhateverTheFileHoldsGivesTheDefaults) {
+    // Read through the port: text that gives no count, or no file at all (a
+    // folder at the path reads as none).
+    std::string binary;
+    for (int i = 0; i < 4096; ++i) binary += char((i * 73 + 11) & 0xff);
+    const struct {
         const char* name;
-        QByteArray content;  // empty name of a folder: see below
-        bool folder;
+        std::optional<std::string> text;
+    } cases[] = {
+        {"empty", ""},
+        {"binary", binary},
+        {"digits", " .07\r\n" + std::string(3 << 20, '9') + "\r\n"},
+        {"oneline", " .07\r\n"},
+        {"comma", "0,07\r\n 128\r\n"},
+        {"missing", std::nullopt},
     };
-    QByteArray binary;
-    for (int i = 0; i < 4096; ++i) binary.append(char((i * 73 + 11) & 0xff));
-    const Case cases[] = {
-        {"empty", "", false},
-        {"binary", binary, false},
-        {"digits", " .07\r\n" + QByteArray(3 << 20, '9') + "\r\n", false},
-        {"oneline", " .07\r\n", false},
-        {"comma", "0,07\r\n 128\r\n", false},
-        {"folder", "", true},
-        {"missing", "", false},
-    };
-    for (const Case& c : cases) {
-        const QString path = dir.filePath(c.name);
-        if (c.folder) {
-            ASSERT_TRUE(QDir().mkpath(path));
-        } else if (std::string(c.name) != "missing") {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.content);
-        }
+    for (const auto& c : cases) {
         Model m;
-        m.start(CalibrationFile::readSecondField(path));
+        m.port.calibration = c.text;
+        m.startFromPort();
         EXPECT_EQ(m.core.Edge, 4) << c.name;
         EXPECT_EQ(m.core.NumBudget, 128) << c.name;
     }
+    // And what the launcher writes gives its count.
+    Model m;
+    m.port.calibration = " .07\r\n 100\r\n";
+    m.startFromPort();
+    EXPECT_EQ(m.core.Edge, 5);
+    EXPECT_EQ(m.core.NumBudget, 200);
 }
 
 TEST(Load, StateAfterTheLoad) {

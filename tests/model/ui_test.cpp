@@ -263,15 +263,8 @@ TEST_F(WindowTest, MouseDownOnCajaGoesToTheCoreInTwips) {
 
 TEST(StartupWindow, TickReadsTheCalibrationAndLoads) {
     ensureApp();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile::setPermissions(dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QByteArray old = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
-    ASSERT_TRUE(CalibrationFile::write(CalibrationFile::path(), 0.07f, 100));
-
     FakePlatform port;
+    port.calibration = CalibrationFile::text(0.07f, 100);
     Random rnd{1};
     Tulvenes core(port, rnd);
     bool shown = false;
@@ -287,10 +280,6 @@ TEST(StartupWindow, TickReadsTheCalibrationAndLoads) {
     EXPECT_EQ(core.DSMax, 7);
     EXPECT_TRUE(core.maximized);
     EXPECT_EQ(core.tmrRellotge.interval, 20);
-    if (old.isEmpty())
-        qunsetenv("XDG_RUNTIME_DIR");
-    else
-        qputenv("XDG_RUNTIME_DIR", old);
 }
 
 TEST(SingleInstanceRule, ALaterInstanceHandsOverAndAStaleSocketDoesNotBlock) {

@@ -57,6 +57,10 @@ struct FakePlatform : Platform {
     /// The pictures there are, by relative path; any other is missing.
     std::map<std::string, Image> pictures;
     std::vector<std::string> pictureLoads;
+    /// The calibration file's text; none when there is no file.
+    std::optional<std::string> calibration;
+    bool calibrationWriteOk = true;
+    int calibrationWrites = 0, calibrationDeletes = 0;
     bool deleteOk = true;
     std::vector<std::string> deleted;
     int endCalls = 0;
@@ -99,6 +103,18 @@ struct FakePlatform : Platform {
         auto it = pictures.find(p);
         if (it == pictures.end()) return std::nullopt;
         return it->second;
+    }
+    std::optional<std::string> readCalibration() override { return calibration; }
+    bool writeCalibration(const std::string& text) override {
+        ++calibrationWrites;
+        if (calibrationWriteOk) calibration = text;
+        return calibrationWriteOk;
+    }
+    bool deleteCalibration() override {
+        ++calibrationDeletes;
+        const bool there = calibration.has_value();
+        calibration.reset();
+        return there;
     }
     bool deleteFile(const std::string& p) override {
         deleted.push_back(p);
