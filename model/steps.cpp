@@ -93,7 +93,7 @@ void Tulvenes::FallStep(const FallingCrystal& c) {
         c.order[c.orderBase + i] = static_cast<int16_t>(ShuffleOut[i] + c.outBase);
     // Every particle gets its velocity now, while still in the crystal.
     AssignSpeeds(c.number, c.edge, c.count);
-    menu("AccionsAgitar").enabled = true;
+    happened.push_back({WorldEvent::CrystalLanded, c.number});
 }
 
 bool Tulvenes::ReleaseOne(float& released, float limit, const int16_t* order, int16_t* record) {
@@ -138,6 +138,6 @@ void Tulvenes::DissolveDS(int16_t n) {
     const float added = static_cast<float>(kDSCrystalSize * n);
     if (!ReleaseOne(DissolvedDS, std::min(added, limit), Order1, Order2)) {
         DissolvingDS = false;
-        if (n < DSMax) menu("DSAfegir").enabled = true;
+        happened.push_back({WorldEvent::ReleaseEnded, n});
     }
 }

@@ -87,9 +87,7 @@ void Tulvenes::tmrRellotge_Timer() {
         if (F(F(port.elapsed()) - double(StirStart)) > 5) {
             StirState = kStirEnded;
             LiquidB = 200;
-            // The next crystal may go in only once the last one has landed
-            // and stopped releasing; otherwise the end of its release does it.
-            if (DSAdded < DSMax && !FallingDS && !DissolvingDS) menu("DSAfegir").enabled = true;
+            happened.push_back({WorldEvent::StirringEnded, DSAdded});
             DSStirred = DSAdded;
             if (DSAdded > 0) {
                 const int16_t dissolved = num::CInt(DissolvedDS);
@@ -109,4 +107,27 @@ void Tulvenes::tmrRellotge_Timer() {
         }
         RedrawLiquid();
     }
+    ShowWhatHappened();
+}
+
+void Tulvenes::ShowWhatHappened() {
+    for (const WorldEvent& e : happened) {
+        switch (e.kind) {
+            case WorldEvent::CrystalLanded:
+                // Something lies in the liquid to be stirred.
+                menu("AccionsAgitar").enabled = true;
+                break;
+            case WorldEvent::ReleaseEnded:
+                // Another crystal may go in, unless every one is in.
+                if (e.crystal < DSMax) menu("DSAfegir").enabled = true;
+                break;
+            case WorldEvent::StirringEnded:
+                // The next crystal may go in only once the last one has
+                // landed and stopped releasing; otherwise the end of its
+                // release does it.
+                if (DSAdded < DSMax && !FallingDS && !DissolvingDS) menu("DSAfegir").enabled = true;
+                break;
+        }
+    }
+    happened.clear();
 }

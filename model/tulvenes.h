@@ -15,10 +15,8 @@
 #include "common/platform.h"
 #include "common/random.h"
 #include "common/shapearray.h"
-#include "model/solids.h"
-#include "model/state.h"
 #include "model/texts.h"
-#include "model/vessel.h"
+#include "model/world.h"
 
 /// The help window's name in the commands the main window leaves for it.
 inline constexpr const char* kHelpWindow = "frmAjuda";
@@ -33,59 +31,16 @@ struct HelpWindowState {
     std::string text;
 };
 
-class Tulvenes : public ModelCommon, public Form {
+class Tulvenes : public World, public Form {
 public:
     Tulvenes(Platform& port, Random& rnd);
 
     Platform& port;
     Random& rnd;
 
-    // ---- Window fields, in storage order --------------------------------
-    float Solubility = 0;
+    // ---- Window fields, in storage order (the experiment's are the World's) --
     std::string TextIntro, TextMixtures, TextSaturated;
-    float Crystal1X = 0, Crystal2X = 0;
-    float Crystal1Y = 0, Crystal2Y = 0;
-    float CrystalZ = 0;
-    float CrystalStartY = 0;
-    float StepLen = 0;
-    int16_t BackR = 255, BackG = 255, BackB = 200;
-    int16_t LiquidR = 225, LiquidG = 255, LiquidB = 200;
-    int16_t SurfaceR = 170, SurfaceG = 255, SurfaceB = 185;
-    int16_t Cur = 0;
-    float Dissolved1 = 0, Dissolved2 = 0, DissolvedDS = 0;
-    bool MarkMode = false;
     std::string ClipText;
-    int16_t MixType = 0;
-    int16_t DSAdded = 0;
-    int16_t DSType = 0;
-    bool Falling1 = false, Falling2 = false, FallingDS = false;
-    bool Dissolving1 = false, Dissolving2 = false;
-    int16_t Soluble1 = kInsoluble, Soluble2 = kInsoluble;
-    bool BothAdded = false;
-    bool DissolvingDS = false;
-    float HeadSpace = 0;
-    float VesselTopY = 0;
-    int16_t ShuffleIn[kSlots] = {};
-    int16_t Free1[kSlots] = {}, Free2[kSlots] = {};
-    int16_t ShuffleOut[kSlots] = {};
-    int16_t Order1[kSlots] = {}, Order2[kSlots] = {};
-    float SaveVX[kSlots] = {}, SaveVY[kSlots] = {}, SaveVZ[kSlots] = {};
-    int16_t StirState = kNotStirred;
-    float StirStart = 0;
-    /// Saturated-solution crystals whose particles the last stirring threw
-    /// about; only those settle after it.
-    int16_t DSStirred = 0;
-    CCilindro Vessel, Liquid;
-    std::array<std::unique_ptr<CSolido>, 10> Crystals;
-    CBase Base;
-    float Diam1 = 0, Diam2 = 0;
-    int16_t DSMax = 0;
-    int16_t Temperature = 20;
-    float Radius = 0;
-    float PolarR = 0, PolarA = 0;
-    float RelX = 0, RelZ = 0;
-    float CronoNow = 0, CronoStart = 0, CronoMin = 0, CronoSec = 0, CronoCent = 0,
-          CronoTicks = 0;
     std::unique_ptr<WordProcessor> WordApp;
     bool WordSel = false;  ///< the application's selection is in hand
 
@@ -164,6 +119,9 @@ public:
 
     // ---- Animation tick (tick.cpp) -----------------------------------------
     void tmrRellotge_Timer();
+    /// Shows in the menus what the steps of the experiment reported since the
+    /// last time, and forgets it.
+    void ShowWhatHappened();
     /// Tick intervals: normal, and while a mixture crystal lies releasing.
     static constexpr int kFastTick = 20;
     static constexpr int kSlowTick = 40;

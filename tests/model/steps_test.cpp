@@ -148,6 +148,20 @@ TEST_F(StepsTest, LandingSlowsTheTickOnlyWhenTheOtherSolidIsNotReleasing) {
     }
 }
 
+TEST_F(StepsTest, ALandingIsReportedAndTheTickShowsItInTheMenu) {
+    Add(1, 2, 0);
+    ASSERT_FALSE(m.menu("AccionsAgitar").enabled);
+    m.Crystal1Y = kFloor;
+    m.Fall1();
+    // The step only tells what happened; the menu is the window's to change.
+    ASSERT_EQ(m.happened.size(), 1u);
+    EXPECT_EQ(m.happened[0].kind, WorldEvent::CrystalLanded);
+    EXPECT_FALSE(m.menu("AccionsAgitar").enabled);
+    m.ShowWhatHappened();
+    EXPECT_TRUE(m.menu("AccionsAgitar").enabled);
+    EXPECT_TRUE(m.happened.empty());
+}
+
 TEST_F(StepsTest, SaturatedCrystalLandsWithItsOwnOrderAndSpeedsAndReleasesAtOnce) {
     // Potassium nitrate at 70: no crystal of the first two meets the limit.
     m.DSTipusC_Click();
@@ -242,6 +256,7 @@ TEST_F(StepsTest, SaturatedReleaseStopsAtTheRoundedLimit) {
                 ++ticks;
             }
             ASSERT_FALSE(m.DissolvingDS);
+            m.ShowWhatHappened();
         }
         EXPECT_EQ(m.DissolvedDS, c.dissolved);
         EXPECT_EQ(m.Order2[0], 134);

@@ -1,0 +1,74 @@
+#pragma once
+// What the experiment computes, under its own names: the particles (in
+// ModelCommon), the crystals, their falling and dissolving, the stirring, the
+// temperature and the stopwatch's time. Nothing of the window is in here; the
+// steps that change it report what happened, and the window's handlers show
+// it.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/solids.h"
+#include "model/state.h"
+#include "model/vessel.h"
+
+/// What a step of the experiment reports, for the window to show.
+struct WorldEvent {
+    enum Kind {
+        CrystalLanded,  ///< a crystal lies on the floor of the vessel
+        ReleaseEnded,   ///< a saturated-solution crystal gives away no more particles
+        StirringEnded,  ///< the stirring's five seconds are over
+    };
+    Kind kind;
+    int16_t crystal = 0;  ///< the crystal it concerns (the count added, for a stirring)
+};
+
+struct World : ModelCommon {
+    // In storage order.
+    float Solubility = 0;
+    float Crystal1X = 0, Crystal2X = 0;
+    float Crystal1Y = 0, Crystal2Y = 0;
+    float CrystalZ = 0;
+    float CrystalStartY = 0;
+    float StepLen = 0;
+    int16_t BackR = 255, BackG = 255, BackB = 200;
+    int16_t LiquidR = 225, LiquidG = 255, LiquidB = 200;
+    int16_t SurfaceR = 170, SurfaceG = 255, SurfaceB = 185;
+    int16_t Cur = 0;
+    float Dissolved1 = 0, Dissolved2 = 0, DissolvedDS = 0;
+    bool MarkMode = false;
+    int16_t MixType = 0;
+    int16_t DSAdded = 0;
+    int16_t DSType = 0;
+    bool Falling1 = false, Falling2 = false, FallingDS = false;
+    bool Dissolving1 = false, Dissolving2 = false;
+    int16_t Soluble1 = kInsoluble, Soluble2 = kInsoluble;
+    bool BothAdded = false;
+    bool DissolvingDS = false;
+    float HeadSpace = 0;
+    float VesselTopY = 0;
+    int16_t ShuffleIn[kSlots] = {};
+    int16_t Free1[kSlots] = {}, Free2[kSlots] = {};
+    int16_t ShuffleOut[kSlots] = {};
+    int16_t Order1[kSlots] = {}, Order2[kSlots] = {};
+    float SaveVX[kSlots] = {}, SaveVY[kSlots] = {}, SaveVZ[kSlots] = {};
+    int16_t StirState = kNotStirred;
+    float StirStart = 0;
+    /// Saturated-solution crystals whose particles the last stirring threw
+    /// about; only those settle after it.
+    int16_t DSStirred = 0;
+    CCilindro Vessel, Liquid;
+    std::array<std::unique_ptr<CSolido>, 10> Crystals;
+    CBase Base;
+    float Diam1 = 0, Diam2 = 0;
+    int16_t DSMax = 0;
+    int16_t Temperature = 20;
+    float Radius = 0;
+    float PolarR = 0, PolarA = 0;
+    float RelX = 0, RelZ = 0;
+    float CronoNow = 0, CronoStart = 0, CronoMin = 0, CronoSec = 0, CronoCent = 0, CronoTicks = 0;
+
+    /// What the steps reported since the window last showed it.
+    std::vector<WorldEvent> happened;
+};
