@@ -23,7 +23,7 @@ class OptimBoles : public LauncherWindow {
     ShapeArray Cercle{kGasShapes};
     GasBox gas;
 
-    void Form_Load();
+    void Form_Load() override;
     void tmrRelloOptim_Timer();
 
     const ShapeArray* shapesOf(const std::string& n) const override;

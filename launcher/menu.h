@@ -26,7 +26,7 @@ class FrmMenu : public LauncherWindow {
     /// Every picture load, in order, by relative path (the last one shows).
     std::vector<std::string> pictureLoads;
 
-    void Form_Load();
+    void Form_Load() override;
     void ScaleControls();
     void ClearHighlight();
     void StartModel();

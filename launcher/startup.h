@@ -12,7 +12,7 @@ class ControlPantalla : public LauncherWindow {
     TimerState Timer1{1, true};
 
     /// Load: maximizes the window.
-    void Form_Load();
+    void Form_Load() override;
     /// The one tick: ScreenScale on the window's outer size, then the
     /// calibration window.
     void Timer1_Timer();

@@ -14,11 +14,6 @@ void Velkano::Start() { Show(controlPantalla); }
 void Velkano::Show(LauncherWindow& w) {
     if (!w.visible && !w.closed) {
         w.visible = true;
-        if (&w == &controlPantalla)
-            controlPantalla.Form_Load();
-        else if (&w == &optimBoles)
-            optimBoles.Form_Load();
-        else if (&w == &frmMenu)
-            frmMenu.Form_Load();
+        w.Form_Load();
     }
 }

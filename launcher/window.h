@@ -64,6 +64,8 @@ class LauncherWindow : public Form {
     void onMouseMove(const std::string& n) { handle(FormEvent::MouseMove, n); }
     void onMenu(const std::string& n) { handle(FormEvent::Menu, n); }
     void onTimer(const std::string& n) { handle(FormEvent::Timer, n); }
+    /// The window's load, run when it is first shown.
+    virtual void Form_Load() {}
     /// The platform asks the window to close (it offers no close button of
     /// its own); false keeps it open.
     virtual bool onCloseRequest() { return false; }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "common/ui/formview.h"
 #include "model/texts.h"
 #include "model/tulvenes.h"
 #include "model/ui/mainwindow.h"
@@ -36,9 +37,7 @@ class HelpWindow : public QWidget {
         text_ = new QPlainTextEdit(this);
         text_->setObjectName("txtAjuda");
         text_->setGeometry(0, 0, twipsToPx(h.textWidth), twipsToPx(h.textHeight));
-        QFont font("Arial");
-        font.setPointSizeF(h.fontSize);
-        text_->setFont(font);
+        text_->setFont(formFont("Arial", h.fontSize, false, false));
         QPalette pal = text_->palette();
         pal.setColor(QPalette::Base, QColor(250, 235, 255));
         text_->setPalette(pal);

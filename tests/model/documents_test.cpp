@@ -414,7 +414,8 @@ TEST(HelpWindow, PlacedAndSizedAsTheCoreSays) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->geometry(), QRect(0, 0, 260, 522));
     EXPECT_EQ(box->font().family(), "Arial");
-    EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 7.8125);
+    // 7.8125 points at 96 dots per inch, in whole pixels.
+    EXPECT_EQ(box->font().pixelSize(), 10);
     EXPECT_FALSE(box->isReadOnly());
     EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(box->palette().color(QPalette::Base), QColor(250, 235, 255));
