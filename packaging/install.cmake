@@ -17,21 +17,15 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 # Both programs carry the icon for their windows, so that a staged copy shows it too.
 foreach(program Velkano Brismar)
-  if(TARGET ${program})
-    qt_add_resources(${program} tulvenes_icon PREFIX /tulvenes BASE ${CMAKE_CURRENT_LIST_DIR}
-                     FILES ${CMAKE_CURRENT_LIST_DIR}/icons/tulvenes-48.png
-                           ${CMAKE_CURRENT_LIST_DIR}/icons/tulvenes-64.png
-                           ${CMAKE_CURRENT_LIST_DIR}/icons/tulvenes-128.png
-                           ${CMAKE_CURRENT_LIST_DIR}/icons/tulvenes-256.png)
-  endif()
+  qt_add_resources(${program} tulvenes_icon PREFIX /tulvenes BASE ${CMAKE_CURRENT_LIST_DIR}
+                   FILES ${CMAKE_CURRENT_LIST_DIR}/icons/tulvenes-48.png
+                         ${CMAKE_CURRENT_LIST_DIR}/icons/tulvenes-64.png
+                         ${CMAKE_CURRENT_LIST_DIR}/icons/tulvenes-128.png
+                         ${CMAKE_CURRENT_LIST_DIR}/icons/tulvenes-256.png)
 endforeach()
 
-if(TARGET Velkano)
-  install(TARGETS Velkano RUNTIME DESTINATION ${TULVENES_INSTALL_DIR})
-endif()
-if(TARGET Brismar)
-  install(TARGETS Brismar RUNTIME DESTINATION ${TULVENES_INSTALL_DIR}/Arxius_models)
-endif()
+install(TARGETS Velkano RUNTIME DESTINATION ${TULVENES_INSTALL_DIR})
+install(TARGETS Brismar RUNTIME DESTINATION ${TULVENES_INSTALL_DIR}/Arxius_models)
 # Everything else the build stages beside Brismar: pictures, documents and
 # helper scripts, with their permissions.
 install(DIRECTORY ${TULVENES_STAGE_MODELS}/ DESTINATION ${TULVENES_INSTALL_DIR}/Arxius_models

@@ -2,12 +2,6 @@
 // and the tuning of the particle count and of the diameter.
 #include <gtest/gtest.h>
 
-#include "test_application.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QKeySequence>
-#include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -20,7 +14,6 @@
 #include "common/numbers.h"
 #include "fake_platform.h"
 #include "model/tulvenes.h"
-#include "model/ui/mainwindow.h"
 
 namespace {
 
@@ -745,62 +738,6 @@ TEST_F(Commands, EveryRebuildThrowsTheMarksAway) {
             EXPECT_TRUE(rgbEq(x.Cercle[i].fill, i < n ? kBlue : kGreen)) << i;
         EXPECT_TRUE(x.MarkMode) << "marking itself stays on";
     }
-}
-
-// ---------------------------------------------------------------------------
-// Through the window
-
-void application() { testapp::ensure(); }
-
-TEST(CommandsWindow, DiameterShortcutsLiveOnlyWhileToolsAndItemAreEnabled) {
-    application();
-    Model m(kEdge4);
-    MainWindow w(m.t);
-    QAction* up = w.action("EinesDiamAfAu");
-    QAction* down = w.action("EinesDiamAfDi");
-    ASSERT_TRUE(up && down);
-    EXPECT_EQ(up->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-    EXPECT_EQ(down->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
-
-    // At start "&Eines" is closed: neither shortcut can fire.
-    EXPECT_FALSE(up->isEnabled() || down->isEnabled());
-    up->trigger();
-    EXPECT_EQ(m.t.DiamSet, 64.0f);
-
-    w.menuClicked("MesclaESolid1");
-    ASSERT_TRUE(up->isEnabled() && down->isEnabled());
-    up->trigger();
-    EXPECT_EQ(m.t.DiamSet, num::F(64 * 1.01));
-
-    // At the end of the band the item closes itself, and with it its key.
-    for (int k = 0; k < 12; ++k) up->trigger();
-    EXPECT_FALSE(up->isEnabled());
-    EXPECT_TRUE(down->isEnabled());
-
-    w.menuClicked("MesclaDSolid");
-    EXPECT_FALSE(down->isEnabled());
-    const float size = m.t.DiamSet;
-    down->trigger();
-    EXPECT_EQ(m.t.DiamSet, size);
-}
-
-TEST(CommandsWindow, AClickOnCajaMarksTheParticleUnderThePointer) {
-    application();
-    Model m(kEdge4);
-    MainWindow w(m.t);
-    w.menuClicked("MesclaESolid1");
-    w.menuClicked("AccionsMarcar");
-    for (int i = 0; i < kSlots; ++i) m.t.ScrLeft[i] = m.t.ScrTop[i] = -100000;
-    // Slot 4's square: 1500..1576.8 twips across, 3000..3076.8 down, so the
-    // pixel (102, 202), at 1530 and 3030 twips, lies inside.
-    m.t.ScrLeft[4] = 1500;
-    m.t.ScrTop[4] = 3000;
-    const QPointF at(102, 202);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w.caja()->mapToGlobal(at), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w.caja(), &press);
-    EXPECT_TRUE(rgbEq(m.t.Cercle[4].fill, kRed));
-    EXPECT_TRUE(rgbEq(m.t.Cercle[4].border, kBlack));
 }
 
 }  // namespace

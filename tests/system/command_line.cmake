@@ -1,7 +1,5 @@
 # Both programs and the start script answer --help, -h and --version, refuse
 # unknown options, and say so when there is no display, all without a window.
-if(TARGET Velkano AND TARGET Brismar)
-  add_test(NAME system.command_line
-           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/command_line.sh ${CMAKE_BINARY_DIR})
-  set_tests_properties(system.command_line PROPERTIES TIMEOUT 300)
-endif()
+add_test(NAME system.command_line
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/command_line.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(system.command_line PROPERTIES TIMEOUT 300)

@@ -1,6 +1,4 @@
 # `cmake --install` lays out the staged tree with its start script, desktop entry and icon.
-if(TARGET Velkano AND TARGET Brismar)
-  add_test(NAME system.install
-           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
-  set_tests_properties(system.install PROPERTIES TIMEOUT 120)
-endif()
+add_test(NAME system.install
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+set_tests_properties(system.install PROPERTIES TIMEOUT 120)

@@ -126,8 +126,7 @@ TEST_F(StartModelTest, EachStartFromTheStagedFolderStartsAProcessAndTheSecondHan
     m.onMenu("ModelP");
     ASSERT_TRUE(port.boxes.empty()) << port.boxes[0].first;
     std::set<int> first;
-    ASSERT_TRUE(
-        waitFor([&] { return !(first = started()).empty(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return !(first = started()).empty(); }, 10000));
     ASSERT_EQ(first.size(), 1u);
     const int firstPid = *first.begin();
     // The first one is ready once it listens for later ones.

@@ -26,10 +26,10 @@
 #include "fake_platform.h"
 #include "model/tulvenes.h"
 #include "model/ui/helpwindow.h"
-#include "test_application.h"
 #include "model/ui/mainwindow.h"
 #include "model/ui/singleinstance.h"
 #include "model/ui/startupwindow.h"
+#include "test_application.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "common/ui/fonts.h"
 
+#include <gtest/gtest.h>
+
 #include <QFont>
 #include <QFontInfo>
-#include <gtest/gtest.h>
 
 #include "test_application.h"
 

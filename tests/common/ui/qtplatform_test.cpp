@@ -212,6 +212,7 @@ TEST_F(QtPlatformTest, DeleteFile) {
 }
 
 TEST_F(QtPlatformTest, LoadPictureReadsItRelativeToTheCurrentDirectory) {
+    testapp::ensure();  // the picture formats are plug-ins, found through the application
     QImage jpg(40, 80, QImage::Format_RGB32);
     jpg.fill(qRgb(200, 180, 20));
     ASSERT_TRUE(jpg.save(dir.filePath("Arxius_models/Recomana.jpg"), "JPG"));

@@ -1,0 +1,91 @@
+// The simulation commands through the main window: the diameter's shortcuts
+// and a click on Caja while marking.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <optional>
+#include <string>
+
+#include "common/numbers.h"
+#include "fake_platform.h"
+#include "model/tulvenes.h"
+#include "model/ui/mainwindow.h"
+#include "test_application.h"
+
+namespace {
+
+constexpr Rgb kRed = rgb(255, 0, 0), kBlack = rgb(0, 0, 0);
+
+bool rgbEq(Rgb a, Rgb b) { return (a & 0xffffffu) == (b & 0xffffffu); }
+
+// No calibration: Edge 4.
+const std::optional<std::string> kEdge4 = std::nullopt;
+
+struct Model {
+    FakePlatform port;
+    Random rnd{20261222};
+    Tulvenes t{port, rnd};
+
+    explicit Model(const std::optional<std::string>& calibration) {
+        t.ApplyCalibration(calibration);
+        t.Load();
+    }
+};
+
+void application() { testapp::ensure(); }
+
+TEST(CommandsWindow, DiameterShortcutsLiveOnlyWhileToolsAndItemAreEnabled) {
+    application();
+    Model m(kEdge4);
+    MainWindow w(m.t);
+    QAction* up = w.action("EinesDiamAfAu");
+    QAction* down = w.action("EinesDiamAfDi");
+    ASSERT_TRUE(up && down);
+    EXPECT_EQ(up->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_EQ(down->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+
+    // At start "&Eines" is closed: neither shortcut can fire.
+    EXPECT_FALSE(up->isEnabled() || down->isEnabled());
+    up->trigger();
+    EXPECT_EQ(m.t.DiamSet, 64.0f);
+
+    w.menuClicked("MesclaESolid1");
+    ASSERT_TRUE(up->isEnabled() && down->isEnabled());
+    up->trigger();
+    EXPECT_EQ(m.t.DiamSet, num::F(64 * 1.01));
+
+    // At the end of the band the item closes itself, and with it its key.
+    for (int k = 0; k < 12; ++k) up->trigger();
+    EXPECT_FALSE(up->isEnabled());
+    EXPECT_TRUE(down->isEnabled());
+
+    w.menuClicked("MesclaDSolid");
+    EXPECT_FALSE(down->isEnabled());
+    const float size = m.t.DiamSet;
+    down->trigger();
+    EXPECT_EQ(m.t.DiamSet, size);
+}
+
+TEST(CommandsWindow, AClickOnCajaMarksTheParticleUnderThePointer) {
+    application();
+    Model m(kEdge4);
+    MainWindow w(m.t);
+    w.menuClicked("MesclaESolid1");
+    w.menuClicked("AccionsMarcar");
+    for (int i = 0; i < kSlots; ++i) m.t.ScrLeft[i] = m.t.ScrTop[i] = -100000;
+    // Slot 4's square: 1500..1576.8 twips across, 3000..3076.8 down, so the
+    // pixel (102, 202), at 1530 and 3030 twips, lies inside.
+    m.t.ScrLeft[4] = 1500;
+    m.t.ScrTop[4] = 3000;
+    const QPointF at(102, 202);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w.caja()->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.caja(), &press);
+    EXPECT_TRUE(rgbEq(m.t.Cercle[4].fill, kRed));
+    EXPECT_TRUE(rgbEq(m.t.Cercle[4].border, kBlack));
+}
+
+}  // namespace
