@@ -82,7 +82,7 @@ int run(int argc, char** argv, Take take) {
         std::fprintf(stderr, "usage: %s SCENE OUT.png\n", argv[0]);
         return 2;
     }
-    // The launcher's calibration file goes to a folder of its own.
+    // A per-user runtime folder of its own, whatever the session has.
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QApplication qapp(argc, argv);
