@@ -14,19 +14,19 @@ std::string count(float n) { return std::to_string(static_cast<long>(n)); }
 
 void Tulvenes::NameControls() {
     using namespace texts;
-    ctl("Caja").accessibleName = kAccCaja;
-    ctl("picCrono").accessibleName = kAccStopwatch;
-    ctl("cmdIniciCrono").accessibleName = kAccStartStop;
-    ctl("cmdTancarCrono").accessibleName = kAccCloseStopwatch;
+    ctl(ControlId::Caja).accessibleName = kAccCaja;
+    ctl(ControlId::picCrono).accessibleName = kAccStopwatch;
+    ctl(ControlId::cmdIniciCrono).accessibleName = kAccStartStop;
+    ctl(ControlId::cmdTancarCrono).accessibleName = kAccCloseStopwatch;
     // The number labels keep their number as the name; what it counts is the
     // description.
-    ctl("lblMinuts").accessibleDescription = kAccMinutes;
-    ctl("lblSegons").accessibleDescription = kAccSeconds;
-    ctl("lblCent").accessibleDescription = kAccHundredths;
-    ctl("VScrollTemp").accessibleName = kAccTemperature;
-    ctl("VScrollTemp").accessibleDescription = kAccTemperatureBar;
-    ctl("txtTemp").accessibleName = kAccTemperature;
-    ctl("txtTemp").accessibleDescription = kAccTemperatureBox;
+    ctl(ControlId::lblMinuts).accessibleDescription = kAccMinutes;
+    ctl(ControlId::lblSegons).accessibleDescription = kAccSeconds;
+    ctl(ControlId::lblCent).accessibleDescription = kAccHundredths;
+    ctl(ControlId::VScrollTemp).accessibleName = kAccTemperature;
+    ctl(ControlId::VScrollTemp).accessibleDescription = kAccTemperatureBar;
+    ctl(ControlId::txtTemp).accessibleName = kAccTemperature;
+    ctl(ControlId::txtTemp).accessibleDescription = kAccTemperatureBox;
     NameSolubilityBoxes();
 }
 
@@ -49,7 +49,7 @@ std::string Tulvenes::CajaDescription() const {
     // with their crystals.
     if (Cercle.stacking().size() <= 1) return kAccEmpty;
 
-    if (DSType >= 1 && DSType <= 3 && !ctl("lblDSTipus").text.empty()) {
+    if (DSType >= 1 && DSType <= 3 && !ctl(ControlId::lblDSTipus).text.empty()) {
         static const char* const kSalt[3] = {kAccSaltA, kAccSaltB, kAccSaltC};
         std::string d = std::string(kAccSaturated) + kSalt[DSType - 1] + kAccAt +
                         std::to_string(Temperature) + kDegrees + "." + kAccCrystalsAdded +

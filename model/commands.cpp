@@ -40,41 +40,41 @@ void Tulvenes::AccionsInici_Click() {
     Cercle.destroyAllButZero();
     Cercle[0].visible = false;
 
-    menu("mnuMD").enabled = true;
-    menu("mnuDSaturades").enabled = true;
-    menu("MesclaESolid").enabled = true;
-    menu("MesclaSolubilitat").enabled = false;
-    menu("MesclaS1").enabled = true;
-    menu("MesclaS2").enabled = true;
-    menu("MesclaS1Sol").checked = false;
-    menu("MesclaS2Sol").checked = false;
-    menu("MesclaS1Insol").checked = true;
-    menu("MesclaS2Insol").checked = true;
-    menu("MesclaDSolid").enabled = false;
-    menu("MesclaDSolid").checked = false;
-    menu("AccionsAgitar").enabled = false;
-    menu("mnuEines").enabled = false;
-    menu("EinesPsolid").enabled = true;
-    menu("DSTipus").enabled = true;
-    ctl("lblDSTipus").text.clear();
-    menu("DSAfegir").enabled = false;
-    ctl("frSolubilitat").visible = false;
-    ctl("lblTemp").visible = false;
-    ctl("lblTempMin").visible = false;
-    ctl("lblTempMax").visible = false;
-    ctl("txtTemp").visible = false;
-    ctl("txtTemp").enabled = false;
-    ctl("VScrollTemp").visible = false;
-    ctl("VScrollTemp").enabled = true;
+    menu(MenuId::mnuMD).enabled = true;
+    menu(MenuId::mnuDSaturades).enabled = true;
+    menu(MenuId::MesclaESolid).enabled = true;
+    menu(MenuId::MesclaSolubilitat).enabled = false;
+    menu(MenuId::MesclaS1).enabled = true;
+    menu(MenuId::MesclaS2).enabled = true;
+    menu(MenuId::MesclaS1Sol).checked = false;
+    menu(MenuId::MesclaS2Sol).checked = false;
+    menu(MenuId::MesclaS1Insol).checked = true;
+    menu(MenuId::MesclaS2Insol).checked = true;
+    menu(MenuId::MesclaDSolid).enabled = false;
+    menu(MenuId::MesclaDSolid).checked = false;
+    menu(MenuId::AccionsAgitar).enabled = false;
+    menu(MenuId::mnuEines).enabled = false;
+    menu(MenuId::EinesPsolid).enabled = true;
+    menu(MenuId::DSTipus).enabled = true;
+    ctl(ControlId::lblDSTipus).text.clear();
+    menu(MenuId::DSAfegir).enabled = false;
+    ctl(ControlId::frSolubilitat).visible = false;
+    ctl(ControlId::lblTemp).visible = false;
+    ctl(ControlId::lblTempMin).visible = false;
+    ctl(ControlId::lblTempMax).visible = false;
+    ctl(ControlId::txtTemp).visible = false;
+    ctl(ControlId::txtTemp).enabled = false;
+    ctl(ControlId::VScrollTemp).visible = false;
+    ctl(ControlId::VScrollTemp).enabled = true;
 
     Temperature = 20;
     SetScrollTemp(20);
 
-    ctl("lblPropietats").text = TextIntro;
+    ctl(ControlId::lblPropietats).text = TextIntro;
 }
 
 void Tulvenes::AccionsCongelar_Click() {
-    MenuItem& item = menu("AccionsCongelar");
+    MenuItem& item = menu(MenuId::AccionsCongelar);
     if (!tmrRellotge.enabled) {
         tmrRellotge.enabled = true;
         item.caption = texts::kAccionsCongelarRun;
@@ -111,7 +111,7 @@ void Tulvenes::RestackFreeCircles() {
 
 void Tulvenes::AccionsMarcar_Click() {
     MarkMode = !MarkMode;
-    menu("AccionsMarcar").checked = MarkMode;
+    menu(MenuId::AccionsMarcar).checked = MarkMode;
 }
 
 // Whether the point lies in the closed square of side d at the circle's drawn
@@ -161,11 +161,11 @@ void Tulvenes::EinesPsolidA_Click() {
     if (Edge < 5) {
         Edge = static_cast<int16_t>(Edge + 1);
         EdgeCubed = static_cast<int16_t>(Edge * Edge * Edge);
-        menu("EinesPsolidA").checked = true;
-        menu("EinesPsolidD").checked = false;
+        menu(MenuId::EinesPsolidA).checked = true;
+        menu(MenuId::EinesPsolidD).checked = false;
     }
-    if (Edge >= 5) menu("EinesPsolidA").enabled = false;
-    menu("EinesPsolidD").enabled = true;
+    if (Edge >= 5) menu(MenuId::EinesPsolidA).enabled = false;
+    menu(MenuId::EinesPsolidD).enabled = true;
     RebuildMixture();
 }
 
@@ -173,11 +173,11 @@ void Tulvenes::EinesPsolidD_Click() {
     if (Edge > 4) {
         Edge = static_cast<int16_t>(Edge - 1);
         EdgeCubed = static_cast<int16_t>(Edge * Edge * Edge);
-        menu("EinesPsolidA").checked = false;
-        menu("EinesPsolidD").checked = true;
+        menu(MenuId::EinesPsolidA).checked = false;
+        menu(MenuId::EinesPsolidD).checked = true;
     }
-    if (Edge <= 4) menu("EinesPsolidD").enabled = false;
-    menu("EinesPsolidA").enabled = true;
+    if (Edge <= 4) menu(MenuId::EinesPsolidD).enabled = false;
+    menu(MenuId::EinesPsolidA).enabled = true;
     RebuildMixture();
 }
 
@@ -186,32 +186,32 @@ void Tulvenes::DiamStepUp() {
     // beyond the band.
     if (num::F(double(DiamRef) * 1.1) > DiamSet) {
         DiamSet = num::F(double(DiamSet) * 1.01);
-        menu("EinesDiamAfDi").enabled = true;
+        menu(MenuId::EinesDiamAfDi).enabled = true;
     } else {
-        menu("EinesDiamAfAu").enabled = false;
+        menu(MenuId::EinesDiamAfAu).enabled = false;
     }
 }
 
 void Tulvenes::DiamStepDown() {
     if (num::F(double(DiamRef) * 0.9) < DiamSet) {
         DiamSet = num::F(double(DiamSet) * 0.99);
-        menu("EinesDiamAfAu").enabled = true;
+        menu(MenuId::EinesDiamAfAu).enabled = true;
     } else {
-        menu("EinesDiamAfDi").enabled = false;
+        menu(MenuId::EinesDiamAfDi).enabled = false;
     }
 }
 
 void Tulvenes::ApplyDiameter(void (Tulvenes::*step)()) {
     // Only one of the two experiment menus is enabled while "&Eines" is, so
     // one click makes one step.
-    if (menu("mnuMD").enabled) {
+    if (menu(MenuId::mnuMD).enabled) {
         for (int i = 0; i < NumCrystal && i < kSlots; ++i)
             if (Cercle.exists(i)) Cercle[i].visible = false;
         (this->*step)();
         Diam = DiamSet;
         RebuildMixture();
     }
-    if (menu("mnuDSaturades").enabled) {
+    if (menu(MenuId::mnuDSaturades).enabled) {
         for (int i = 0; i < kDSCrystalSize * DSAdded && i < kSlots; ++i)
             if (Cercle.exists(i)) Cercle[i].visible = false;
         (this->*step)();

@@ -129,7 +129,6 @@ void Tulvenes::BuildDesign() {
 
     // The stopwatch panel's own controls, inside picCrono.
     CreateStopwatchControls();
-    NameControls();
 
     // Particle circle 0 exists from the start.
     Shape& c0 = Cercle[0];
@@ -185,4 +184,9 @@ void Tulvenes::BuildDesign() {
               item("FinGuia", kFinGuia)}),
         item("mnuAjuda", kMnuAjuda),
     };
+
+    // Every name the rules use is looked up once, here; then what screen
+    // readers are told is filled in.
+    ResolveNames();
+    NameControls();
 }

@@ -48,20 +48,20 @@ void Tulvenes::CreateMixCrystals() {
 void Tulvenes::ChooseSolid(int16_t type) {
     MixType = type;
     CreateMixCrystals();
-    menu("mnuEines").enabled = true;
-    menu("mnuDSaturades").enabled = false;
-    menu("MesclaESolid").enabled = false;
-    menu("MesclaSolubilitat").enabled = true;
-    menu("MesclaDSolid").enabled = true;
+    menu(MenuId::mnuEines).enabled = true;
+    menu(MenuId::mnuDSaturades).enabled = false;
+    menu(MenuId::MesclaESolid).enabled = false;
+    menu(MenuId::MesclaSolubilitat).enabled = true;
+    menu(MenuId::MesclaDSolid).enabled = true;
     if (type == 1 || type == 3) {
-        menu("MesclaS1Sol").checked = Soluble1 == kSoluble;
-        menu("MesclaS1Insol").checked = Soluble1 == kInsoluble;
+        menu(MenuId::MesclaS1Sol).checked = Soluble1 == kSoluble;
+        menu(MenuId::MesclaS1Insol).checked = Soluble1 == kInsoluble;
     }
     if (type == 2 || type == 3) {
-        menu("MesclaS2Sol").checked = Soluble2 == kSoluble;
-        menu("MesclaS2Insol").checked = Soluble2 == kInsoluble;
+        menu(MenuId::MesclaS2Sol).checked = Soluble2 == kSoluble;
+        menu(MenuId::MesclaS2Insol).checked = Soluble2 == kInsoluble;
     }
-    ctl("lblPropietats").text = TextMixtures;
+    ctl(ControlId::lblPropietats).text = TextMixtures;
 }
 
 void Tulvenes::MesclaESolid1_Click() { ChooseSolid(1); }
@@ -100,10 +100,10 @@ void Tulvenes::MesclaDSolid_Click() {
         Crystal2Y = CrystalStartY;
         if (MixType == 3) BothAdded = true;
     }
-    menu("mnuEines").enabled = false;
-    menu("MesclaDSolid").enabled = false;
-    menu("MesclaS1").enabled = false;
-    menu("MesclaS2").enabled = false;
+    menu(MenuId::mnuEines).enabled = false;
+    menu(MenuId::MesclaDSolid).enabled = false;
+    menu(MenuId::MesclaS1).enabled = false;
+    menu(MenuId::MesclaS2).enabled = false;
     // The tray goes: drawn again in the background colour.
     DrawMixTray(BackR, BackG, BackB, BackR, BackG, BackB);
 }
@@ -111,5 +111,5 @@ void Tulvenes::MesclaDSolid_Click() {
 void Tulvenes::AccionsAgitar_Click() {
     StirState = kStirring;
     StirStart = 0;  // the next tick reads the clock
-    if (DSAdded > 0) menu("DSAfegir").enabled = false;
+    if (DSAdded > 0) menu(MenuId::DSAfegir).enabled = false;
 }

@@ -26,26 +26,26 @@ constexpr double kMolesOfAllCrystals = 15;
 
 void ChooseSalt(Tulvenes& t, int16_t type, const char* name) {
     t.DSType = type;
-    t.ctl("lblDSTipus").text = name;
+    t.ctl(ControlId::lblDSTipus).text = name;
     t.CreateDSCrystals();
 
-    t.menu("DSTipus").enabled = false;
-    t.menu("mnuMD").enabled = false;
-    t.menu("mnuEines").enabled = true;
-    t.menu("EinesPsolid").enabled = false;
-    t.menu("DSAfegir").enabled = true;
-    t.menu("DSTemp").enabled = true;
-    t.ctl("frSolubilitat").visible = true;
+    t.menu(MenuId::DSTipus).enabled = false;
+    t.menu(MenuId::mnuMD).enabled = false;
+    t.menu(MenuId::mnuEines).enabled = true;
+    t.menu(MenuId::EinesPsolid).enabled = false;
+    t.menu(MenuId::DSAfegir).enabled = true;
+    t.menu(MenuId::DSTemp).enabled = true;
+    t.ctl(ControlId::frSolubilitat).visible = true;
 
     // The frame is filled for 20 degrees at once, also when the bar already
     // reads 20 and setting it would not count as a change.
     t.Temperature = 20;
-    if (t.ctl("VScrollTemp").value == 20)
+    if (t.ctl(ControlId::VScrollTemp).value == 20)
         t.VScrollTemp_Change();
     else
         t.SetScrollTemp(20);
 
-    t.ctl("lblPropietats").text = t.TextSaturated;
+    t.ctl(ControlId::lblPropietats).text = t.TextSaturated;
     t.Solubility = num::F(Tulvenes::SolubilityOf(type, 20).mol / kMolesOfAllCrystals);
 }
 
@@ -108,20 +108,21 @@ void Tulvenes::DSTipusB_Click() { ChooseSalt(*this, 2, texts::kSaltNameB); }
 void Tulvenes::DSTipusC_Click() { ChooseSalt(*this, 3, texts::kSaltNameC); }
 
 void Tulvenes::DSTemp_Click() {
-    for (const char* name : {"lblTemp", "lblTempMin", "lblTempMax", "txtTemp", "VScrollTemp"})
-        ctl(name).visible = true;
+    using enum ControlId;
+    for (ControlId id : {lblTemp, lblTempMin, lblTempMax, txtTemp, VScrollTemp})
+        ctl(id).visible = true;
 }
 
 void Tulvenes::DSAfegir_Click() {
     if (DSAdded >= DSMax) return;  // every crystal is in already
     FallingDS = true;
     // Once salt goes in, the temperature (and with it the limit) stays.
-    menu("AccionsAgitar").enabled = false;
-    menu("DSAfegir").enabled = false;
-    menu("DSTemp").enabled = false;
-    menu("mnuEines").enabled = false;
-    ctl("txtTemp").enabled = false;
-    ctl("VScrollTemp").enabled = false;
+    menu(MenuId::AccionsAgitar).enabled = false;
+    menu(MenuId::DSAfegir).enabled = false;
+    menu(MenuId::DSTemp).enabled = false;
+    menu(MenuId::mnuEines).enabled = false;
+    ctl(ControlId::txtTemp).enabled = false;
+    ctl(ControlId::VScrollTemp).enabled = false;
 
     DrawDSTray(true);
     DSAdded += 1;
@@ -129,17 +130,18 @@ void Tulvenes::DSAfegir_Click() {
 }
 
 void Tulvenes::SetScrollTemp(int value) {
-    Control& bar = ctl("VScrollTemp");
+    Control& bar = ctl(ControlId::VScrollTemp);
     if (bar.value == value) return;
     bar.value = value;
     VScrollTemp_Change();
 }
 
 void Tulvenes::VScrollTemp_Change() {
-    const int value = ctl("VScrollTemp").value;
-    ctl("txtTemp").text = std::to_string(value);
+    const int value = ctl(ControlId::VScrollTemp).value;
+    ctl(ControlId::txtTemp).text = std::to_string(value);
     Temperature = static_cast<int16_t>(value);
-    ctl("frSolubilitat").text = texts::kSolubilityAt + num::StrD(Temperature) + texts::kDegrees;
+    ctl(ControlId::frSolubilitat).text =
+        texts::kSolubilityAt + num::StrD(Temperature) + texts::kDegrees;
     if (DSType >= 1 && DSType <= 3)
         Solubility = num::F(SolubilityOf(DSType, Temperature).mol / kMolesOfAllCrystals);
 

@@ -68,31 +68,31 @@ void Tulvenes::LayoutControls() {
     const Rgb back = rgb(BackR, BackG, BackB);
     const Rgb window = rgb(220, 255, 255);
     struct Row {
-        const char* name;
+        ControlId id;
         float left, top, height, width, fontSize;  // fontSize 0: unchanged
         bool setBack;
         Rgb back;
     };
     const Row rows[] = {
-        {"frSolubilitat", 9000, 1000, 2655, 5775, 13, false, 0},
-        {"lblPropietats", 10450, 7000, 3400, 4630, 13, true, window},
-        {"lblDSTipus", 5500, 9400, 495, 1335, 12, true, back},
-        {"lblTemp", 11000, 4960, 240, 210, 10, true, window},
-        {"lblTempMax", 10320, 3960, 495, 1335, 10, true, window},
-        {"lblTempMin", 10320, 6120, 495, 1335, 10, true, window},
-        {"picCrono", 11900, 4500, 1500, 3000, 0, false, 0},
-        {"txtTemp", 10440, 4920, 315, 500, 10, false, 0},
-        {"VScrollTemp", 9840, 3960, 2655, 375, 0, false, 0},
+        {ControlId::frSolubilitat, 9000, 1000, 2655, 5775, 13, false, 0},
+        {ControlId::lblPropietats, 10450, 7000, 3400, 4630, 13, true, window},
+        {ControlId::lblDSTipus, 5500, 9400, 495, 1335, 12, true, back},
+        {ControlId::lblTemp, 11000, 4960, 240, 210, 10, true, window},
+        {ControlId::lblTempMax, 10320, 3960, 495, 1335, 10, true, window},
+        {ControlId::lblTempMin, 10320, 6120, 495, 1335, 10, true, window},
+        {ControlId::picCrono, 11900, 4500, 1500, 3000, 0, false, 0},
+        {ControlId::txtTemp, 10440, 4920, 315, 500, 10, false, 0},
+        {ControlId::VScrollTemp, 9840, 3960, 2655, 375, 0, false, 0},
     };
 
-    Control& caja = ctl("Caja");
+    Control& caja = ctl(ControlId::Caja);
     caja.left = 1000;
     caja.top = 200;
     caja.back = back;
     caja.hasBack = true;
 
     for (const Row& r : rows) {
-        Control& c = ctl(r.name);
+        Control& c = ctl(r.id);
         c.left = r.left;
         c.top = r.top;
         c.height = r.height;
@@ -118,7 +118,7 @@ void Tulvenes::ScaleControls() {
     HeadSpace = num::F(2000 * f);
     LiquidHeight = num::F(4000 * f);
 
-    Control& caja = ctl("Caja");
+    Control& caja = ctl(ControlId::Caja);
     scale(caja.left);
     scale(caja.top);
 
@@ -128,15 +128,15 @@ void Tulvenes::ScaleControls() {
     scale(CrystalZ);
 
     // Controls that scale their place, size and font, and those whose font
-    // stays. Controls added by later panels may be missing; they are passed
-    // over.
-    static const char* const withFont[] = {
-        "frSolubilitat", "lblPropietats", "lblDSTipus", "lblA",       "lblB",           "lblC",
-        "lblg",          "lblmol",        "lblTemp",    "lblTempMax", "lblTempMin",     "lblMinuts",
-        "lblSegons",     "lblCent",       "lblMinSeg",  "lblTempus",  "cmdTancarCrono", "txtAg",
-        "txtAmol",       "txtBg",         "txtBmol",    "txtCg",      "txtCmol",        "txtTemp",
+    // stays.
+    using enum ControlId;
+    static const ControlId withFont[] = {
+        frSolubilitat, lblPropietats, lblDSTipus, lblA,       lblB,           lblC,
+        lblg,          lblmol,        lblTemp,    lblTempMax, lblTempMin,     lblMinuts,
+        lblSegons,     lblCent,       lblMinSeg,  lblTempus,  cmdTancarCrono, txtAg,
+        txtAmol,       txtBg,         txtBmol,    txtCg,      txtCmol,        txtTemp,
     };
-    static const char* const withoutFont[] = {"picCrono", "cmdIniciCrono", "VScrollTemp"};
+    static const ControlId withoutFont[] = {picCrono, cmdIniciCrono, VScrollTemp};
 
     auto place = [&](Control& c) {
         scale(c.left);
@@ -144,22 +144,18 @@ void Tulvenes::ScaleControls() {
         scale(c.height);
         scale(c.width);
     };
-    for (const char* name : withFont) {
-        if (!controls.has(name)) continue;
-        Control& c = ctl(name);
+    for (ControlId id : withFont) {
+        Control& c = ctl(id);
         place(c);
         scale(c.fontSize);
     }
-    for (const char* name : withoutFont) {
-        if (!controls.has(name)) continue;
-        place(ctl(name));
-    }
+    for (ControlId id : withoutFont) place(ctl(id));
 }
 
 void Tulvenes::Load() {
     // 2. Neither the first circle nor the face shape shows.
     Cercle[0].visible = false;
-    ctl("shpCara").visible = false;
+    ctl(ControlId::shpCara).visible = false;
 
     // 3. The drawing objects.
     Vessel = CCilindro();
@@ -201,24 +197,26 @@ void Tulvenes::Load() {
     if (DSMax > 10) DSMax = 10;
 
     // 9. The vessel.
-    ctl("Caja").visible = true;
+    ctl(ControlId::Caja).visible = true;
     DSType = 0;
     ResetMixture();
     ResetSaturated();
 
     // 10.
-    ctl("lblPropietats").text = TextIntro;
+    ctl(ControlId::lblPropietats).text = TextIntro;
     tmrRellotge.interval = 20;
     Soluble1 = kInsoluble;
     Soluble2 = kInsoluble;
 
     // 11. Nothing of the saturated solution or the stopwatch shows yet.
-    menu("mnuEines").enabled = false;
-    for (const char* name :
-         {"frSolubilitat", "lblTemp", "lblTempMin", "lblTempMax", "txtTemp", "VScrollTemp"})
-        ctl(name).visible = false;
+    menu(MenuId::mnuEines).enabled = false;
+    {
+        using enum ControlId;
+        for (ControlId id : {frSolubilitat, lblTemp, lblTempMin, lblTempMax, txtTemp, VScrollTemp})
+            ctl(id).visible = false;
+    }
     Temperature = 20;
     SetScrollTemp(20);
-    ctl("lblDSTipus").text.clear();
-    ctl("picCrono").visible = false;
+    ctl(ControlId::lblDSTipus).text.clear();
+    ctl(ControlId::picCrono).visible = false;
 }

@@ -68,12 +68,13 @@ void Tulvenes::CreateStopwatchControls() {
     controls.add(units);
 }
 
-void Tulvenes::EinesCrono_Click() { ctl("picCrono").visible = true; }
+void Tulvenes::EinesCrono_Click() { ctl(ControlId::picCrono).visible = true; }
 
 void Tulvenes::ShowCronoZero() {
     // assign(1, '0') rather than = "0": g++ 12 warns falsely (-Wrestrict) on
     // a one-character literal assigned to a string.
-    for (const char* name : {"lblMinuts", "lblSegons", "lblCent"}) ctl(name).text.assign(1, '0');
+    using enum ControlId;
+    for (ControlId id : {lblMinuts, lblSegons, lblCent}) ctl(id).text.assign(1, '0');
 }
 
 void Tulvenes::cmdIniciCrono_Click() {
@@ -104,7 +105,7 @@ void Tulvenes::Crono_Timer() {
         old = CronoCent;
         double d = elapsedNow();
         CronoCent = num::F(std::floor(double(num::F(d * 100)) - std::floor(d) * 100));
-        ctl("lblCent").text = num::Str(CronoCent);
+        ctl(ControlId::lblCent).text = num::Str(CronoCent);
     }
 
     // The minutes, while the seconds read 59; after an hour start again.
@@ -116,18 +117,18 @@ void Tulvenes::Crono_Timer() {
             CronoMin = 0;
             CronoStart = CronoNow = num::F(port.elapsed());
         }
-        ctl("lblMinuts").text = num::Str(CronoMin);
+        ctl(ControlId::lblMinuts).text = num::Str(CronoMin);
     }
 
     // The hundredths wrapped: a new second has begun.
     if (CronoCent < old) {
         CronoSec = num::F(std::floor(elapsedNow()) - double(CronoMin) * 60);
-        ctl("lblSegons").text = num::Str(CronoSec);
+        ctl(ControlId::lblSegons).text = num::Str(CronoSec);
     }
 }
 
 void Tulvenes::cmdTancarCrono_Click() {
-    ctl("picCrono").visible = false;
+    ctl(ControlId::picCrono).visible = false;
     Crono.enabled = false;
     ShowCronoZero();
 }

@@ -115,17 +115,18 @@ void Tulvenes::ShowWhatHappened() {
         switch (e.kind) {
             case WorldEvent::CrystalLanded:
                 // Something lies in the liquid to be stirred.
-                menu("AccionsAgitar").enabled = true;
+                menu(MenuId::AccionsAgitar).enabled = true;
                 break;
             case WorldEvent::ReleaseEnded:
                 // Another crystal may go in, unless every one is in.
-                if (e.crystal < DSMax) menu("DSAfegir").enabled = true;
+                if (e.crystal < DSMax) menu(MenuId::DSAfegir).enabled = true;
                 break;
             case WorldEvent::StirringEnded:
                 // The next crystal may go in only once the last one has
                 // landed and stopped releasing; otherwise the end of its
                 // release does it.
-                if (DSAdded < DSMax && !FallingDS && !DissolvingDS) menu("DSAfegir").enabled = true;
+                if (DSAdded < DSMax && !FallingDS && !DissolvingDS)
+                    menu(MenuId::DSAfegir).enabled = true;
                 break;
         }
     }

@@ -68,6 +68,37 @@ void Tulvenes::RegisterHandlers() {
     for (auto [name, h] : timerHandlers) on(FormEvent::Timer, name, [this, h] { (this->*h)(); });
 }
 
+const char* nameOf(MenuId id) {
+    static const char* const names[] = {
+#define TULVENES_NAME(n) #n,
+        TULVENES_MENU_ITEMS(TULVENES_NAME)
+#undef TULVENES_NAME
+    };
+    return names[static_cast<std::size_t>(id)];
+}
+
+const char* nameOf(ControlId id) {
+    static const char* const names[] = {
+#define TULVENES_NAME(n) #n,
+        TULVENES_CONTROLS(TULVENES_NAME)
+#undef TULVENES_NAME
+    };
+    return names[static_cast<std::size_t>(id)];
+}
+
+void Tulvenes::ResolveNames() {
+    for (std::size_t k = 0; k < kMenuIds; ++k) {
+        const char* name = nameOf(static_cast<MenuId>(k));
+        menuOf_[k] = findMenuItem(menus, name);
+        if (!menuOf_[k]) throw std::logic_error(std::string("no menu item ") + name);
+    }
+    for (std::size_t k = 0; k < kControlIds; ++k) {
+        const char* name = nameOf(static_cast<ControlId>(k));
+        if (!controls.has(name)) throw std::logic_error(std::string("no control ") + name);
+        controlAt_[k] = static_cast<std::size_t>(&controls[name] - controls.all().data());
+    }
+}
+
 namespace {
 
 // The chain of items from a top-level menu down to the named item.

@@ -15,6 +15,7 @@
 #include "common/platform.h"
 #include "common/random.h"
 #include "common/shapearray.h"
+#include "model/names.h"
 #include "model/texts.h"
 #include "model/world.h"
 
@@ -58,6 +59,13 @@ public:
     MenuItem& menu(const std::string& name);
     Control& ctl(const std::string& name) { return controls[name]; }
     const Control& ctl(const std::string& name) const { return controls[name]; }
+    /// The menu items and controls by their ids, as resolved when built.
+    MenuItem& menu(MenuId id) { return *menuOf_[static_cast<std::size_t>(id)]; }
+    const MenuItem& menu(MenuId id) const { return *menuOf_[static_cast<std::size_t>(id)]; }
+    Control& ctl(ControlId id) { return controls.all()[controlAt_[static_cast<std::size_t>(id)]]; }
+    const Control& ctl(ControlId id) const {
+        return controls.all()[controlAt_[static_cast<std::size_t>(id)]];
+    }
 
     // ---- Start-up and layout (startup.cpp) --------------------------------
     /// Calibration step of the start-up window: Edge and NumBudget from the
@@ -79,7 +87,8 @@ public:
     void InitDefaults();
     void LayoutControls();
     void ScaleControls();
-    /// The controls and menus as designed, before LayoutControls.
+    /// The controls and menus as designed, before LayoutControls; their
+    /// names resolved.
     void BuildDesign();
 
     // ---- Resets (state.cpp) -------------------------------------------------
@@ -278,6 +287,15 @@ public:
     // ---- Dispatch (tulvenes.cpp) --------------------------------------------
     /// Registers the handler of every menu item, button and timer.
     void RegisterHandlers();
+    /// Finds every MenuId and ControlId in the design; throws
+    /// std::logic_error naming the first one it lacks.
+    void ResolveNames();
+
+  private:
+    std::array<MenuItem*, kMenuIds> menuOf_{};
+    std::array<std::size_t, kControlIds> controlAt_{};
+
+  public:
     /// Runs the click handler of the menu item with this name, when it is
     /// enabled together with every menu above it. False for an unknown name.
     bool onMenu(const std::string& name);

@@ -64,7 +64,7 @@ void CCilindro::Cilindro(ModelCommon& Frm, Canvas& Caixa, float Lx, float Ly, fl
 }
 
 void Tulvenes::DrawVessel() {
-    Control& caja = ctl("Caja");
+    Control& caja = ctl(ControlId::Caja);
     CajaPicture.clear(caja.back);
 
     VesselDepth = VesselWidth;

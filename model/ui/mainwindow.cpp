@@ -27,7 +27,7 @@ QRegion CajaBox::compose() {
     frame_.setGeometry(size(), devicePixelRatioF());
     Canvas& picture = core_.CajaPicture;
     const QImage shown = asQImage(picture.image());
-    return frame_.sync(core_.ctl("Caja").back, &shown, picture.takeDirty(), core_.Cercle,
+    return frame_.sync(core_.ctl(ControlId::Caja).back, &shown, picture.takeDirty(), core_.Cercle,
                        kTwipsPerPixel);
 }
 

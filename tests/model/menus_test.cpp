@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,25 @@ TEST(MenuDispatch, EveryHandlerNamesAnItemAControlOrATimerOfTheWindow) {
     EXPECT_TRUE(m.core.unknownHandlerNames().empty());
     m.load();
     EXPECT_TRUE(m.core.unknownHandlerNames().empty());
+}
+
+TEST(MenuDispatch, EveryIdStandsForItsOwnItemOrControlAndAMissingOneFailsAtOnce) {
+    Model m;
+    for (std::size_t k = 0; k < kMenuIds; ++k) {
+        const MenuId id = static_cast<MenuId>(k);
+        EXPECT_EQ(m.core.menu(id).name, nameOf(id));
+        EXPECT_EQ(&m.core.menu(id), &m.core.menu(nameOf(id)));
+    }
+    for (std::size_t k = 0; k < kControlIds; ++k) {
+        const ControlId id = static_cast<ControlId>(k);
+        EXPECT_EQ(&m.core.ctl(id), &m.core.ctl(nameOf(id)));
+    }
+    // A design without one of them is refused when the names are resolved.
+    m.core.menu(MenuId::DSAfegir).name = "DSAfegi";
+    EXPECT_THROW(m.core.ResolveNames(), std::logic_error);
+    m.core.menu("DSAfegi").name = "DSAfegir";
+    m.core.controls = ControlSet();
+    EXPECT_THROW(m.core.ResolveNames(), std::logic_error);
 }
 
 TEST(ButtonDispatch, StopwatchButtons) {
