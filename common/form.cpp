@@ -45,6 +45,16 @@ void Form::checkHandlers() const {
         throw std::logic_error("a handler names no part of the form: " + unknown[0]);
 }
 
+void Form::checkControlOrder(std::initializer_list<const char*> names) const {
+    const std::vector<Control>& all = controls.all();
+    std::size_t k = 0;
+    for (const char* name : names) {
+        if (k >= all.size() || all[k].name != name)
+            throw std::logic_error(std::string("control out of its place: ") + name);
+        ++k;
+    }
+}
+
 std::vector<FormCommand> Form::takeCommands() {
     std::vector<FormCommand> taken(commands_.begin(), commands_.end());
     commands_.clear();

@@ -3,8 +3,10 @@
 // through which its events reach their handlers, and the one-off commands it
 // leaves for whatever shows it. Each front-end renders a Form and syncs it
 // after every event; the rules only ever touch this data.
+#include <cstddef>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -44,6 +46,14 @@ class Form {
     /// Throws std::logic_error naming the first handler without its control,
     /// menu item or timer: a typo is caught when the form is built.
     void checkHandlers() const;
+
+    /// The control at place `k` of the creation order.
+    Control& controlAt(std::size_t k) { return controls.all()[k]; }
+    /// Checks, once when the form is built, that its controls were created in
+    /// the order of `names`, so that an enum listing them in that order
+    /// reaches each one by its place; throws std::logic_error naming the
+    /// first that differs.
+    void checkControlOrder(std::initializer_list<const char*> names) const;
 
     /// Leaves a command for the front-end.
     void post(FormCommand c) { commands_.push_back(std::move(c)); }

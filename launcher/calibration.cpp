@@ -52,6 +52,7 @@ OptimBoles::OptimBoles(Velkano& app)
     punts.fore = rgb(0, 0, 255);
     controls.add(punts);
     on(FormEvent::Timer, "tmrRelloOptim", [this] { tmrRelloOptim_Timer(); });
+    checkControlOrder({"Caja", "lblOptim", "lblPunts"});
     checkHandlers();
 }
 
@@ -59,7 +60,7 @@ void OptimBoles::Form_Load() {
     maximized = true;
     TimeBudget = F(num::Val(launcher_texts::TimeBudget));
     gas.Configure(1, 50);
-    Control& caja = ctl("Caja");
+    Control& caja = ctl(Ctl::Caja);
     caja.left = 360;
     caja.top = 768;
     caja.width = caja.height = gasConfig(GasKind::Calibration).cajaSize;
@@ -69,16 +70,16 @@ void OptimBoles::Form_Load() {
     gas.PlaceParticles();
     PeriodStart = F(app_.port.elapsed());
     TickCount = 0;
-    Control& optim = ctl("lblOptim");
+    Control& optim = ctl(Ctl::lblOptim);
     optim.left = 2000;
     optim.top = 400;
     optim.text = launcher_texts::Optimitzant;
-    fitLabel("lblOptim");
-    Control& punts = ctl("lblPunts");
+    fitLabel(Ctl::lblOptim);
+    Control& punts = ctl(Ctl::lblPunts);
     punts.left = F(double(optim.left) + optim.width);
     punts.top = F(double(optim.top) - 20);
     punts.text = launcher_texts::Punt;
-    fitLabel("lblPunts");
+    fitLabel(Ctl::lblPunts);
 }
 
 void OptimBoles::tmrRelloOptim_Timer() {
@@ -86,8 +87,8 @@ void OptimBoles::tmrRelloOptim_Timer() {
         const float now = F(app_.port.elapsed());
         const float elapsed = F(double(now) - PeriodStart);
         if (F(double(TimeBudget) * 10) >= elapsed && gas.NumParticles <= 390) {
-            ctl("lblPunts").text += launcher_texts::Punt;
-            fitLabel("lblPunts");
+            ctl(Ctl::lblPunts).text += launcher_texts::Punt;
+            fitLabel(Ctl::lblPunts);
             gas.NumParticles = static_cast<int16_t>(gas.NumParticles + 10);
             gas.PlaceParticles();
             PeriodStart = F(app_.port.elapsed());

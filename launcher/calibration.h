@@ -14,6 +14,13 @@ class OptimBoles : public LauncherWindow {
   public:
     explicit OptimBoles(Velkano& app);
 
+    /// The controls, in the order they are created.
+    enum class Ctl { Caja, lblOptim, lblPunts };
+    using LauncherWindow::ctl;
+    using LauncherWindow::fitLabel;
+    Control& ctl(Ctl id) { return controlAt(static_cast<std::size_t>(id)); }
+    void fitLabel(Ctl id) { fitLabel(ctl(id)); }
+
     float TimeBudget = 0;         ///< seconds allowed per tick
     int16_t TickCount = 0;        ///< ticks since the period began
     float PeriodStart = 0;        ///< monotonic clock when the period began

@@ -157,6 +157,8 @@ FrmMenu::FrmMenu(Velkano& app)
         const H h = entry.second;
         on(event, entry.first, [this, h] { (this->*h)(); });
     }
+    checkControlOrder({"shpEstats", "shpTulvenes", "shpReac", "lblSubtitol", "lblTitol(0)", "lblFi",
+                       "shpMenu", "Caja", "picSobre", "picRecom", "cmdSobre", "cmdRecom"});
     checkHandlers();
 }
 
@@ -169,59 +171,59 @@ void FrmMenu::LoadPicture(Image& into, const std::string& relativePath) {
 
 void FrmMenu::Form_Load() {
     maximized = true;
-    Control& cmdSobre = ctl("cmdSobre");
+    Control& cmdSobre = ctl(Ctl::cmdSobre);
     cmdSobre.visible = false;
     cmdSobre.left = 10300;
     cmdSobre.top = 8520;
-    Control& picSobre = ctl("picSobre");
+    Control& picSobre = ctl(Ctl::picSobre);
     picSobre.height = 9015;
     picSobre.width = 6015;
     picSobre.left = 5550;
     picSobre.top = 0;
     LoadPicture(picSobreImage, std::string(launcher_texts::PicSobre) + ".jpg");
     picSobre.visible = false;
-    Control& picRecom = ctl("picRecom");
+    Control& picRecom = ctl(Ctl::picRecom);
     picRecom.height = 9200;
     picRecom.width = 4455;
     picRecom.left = 3550;
     picRecom.top = 0;
     LoadPicture(picRecomImage, std::string(launcher_texts::PicRecom) + ".jpg");
     picRecom.visible = false;
-    Control& cmdRecom = ctl("cmdRecom");
+    Control& cmdRecom = ctl(Ctl::cmdRecom);
     cmdRecom.visible = false;
     cmdRecom.left = 6850;
     cmdRecom.top = 8735;
-    Control& shpMenu = ctl("shpMenu");
+    Control& shpMenu = ctl(Ctl::shpMenu);
     shpMenu.left = 6000;
     shpMenu.top = 4000;
     shpMenu.width = 8600;
     shpMenu.height = app_.ScaleFactor > 1 ? 5300 : 5000;
     shpMenu.visible = false;
 
-    Control& titol = ctl("lblTitol(0)");
+    Control& titol = ctl(Ctl::lblTitol0);
     titol.left = 5000;
     titol.top = 5200;
     titol.fontSize = 18;
     titol.text = launcher_texts::Titol;
-    fitLabel("lblTitol(0)");
-    Control& sub = ctl("lblSubtitol");
+    fitLabel(Ctl::lblTitol0);
+    Control& sub = ctl(Ctl::lblSubtitol);
     sub.fontSize = 32;
     sub.left = 2000;
     sub.top = 2000;
     sub.text = launcher_texts::Subtitol;
-    fitLabel("lblSubtitol");
-    ctl("shpEstats").left = 1600;
-    ctl("shpEstats").top = 2000;
-    ctl("shpTulvenes").left = 4600;
-    ctl("shpTulvenes").top = 4500;
-    ctl("shpReac").left = 1600;
-    ctl("shpReac").top = 7000;
-    ctl("lblFi").left = 2000;
-    ctl("lblFi").top = 8400;
-    fitLabel("lblFi");
+    fitLabel(Ctl::lblSubtitol);
+    ctl(Ctl::shpEstats).left = 1600;
+    ctl(Ctl::shpEstats).top = 2000;
+    ctl(Ctl::shpTulvenes).left = 4600;
+    ctl(Ctl::shpTulvenes).top = 4500;
+    ctl(Ctl::shpReac).left = 1600;
+    ctl(Ctl::shpReac).top = 7000;
+    ctl(Ctl::lblFi).left = 2000;
+    ctl(Ctl::lblFi).top = 8400;
+    fitLabel(Ctl::lblFi);
     findMenuItem(menus, "ModelP")->caption = launcher_texts::ModelP;
 
-    Control& caja = ctl("Caja");
+    Control& caja = ctl(Ctl::Caja);
     caja.back = rgb(175, 255, 210);
     tmrRellotge.enabled = true;
 
@@ -250,8 +252,9 @@ void FrmMenu::ScaleControls() {
     mul(gas.BoxSizeY);
     mul(gas.BoxSizeZ);
     mul(CajaSize);
-    mul(ctl("Caja").top);
-    for (const char* n : {"lblTitol(0)", "lblSubtitol", "lblFi"}) {
+    mul(ctl(Ctl::Caja).top);
+    using enum Ctl;
+    for (Ctl n : {lblTitol0, lblSubtitol, lblFi}) {
         scale(ctl(n), f, true);
         fitLabel(n);
     }
@@ -259,20 +262,20 @@ void FrmMenu::ScaleControls() {
     // screens; between and beyond those the panel shows the nearest one that
     // is not smaller than itself (or the largest), drawn to the panel's size.
     const char* variant = f <= 0.78125f ? "800" : f > 1 ? "1152" : nullptr;
-    scale(ctl("picSobre"), f, false);
+    scale(ctl(Ctl::picSobre), f, false);
     if (variant)
         LoadPicture(picSobreImage, std::string(launcher_texts::PicSobre) + variant + ".jpg");
-    scale(ctl("picRecom"), f, false);
+    scale(ctl(Ctl::picRecom), f, false);
     if (variant)
         LoadPicture(picRecomImage, std::string(launcher_texts::PicRecom) + variant + ".jpg");
-    scale(ctl("shpMenu"), f, false);
-    for (const char* n : {"shpEstats", "shpTulvenes", "shpReac"}) scale(ctl(n), f, false);
-    for (const char* n : {"cmdSobre", "cmdRecom"}) scale(ctl(n), f, true);
+    scale(ctl(Ctl::shpMenu), f, false);
+    for (Ctl n : {shpEstats, shpTulvenes, shpReac}) scale(ctl(n), f, false);
+    for (Ctl n : {cmdSobre, cmdRecom}) scale(ctl(n), f, true);
 }
 
 void FrmMenu::ClearHighlight() {
-    ctl("lblSubtitol").border = false;
-    ctl("lblFi").border = false;
+    ctl(Ctl::lblSubtitol).border = false;
+    ctl(Ctl::lblFi).border = false;
 }
 
 void FrmMenu::StartModel() {
@@ -305,37 +308,37 @@ void FrmMenu::ExitProgram() {
 void FrmMenu::Form_MouseMove() { ClearHighlight(); }
 void FrmMenu::Caja_MouseMove() { tmrRellotge.enabled = true; }
 void FrmMenu::lblSubtitol_MouseMove() {
-    ctl("lblSubtitol").border = true;
+    ctl(Ctl::lblSubtitol).border = true;
     app_.SetAppPointer(Pointer::Custom);
 }
 void FrmMenu::lblFi_MouseMove() {
     ClearHighlight();
-    ctl("lblFi").border = true;
+    ctl(Ctl::lblFi).border = true;
 }
 void FrmMenu::lblSubtitol_Click() { StartModel(); }
 void FrmMenu::lblFi_Click() { ExitProgram(); }
 void FrmMenu::cmdSobre_Click() {
-    ctl("cmdSobre").visible = false;
-    ctl("picSobre").visible = false;
+    ctl(Ctl::cmdSobre).visible = false;
+    ctl(Ctl::picSobre).visible = false;
 }
 void FrmMenu::cmdRecom_Click() {
-    ctl("picRecom").visible = false;
-    ctl("cmdRecom").visible = false;
+    ctl(Ctl::picRecom).visible = false;
+    ctl(Ctl::cmdRecom).visible = false;
 }
 void FrmMenu::OpcionsMinim_Click() { post({FormCommand::Minimize, ""}); }
 void FrmMenu::OpcionsSortir_Click() { ExitProgram(); }
 void FrmMenu::ModelP_Click() { StartModel(); }
 void FrmMenu::FinRecom_Click() {
-    ctl("picSobre").visible = false;
-    ctl("cmdSobre").visible = false;
-    ctl("picRecom").visible = true;
-    ctl("cmdRecom").visible = true;
+    ctl(Ctl::picSobre).visible = false;
+    ctl(Ctl::cmdSobre).visible = false;
+    ctl(Ctl::picRecom).visible = true;
+    ctl(Ctl::cmdRecom).visible = true;
 }
 void FrmMenu::mnuAutor_Click() {
-    ctl("picRecom").visible = false;
-    ctl("cmdRecom").visible = false;
-    ctl("cmdSobre").visible = true;
-    ctl("picSobre").visible = true;
+    ctl(Ctl::picRecom).visible = false;
+    ctl(Ctl::cmdRecom).visible = false;
+    ctl(Ctl::cmdSobre).visible = true;
+    ctl(Ctl::picSobre).visible = true;
 }
 void FrmMenu::tmrRellotge_Timer() { gas.StepGas(); }
 

@@ -16,6 +16,26 @@ class FrmMenu : public LauncherWindow {
   public:
     explicit FrmMenu(Velkano& app);
 
+    /// The controls, in the order they are created.
+    enum class Ctl {
+        shpEstats,
+        shpTulvenes,
+        shpReac,
+        lblSubtitol,
+        lblTitol0,
+        lblFi,
+        shpMenu,
+        Caja,
+        picSobre,
+        picRecom,
+        cmdSobre,
+        cmdRecom
+    };
+    using LauncherWindow::ctl;
+    using LauncherWindow::fitLabel;
+    Control& ctl(Ctl id) { return controlAt(static_cast<std::size_t>(id)); }
+    void fitLabel(Ctl id) { fitLabel(ctl(id)); }
+
     TimerState tmrRellotge{50, false};
     ShapeArray Cercle{kGasShapes};
     GasBox gas;

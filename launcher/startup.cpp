@@ -23,24 +23,25 @@ ControlPantalla::ControlPantalla(Velkano& app) : LauncherWindow("ControlPantalla
         c.autoSize = true;
         controls.add(c);
     }
-    ctl("Label1").left = 1200;
-    ctl("Label1").top = 1200;
-    ctl("Label2").left = 1200;
-    ctl("Label2").top = 2400;
+    ctl(Ctl::Label1).left = 1200;
+    ctl(Ctl::Label1).top = 1200;
+    ctl(Ctl::Label2).left = 1200;
+    ctl(Ctl::Label2).top = 2400;
     on(FormEvent::Timer, "Timer1", [this] { Timer1_Timer(); });
+    checkControlOrder({"Label1", "Label2"});
     checkHandlers();
 }
 
 void ControlPantalla::Form_Load() {
     maximized = true;
-    fitLabel("Label1");
-    fitLabel("Label2");
+    fitLabel(Ctl::Label1);
+    fitLabel(Ctl::Label2);
 }
 
 void ControlPantalla::Timer1_Timer() {
     app_.ScaleFactor = 1;
-    ctl("Label1").visible = false;
-    ctl("Label2").visible = false;
+    ctl(Ctl::Label1).visible = false;
+    ctl(Ctl::Label2).visible = false;
     app_.Rescale = 0;
     const ScreenScaleResult r = ScreenScale(outerWidth, outerHeight);
     if (r.Rescale) {

@@ -8,8 +8,7 @@ TextSize estimateText(const Control& c) {
     return {chars * c.fontSize * 20 * 0.55f, c.fontSize * 20 * 1.25f};
 }
 
-void LauncherWindow::fitLabel(const std::string& n) {
-    Control& c = controls[n];
+void LauncherWindow::fitLabel(Control& c) {
     const TextSize s = measure(c);
     c.width = s.width;
     c.height = s.height;

@@ -56,7 +56,8 @@ class LauncherWindow : public Form {
 
     Control& ctl(const std::string& n) { return controls[n]; }
     /// Sizes an auto-sized label to its caption.
-    void fitLabel(const std::string& n);
+    void fitLabel(const std::string& n) { fitLabel(controls[n]); }
+    void fitLabel(Control& c);
 
     // Events, by the name of the control (the window itself is ""); an
     // event without a handler does nothing.

@@ -64,6 +64,16 @@ TEST(Form, AHandlerUnderANameTheFormLacksIsCaughtAtOnce) {
     }
 }
 
+TEST(Form, ControlsReachedByTheirPlaceAreCheckedInTheirOrder) {
+    Form f;
+    f.controls.add(makeControl("lblA", ControlKind::Label, "", 0, 0, 1, 1));
+    f.controls.add(makeControl("cmdB", ControlKind::Button, "", 0, 0, 1, 1));
+    EXPECT_NO_THROW(f.checkControlOrder({"lblA", "cmdB"}));
+    EXPECT_EQ(&f.controlAt(1), &f.controls["cmdB"]);
+    EXPECT_THROW(f.checkControlOrder({"cmdB", "lblA"}), std::logic_error);
+    EXPECT_THROW(f.checkControlOrder({"lblA", "cmdB", "lblC"}), std::logic_error);
+}
+
 TEST(Form, CommandsWaitInOrderUntilTaken) {
     Form f;
     EXPECT_TRUE(f.takeCommands().empty());
