@@ -85,7 +85,9 @@ void Tulvenes::FallStep(const FallingCrystal& c) {
     // past the floor level.
     *c.falling = false;
     *c.dissolving = true;
-    if (c.otherDissolving && !*c.otherDissolving) tmrRellotge.interval = kSlowTick;
+    // A mixture crystal lying releasing slows the tick, unless the other one
+    // already does.
+    const bool slow = c.otherDissolving && !*c.otherDissolving;
     if (c.backToTray) y = CrystalStartY;
     for (int16_t i = 0; i < c.count; ++i) ShuffleIn[i] = static_cast<int16_t>(i + c.shuffleBase);
     ShuffleList(c.count);
@@ -93,7 +95,7 @@ void Tulvenes::FallStep(const FallingCrystal& c) {
         c.order[c.orderBase + i] = static_cast<int16_t>(ShuffleOut[i] + c.outBase);
     // Every particle gets its velocity now, while still in the crystal.
     AssignSpeeds(c.number, c.edge, c.count);
-    happened.push_back({WorldEvent::CrystalLanded, c.number});
+    happened.push_back({WorldEvent::CrystalLanded, c.number, slow});
 }
 
 bool Tulvenes::ReleaseOne(float& released, float limit, const int16_t* order, int16_t* record) {
@@ -117,7 +119,7 @@ void Tulvenes::Dissolve1() {
     if (Soluble1 != kSoluble) return;
     if (!ReleaseOne(Dissolved1, NumCrystal, Order1, Free1)) {
         Dissolving1 = false;
-        tmrRellotge.interval = kFastTick;
+        happened.push_back({WorldEvent::ReleaseEnded, 1});
     }
 }
 
@@ -125,7 +127,7 @@ void Tulvenes::Dissolve2() {
     if (Soluble2 != kSoluble) return;
     if (!ReleaseOne(Dissolved2, NumCrystal, Order2, Free2)) {
         Dissolving2 = false;
-        tmrRellotge.interval = kFastTick;
+        happened.push_back({WorldEvent::ReleaseEnded, 2});
     }
 }
 
@@ -138,6 +140,6 @@ void Tulvenes::DissolveDS(int16_t n) {
     const float added = static_cast<float>(kDSCrystalSize * n);
     if (!ReleaseOne(DissolvedDS, std::min(added, limit), Order1, Order2)) {
         DissolvingDS = false;
-        happened.push_back({WorldEvent::ReleaseEnded, n});
+        happened.push_back({WorldEvent::ReleaseEnded, n, false, true});
     }
 }

@@ -114,12 +114,17 @@ void Tulvenes::ShowWhatHappened() {
     for (const WorldEvent& e : happened) {
         switch (e.kind) {
             case WorldEvent::CrystalLanded:
+                if (e.slowTick) tmrRellotge.interval = kSlowTick;
                 // Something lies in the liquid to be stirred.
                 menu(MenuId::AccionsAgitar).enabled = true;
                 break;
             case WorldEvent::ReleaseEnded:
-                // Another crystal may go in, unless every one is in.
-                if (e.crystal < DSMax) menu(MenuId::DSAfegir).enabled = true;
+                if (!e.saturated) {
+                    tmrRellotge.interval = kFastTick;
+                } else if (e.crystal < DSMax) {
+                    // Another crystal may go in, unless every one is in.
+                    menu(MenuId::DSAfegir).enabled = true;
+                }
                 break;
             case WorldEvent::StirringEnded:
                 // The next crystal may go in only once the last one has

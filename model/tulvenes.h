@@ -128,8 +128,8 @@ public:
 
     // ---- Animation tick (tick.cpp) -----------------------------------------
     void tmrRellotge_Timer();
-    /// Shows in the menus what the steps of the experiment reported since the
-    /// last time, and forgets it.
+    /// Shows in the menus and the tick's interval what the steps of the
+    /// experiment reported since the last time, and forgets it.
     void ShowWhatHappened();
     /// Tick intervals: normal, and while a mixture crystal lies releasing.
     static constexpr int kFastTick = 20;

@@ -22,6 +22,8 @@ struct WorldEvent {
     };
     Kind kind;
     int16_t crystal = 0;  ///< the crystal it concerns (the count added, for a stirring)
+    bool slowTick = false;   ///< a landing: the tick slows while it releases
+    bool saturated = false;  ///< a release: the crystal is the saturated solution's
 };
 
 struct World : ModelCommon {

@@ -142,6 +142,7 @@ TEST_F(StepsTest, LandingSlowsTheTickOnlyWhenTheOtherSolidIsNotReleasing) {
         (c.solid == 1 ? m.Dissolving2 : m.Dissolving1) = c.otherReleasing;
         (c.solid == 1 ? m.Crystal1Y : m.Crystal2Y) = kFloor;
         c.solid == 1 ? m.Fall1() : m.Fall2();
+        m.ShowWhatHappened();
         EXPECT_TRUE(c.solid == 1 ? m.Dissolving1 : m.Dissolving2);
         EXPECT_EQ(m.tmrRellotge.interval, c.interval);
         m.Dissolving1 = m.Dissolving2 = false;
