@@ -63,9 +63,16 @@ void Tulvenes::RegisterHandlers() {
         {"tmrRellotge", &Tulvenes::tmrRellotge_Timer},
         {"Crono", &Tulvenes::Crono_Timer},
     };
-    for (auto [name, h] : menuHandlers) on(FormEvent::Menu, name, [this, h] { (this->*h)(); });
-    for (auto [name, h] : buttonHandlers) on(FormEvent::Click, name, [this, h] { (this->*h)(); });
-    for (auto [name, h] : timerHandlers) on(FormEvent::Timer, name, [this, h] { (this->*h)(); });
+    // After each event the window shows what the experiment reported.
+    auto run = [this](H h) {
+        return [this, h] {
+            (this->*h)();
+            ShowWhatHappened();
+        };
+    };
+    for (auto [name, h] : menuHandlers) on(FormEvent::Menu, name, run(h));
+    for (auto [name, h] : buttonHandlers) on(FormEvent::Click, name, run(h));
+    for (auto [name, h] : timerHandlers) on(FormEvent::Timer, name, run(h));
 }
 
 const char* nameOf(MenuId id) {
