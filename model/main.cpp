@@ -35,8 +35,11 @@ int main(int argc, char** argv) {
     Tulvenes core(port, rnd);
 
     std::unique_ptr<MainWindow> main;
-    instance.onComeForward = [&main] {
-        if (main) main->comeForward();
+    // A later start asks the running copy's main window to come forward.
+    instance.onComeForward = [&main, &core] {
+        if (!main) return;
+        core.post({FormCommand::BringToFront, ""});
+        main->runCommands();
     };
 
     auto* startup = new ControlPantalla(core, [&] {

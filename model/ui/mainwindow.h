@@ -54,6 +54,9 @@ class MainWindow : public QMainWindow {
 
     /// Brings every widget, menu and timer in step with the core.
     void syncAll();
+    /// Carries out the one-off commands the core left (coming forward,
+    /// minimising, opening or raising the help window), each once.
+    void runCommands();
 
     QAction* action(const std::string& name) const { return form_->action(name); }
     QWidget* widget(const std::string& name) const { return form_->widget(name); }
@@ -86,8 +89,6 @@ class MainWindow : public QMainWindow {
 
     /// An event of the form as its widgets deliver it.
     void formEvent(FormEvent e, const std::string& name);
-    /// Carries out the one-off commands the core left.
-    void runCommands();
     void syncCaja();
     /// Centres the scaled layout in the window.
     void placeLayout();

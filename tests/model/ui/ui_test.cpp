@@ -184,6 +184,15 @@ TEST(SaltLabel, TheSaltsNameWrapsInsideCaja) {
     }
 }
 
+TEST_F(WindowTest, ABringToFrontCommandRestoresTheMinimizedWindowOnce) {
+    window->showMinimized();
+    ASSERT_TRUE(window->windowState() & Qt::WindowMinimized);
+    core.post({FormCommand::BringToFront, ""});
+    window->runCommands();
+    EXPECT_FALSE(window->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(core.pendingCommands().empty());
+}
+
 TEST_F(WindowTest, ClosingTheWindowEndsTheProgramEvenWithTheHelpOpen) {
     window->menuClicked("mnuAjuda");
     ASSERT_NE(currentHelpWindow(), nullptr);
