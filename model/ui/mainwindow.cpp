@@ -93,7 +93,8 @@ void MainWindow::formEvent(FormEvent e, const std::string& name) {
             buttonClicked(name);
             break;
         case FormEvent::Timer:
-            if (name == "tmrRellotge") {
+            // The animation's tick is told apart: Caja's description waits.
+            if (form_->timer(name) == &animationTimer()) {
                 animationTick();
             } else {
                 dispatch([&] { core_.handle(FormEvent::Timer, name); });
