@@ -6,7 +6,7 @@
 #include "common/image.h"
 
 class Canvas {
-public:
+  public:
     /// twipsPerPixel: 15 at 96 dots per inch.
     explicit Canvas(double twipsPerPixel = 15.0);
 
@@ -60,7 +60,7 @@ public:
     /// Changes since the last call (the view repaints when true).
     bool takeDirty();
 
-private:
+  private:
     Image image_;
     double tpp_;
     double ratio_ = 1;

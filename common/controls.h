@@ -9,8 +9,8 @@
 
 /// One menu or menu item. A top-level menu or a submenu has children.
 struct MenuItem {
-    std::string name;      ///< the item's own name, e.g. "AccionsInici"
-    std::string caption;   ///< with '&' before the access key
+    std::string name;     ///< the item's own name, e.g. "AccionsInici"
+    std::string caption;  ///< with '&' before the access key
     bool enabled = true;
     bool checked = false;
     bool visible = true;
@@ -28,7 +28,7 @@ struct Control {
     ControlKind kind = ControlKind::Label;
     std::string container;  ///< name of the container, empty for the window
     float left = 0, top = 0, width = 0, height = 0;
-    std::string text;       ///< caption of labels, frames and buttons; text of text boxes
+    std::string text;  ///< caption of labels, frames and buttons; text of text boxes
     bool visible = true;
     bool enabled = true;
     std::string font = "MS Sans Serif";
@@ -36,7 +36,7 @@ struct Control {
     bool bold = false, italic = false;
     Rgb fore = rgb(0, 0, 0);
     Rgb back = rgb(255, 255, 255);
-    bool hasBack = false;   ///< false: the toolkit's own background
+    bool hasBack = false;  ///< false: the toolkit's own background
     Align align = Align::Left;
     bool autoSize = false;  ///< label sized to its text
     bool wordWrap = false;  ///< label text wraps at its width; sized, it grows downwards
@@ -62,7 +62,7 @@ struct TimerState {
 
 /// The controls of one window, by name, in creation order.
 class ControlSet {
-public:
+  public:
     Control& add(Control c);
     Control& operator[](const std::string& name);
     const Control& operator[](const std::string& name) const;
@@ -70,7 +70,7 @@ public:
     const std::vector<Control>& all() const { return controls_; }
     std::vector<Control>& all() { return controls_; }
 
-private:
+  private:
     std::vector<Control> controls_;
     std::map<std::string, size_t> index_;
 };

@@ -13,7 +13,7 @@
 /// returns false when the step fails; a step the platform cannot carry out
 /// also returns false, and is never faked.
 class WordProcessor {
-public:
+  public:
     virtual ~WordProcessor() = default;
     /// Opens a document; false when it cannot be opened.
     virtual bool open(const std::string& path) = 0;
@@ -27,7 +27,7 @@ public:
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     /// Time of day in seconds since midnight.

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 0x853c49e6748fea9bULL);
     /// Starts a known sequence (tests).
     void seed(uint64_t s);
@@ -13,6 +13,6 @@ public:
     /// Uniform in [0, 1), strictly below 1 once rounded to float.
     float next();
 
-private:
+  private:
     uint64_t state_;
 };

@@ -13,7 +13,7 @@ struct Shape {
 };
 
 class ShapeArray {
-public:
+  public:
     /// Slots 0..capacity-1; element 0 is created at once.
     explicit ShapeArray(int capacity = 401);
 
@@ -35,7 +35,7 @@ public:
     /// Existing elements from back to front (the order they are painted in).
     const std::vector<int>& stacking() const { return order_; }
 
-private:
+  private:
     std::vector<Shape> shapes_;
     std::vector<char> exists_;
     std::vector<int> order_;

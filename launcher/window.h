@@ -43,8 +43,8 @@ class LauncherWindow : public Form {
     bool controlBox = false;  ///< system menu and the close/min/max buttons
     bool movable = true;
     bool maximized = false;
-    float outerWidth = 0;      ///< the window's outer width in twips (set by the view)
-    float outerHeight = 0;     ///< and its outer height
+    float outerWidth = 0;   ///< the window's outer width in twips (set by the view)
+    float outerHeight = 0;  ///< and its outer height
     std::string font = "MS Sans Serif";
     float fontSize = 8.25f;
     bool fontBold = false;

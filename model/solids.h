@@ -6,7 +6,7 @@ class Canvas;
 class Tulvenes;
 
 class CSolido {
-public:
+  public:
     float XB() const { return xb_; }
     void XB(float v) { xb_ = v; }
     float YB() const { return yb_; }
@@ -22,12 +22,12 @@ public:
     /// projects and shows their circles.
     void Vibracio_Boles(Tulvenes& Frm, float Dia, int16_t NB0, int16_t Nx, int16_t Ny, int16_t Nz);
 
-private:
+  private:
     float xb_ = 0, yb_ = 0, zb_ = 0;
 };
 
 class CBase {
-public:
+  public:
     /// Draws the tray: a parallelogram plate with outline (r11,r12,r13),
     /// flood-filled from its centre with (r21,r22,r23).
     void Dibujo_Base(Tulvenes& Frm, Canvas& Caixa, float Lx, float Ix, float Iy, float Ax, float Ay,

@@ -24,11 +24,11 @@ enum StirCode : int16_t { kNotStirred = 0, kStirring = 1, kStirEnded = 2 };
 /// DirCos3) in the direction draw it shares with the gas box.
 struct ModelCommon : kin::DirectionDraw {
     // Particle arrays.
-    float PosX[kSlots] = {};   ///< world x of the particle's bounding cube
-    float PosY[kSlots] = {};   ///< world y (downward)
-    float VelX[kSlots] = {};   ///< x displacement per tick
-    float VelY[kSlots] = {};   ///< y displacement per tick (positive = down)
-    float VelZ[kSlots] = {};   ///< z displacement per tick
+    float PosX[kSlots] = {};     ///< world x of the particle's bounding cube
+    float PosY[kSlots] = {};     ///< world y (downward)
+    float VelX[kSlots] = {};     ///< x displacement per tick
+    float VelY[kSlots] = {};     ///< y displacement per tick (positive = down)
+    float VelZ[kSlots] = {};     ///< z displacement per tick
     float ScrDiam[kSlots] = {};  ///< drawn diameter of the circle
     float ScrLeft[kSlots] = {};  ///< drawn left of the circle in Caja
     float ScrTop[kSlots] = {};   ///< drawn top of the circle in Caja
@@ -52,7 +52,7 @@ struct ModelCommon : kin::DirectionDraw {
     float PerspLen = 0;
     float PerspAngle = 0;
     float MarginUnit = 0;
-    float Diam = 0;          ///< particle diameter in effect
+    float Diam = 0;  ///< particle diameter in effect
     float BoxWidth = 0;
     float BoxHeight = 0;
     int16_t SpeedTable[kSlots] = {};

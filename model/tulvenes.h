@@ -27,13 +27,13 @@ inline constexpr const char* kHelpWindow = "frmAjuda";
 struct HelpWindowState {
     bool open = false;
     float left = 0, top = 0, width = 0, height = 0;  ///< twips
-    float textWidth = 0, textHeight = 0;              ///< the text box, twips
+    float textWidth = 0, textHeight = 0;             ///< the text box, twips
     float fontSize = 10;
     std::string text;
 };
 
 class Tulvenes : public World, public Form {
-public:
+  public:
     Tulvenes(Platform& port, Random& rnd);
 
     Platform& port;
@@ -52,8 +52,8 @@ public:
     bool maximized = false;
     TimerState tmrRellotge{1, true};
     TimerState Crono{100, false};
-    Canvas CajaPicture;            ///< the persistent picture of Caja
-    ShapeArray Cercle;             ///< the particle circles inside Caja
+    Canvas CajaPicture;  ///< the persistent picture of Caja
+    ShapeArray Cercle;   ///< the particle circles inside Caja
     HelpWindowState help;
 
     MenuItem& menu(const std::string& name);
@@ -164,8 +164,8 @@ public:
         int16_t* order = nullptr;  ///< release order written at landing
         int16_t orderBase = 0;     ///< order[orderBase + i] = ShuffleOut[i] + outBase
         int16_t outBase = 0;
-        int16_t shuffleBase = 0;   ///< ShuffleIn[i] = i + shuffleBase
-        bool backToTray = false;   ///< the height returns to CrystalStartY at landing
+        int16_t shuffleBase = 0;  ///< ShuffleIn[i] = i + shuffleBase
+        bool backToTray = false;  ///< the height returns to CrystalStartY at landing
     };
     FallingCrystal MixCrystal(int16_t solid);
     FallingCrystal DSCrystal(int16_t n);

@@ -21,7 +21,7 @@ struct WorldEvent {
         StirringEnded,  ///< the stirring's five seconds are over
     };
     Kind kind;
-    int16_t crystal = 0;  ///< the crystal it concerns (the count added, for a stirring)
+    int16_t crystal = 0;     ///< the crystal it concerns (the count added, for a stirring)
     bool slowTick = false;   ///< a landing: the tick slows while it releases
     bool saturated = false;  ///< a release: the crystal is the saturated solution's
 };

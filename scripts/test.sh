@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with the sanitizers and runs the whole test suite, then
-# builds the cores alone without sanitizers and runs their tests again.
+# Installs what is missing, checks the C++ files' format, builds with the sanitizers and runs
+# the whole test suite, then builds the cores alone without sanitizers and runs their tests again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+# Every C++ file as the project's .clang-format lays it out.
+bash scripts/format-check.sh
 BUILD_DIR=${BUILD_DIR:-build-test}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTULVENES_TESTS=ON \
       -DTULVENES_SANITIZE=ON >/dev/null

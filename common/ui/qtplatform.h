@@ -8,7 +8,7 @@
 #include "common/platform.h"
 
 class QtPlatform : public Platform {
-public:
+  public:
     /// `opener` opens a document by the desktop's default action: it is run
     /// directly, without a shell, with the document's absolute path as its
     /// one argument, and an exit status of 0 means the document opened.
@@ -45,7 +45,7 @@ public:
     bool deleteFile(const std::string& path) override;
     void endProgram() override;
 
-private:
+  private:
     QString calibrationFile() const;
 
     QElapsedTimer started_;

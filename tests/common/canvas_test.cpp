@@ -212,8 +212,8 @@ TEST(Canvas, FloodFillPaintsExactlyTheConnectedSurface) {
     EXPECT_NE(c.floodFill(10, 10, kWhite), 0);
     EXPECT_EQ(px(c, 6, 6), kBlue);
     EXPECT_EQ(px(c, 29, 29), kBlue);
-    EXPECT_EQ(px(c, 15, 15), rgb(255, 255, 254));   // not exactly the seed's colour
-    EXPECT_EQ(px(c, 5, 10), kBlack);                // the outline stops it
+    EXPECT_EQ(px(c, 15, 15), rgb(255, 255, 254));  // not exactly the seed's colour
+    EXPECT_EQ(px(c, 5, 10), kBlack);               // the outline stops it
     EXPECT_EQ(px(c, 4, 10), kWhite);
     EXPECT_EQ(px(c, 0, 0), kWhite);
     EXPECT_EQ(count(c, kBlue), 24 * 24 - 1);

@@ -147,7 +147,7 @@ TEST_F(TickTest, StirringFlickersTheLiquidAndThrowsTheParticlesAbout) {
 
 TEST_F(TickTest, AfterStirringInsolubleParticlesSettleAndDissolvedOnesMove) {
     struct Case {
-        int soluble;         // the other solid is insoluble
+        int soluble;          // the other solid is insoluble
         int sinking, moving;  // first slot of each group of 64
     };
     const Case cases[] = {{1, 64, 0}, {2, 0, 64}};

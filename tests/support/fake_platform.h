@@ -32,8 +32,8 @@ struct FakeWordProcessor : WordProcessor {
 };
 
 struct FakePlatform : Platform {
-    double now = 0;          ///< seconds since midnight
-    double sinceStart = 0;   ///< monotonic seconds
+    double now = 0;         ///< seconds since midnight
+    double sinceStart = 0;  ///< monotonic seconds
     unsigned long long seed = 12345;
     std::string cwd = "/home/alumne/tulvenes";
     bool openOk = true;
@@ -44,7 +44,9 @@ struct FakePlatform : Platform {
     std::vector<std::function<void(bool)>> pendingOpens;
     std::string clipboard;
     bool clipboardCleared = false;
-    struct Box { std::string text, caption; };
+    struct Box {
+        std::string text, caption;
+    };
     std::vector<Box> boxes;
     bool haveWordProcessor = true;
     /// Settings for the next word-processor objects created.

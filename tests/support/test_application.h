@@ -1,9 +1,10 @@
 #pragma once
 // One QApplication for a test program's widget tests: made by the first test
 // that needs it, deleted when the program's tests are done.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCoreApplication>
-#include <gtest/gtest.h>
 
 namespace testapp {
 
