@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "common/drawing.h"
 #include "common/image.h"
 
 /// A word processor driven through its automation interface. Each method
@@ -80,4 +81,20 @@ class Platform {
 
     /// Ends the program at once.
     virtual void endProgram() = 0;
+
+    /// What became of a file offered to the pupil.
+    enum class SaveResult { Saved, Cancelled, Failed };
+    /// Offers `bytes` as a file named `suggestedName` of MIME type `type`: on
+    /// the desktop through a save dialog, in a browser as a download. A port
+    /// that cannot save says it failed.
+    virtual SaveResult saveFile(const std::string& suggestedName, const std::string& type,
+                                const std::string& bytes) {
+        (void)suggestedName, (void)type, (void)bytes;
+        return SaveResult::Failed;
+    }
+    /// The drawing as the bytes of a PNG file; empty when it cannot be drawn.
+    virtual std::string drawingAsPng(const Drawing& d) {
+        (void)d;
+        return {};
+    }
 };

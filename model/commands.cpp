@@ -71,6 +71,7 @@ void Tulvenes::AccionsInici_Click() {
     SetScrollTemp(20);
 
     ctl(ControlId::lblPropietats).text = TextIntro;
+    measureLog.clear();
 }
 
 void Tulvenes::AccionsCongelar_Click() {

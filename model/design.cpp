@@ -181,7 +181,7 @@ void Tulvenes::BuildDesign() {
               disabled(item("DSTemp", kDSTemp)), disabled(item("DSAfegir", kDSAfegir))}),
         item("mnuFinestra", kMnuFinestra,
              {item("FinPre", kFinPre), item("FinTeo", kFinTeo), item("FinProp", kFinProp),
-              item("FinGuia", kFinGuia)}),
+              item("FinGuia", kFinGuia), disabled(item("FinMesures", kFinMesures))}),
         item("mnuAjuda", kMnuAjuda),
     };
 

@@ -25,6 +25,8 @@ static_assert(kNitrateMolRiseHigh == 7.6000000000000005);
 constexpr double kMolesOfAllCrystals = 15;
 
 void ChooseSalt(Tulvenes& t, int16_t type, const char* name) {
+    // The measurements' clock starts with the choice of salt.
+    t.measureLog.begin(t.port.elapsed());
     t.DSType = type;
     t.ctl(ControlId::lblDSTipus).text = name;
     t.CreateDSCrystals();
@@ -153,4 +155,6 @@ void Tulvenes::VScrollTemp_Change() {
         ctl(kBoxes[salt - 1][1]).text = MolText(s.mol);
     }
     NameSolubilityBoxes();
+    if (CurrentExperiment(*this) == Experiment::Saturated)
+        measureLog.record(port.elapsed(), ReadSaturated(*this));
 }

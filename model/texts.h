@@ -98,6 +98,7 @@ inline constexpr const char* kFinPre = "Presentació";
 inline constexpr const char* kFinTeo = "Introducció teòrica";
 inline constexpr const char* kFinProp = "Propostes de treball";
 inline constexpr const char* kFinGuia = "Guia didàctica";
+inline constexpr const char* kFinMesures = "&Mesures";
 
 inline constexpr const char* kMnuAjuda = "A&juda";
 
@@ -263,5 +264,46 @@ inline constexpr const char* kAccLastFalling = "; l'últim cau cap al líquid";
 inline constexpr const char* kAccLastDissolving = "; l'últim es dissol al fons";
 inline constexpr const char* kAccDissolved = ". Partícules dissoltes: ";
 inline constexpr const char* kAccEnd = ".";
+
+// The measurements window.
+inline constexpr const char* kMeasuresCaption = "Mesures";
+inline constexpr const char* kMeasuresEmpty =
+    "Tria una mescla o una dissolució saturada per veure'n les mesures.";
+inline constexpr const char* kMeasuresSalt = "Sal:";
+inline constexpr const char* kMeasuresTemperature = "Temperatura:";
+inline constexpr const char* kMeasuresAdded = "Cristalls afegits:";
+inline constexpr const char* kMeasuresDissolved = "Partícules dissoltes:";
+inline constexpr const char* kMeasuresUndissolved = "Partícules sense dissoldre:";
+inline constexpr const char* kMeasuresGrams = "Solubilitat (g per litre d'aigua):";
+inline constexpr const char* kMeasuresMol = "Solubilitat (mol per litre d'aigua):";
+inline constexpr const char* kMeasuresState = "Estat:";
+inline constexpr const char* kMeasuresMass = "Sal dissolta (g per litre d'aigua):";
+inline constexpr const char* kSaturatedYes = "Saturada";
+inline constexpr const char* kSaturatedNo = "No saturada";
+inline constexpr const char* kMeasuresOf = " de ";
+inline constexpr const char* kMeasuresRule =
+    "Regla del model: les partícules de tots els cristalls junts representen 15 mol per litre "
+    "d'aigua, de manera que se'n dissolen fins a (partícules) × (mol per litre) / 15, i aquest "
+    "límit representa la solubilitat en grams per litre.";
+inline constexpr const char* kMeasuresSolid1 = "Sòlid 1";
+inline constexpr const char* kMeasuresSolid2 = "Sòlid 2";
+inline constexpr const char* kMeasuresSoluble = " (soluble)";
+inline constexpr const char* kMeasuresInsoluble = " (insoluble)";
+inline constexpr const char* kMeasuresInCrystals = "En cristalls:";
+inline constexpr const char* kMeasuresMoving = "Dissoltes, en moviment:";
+inline constexpr const char* kMeasuresOnFloor = "Escampades pel fons:";
+inline constexpr const char* kMeasuresSaveLog = "Desa les &mesures…";
+inline constexpr const char* kMeasuresSaveGraph = "Desa la &gràfica…";
+inline constexpr const char* kMeasuresLogFile = "mesures.csv";
+inline constexpr const char* kMeasuresGraphFile = "solubilitat.png";
+inline constexpr const char* kMeasuresSaveFailed = "No s'ha pogut desar el fitxer.";
+inline constexpr const char* kAccGraph = "Gràfica de solubilitat";
+// The graph.
+inline constexpr const char* kGraphAxisT = "Temperatura (ºC)";
+inline constexpr const char* kGraphAxisS = "Solubilitat (g per litre d'aigua)";
+// The log's header row.
+inline constexpr const char* kLogHeader =
+    "Temps (s);Sal;Temperatura (ºC);Cristalls afegits;Partícules dissoltes;"
+    "Partícules sense dissoldre;Solubilitat (g/L);Estat";
 
 }  // namespace texts

@@ -121,9 +121,11 @@ void Tulvenes::ShowWhatHappened() {
             case WorldEvent::ReleaseEnded:
                 if (!e.saturated) {
                     tmrRellotge.interval = kFastTick;
-                } else if (e.crystal < DSMax) {
+                } else {
                     // Another crystal may go in, unless every one is in.
-                    menu(MenuId::DSAfegir).enabled = true;
+                    if (e.crystal < DSMax) menu(MenuId::DSAfegir).enabled = true;
+                    // What this crystal changed goes into the measurements' log.
+                    measureLog.record(port.elapsed(), ReadSaturated(*this));
                 }
                 break;
             case WorldEvent::StirringEnded:

@@ -54,6 +54,7 @@ void Tulvenes::RegisterHandlers() {
         {"FinProp", &Tulvenes::FinProp_Click},
         {"FinGuia", &Tulvenes::FinGuia_Click},
         {"mnuAjuda", &Tulvenes::mnuAjuda_Click},
+        {"FinMesures", &Tulvenes::FinMesures_Click},
     };
     static const std::pair<const char*, H> buttonHandlers[] = {
         {"cmdIniciCrono", &Tulvenes::cmdIniciCrono_Click},
@@ -134,6 +135,7 @@ bool Tulvenes::onMenu(const std::string& name) {
     // A disabled item, or one inside a disabled menu, cannot be chosen, not
     // even by its shortcut.
     if (menuReachable(name)) handle(FormEvent::Menu, name);
+    UpdateMeasuresItem();
     return true;
 }
 

@@ -15,6 +15,8 @@
 #include "common/platform.h"
 #include "common/random.h"
 #include "common/shapearray.h"
+#include "model/measures.h"
+#include "model/measuresform.h"
 #include "model/names.h"
 #include "model/texts.h"
 #include "model/world.h"
@@ -55,6 +57,10 @@ class Tulvenes : public World, public Form {
     Canvas CajaPicture;  ///< the persistent picture of Caja
     ShapeArray Cercle;   ///< the particle circles inside Caja
     HelpWindowState help;
+    /// The readings logged since the salt was chosen.
+    MeasureLog measureLog;
+    /// The measurements window, owned by this one.
+    MeasuresForm measures{*this};
 
     MenuItem& menu(const std::string& name);
     Control& ctl(const std::string& name) { return controls[name]; }
@@ -265,6 +271,10 @@ class Tulvenes : public World, public Form {
     void FinProp_Click();
     void FinGuia_Click();
     void mnuAjuda_Click();
+    /// "Mesures": opens the measurements window, or brings it forward.
+    void FinMesures_Click();
+    /// The measurements item is enabled while an experiment is chosen.
+    void UpdateMeasuresItem();
     /// The help window was closed by the user.
     void HelpClosed();
     /// The one failure message of the document commands.

@@ -66,6 +66,7 @@ const Row kMenuBar[] = {
     {1, "FinTeo", "Introducció teòrica", true, false, ""},
     {1, "FinProp", "Propostes de treball", true, false, ""},
     {1, "FinGuia", "Guia didàctica", true, false, ""},
+    {1, "FinMesures", "&Mesures", false, false, ""},
     {0, "mnuAjuda", "A&juda", true, false, ""},
 };
 

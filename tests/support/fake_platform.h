@@ -123,4 +123,23 @@ struct FakePlatform : Platform {
         return deleteOk;
     }
     void endProgram() override { ++endCalls; }
+
+    /// Files offered to the pupil, and what the offer answers.
+    struct Saved {
+        std::string name, type, bytes;
+    };
+    std::vector<Saved> saved;
+    SaveResult saveAnswer = SaveResult::Saved;
+    SaveResult saveFile(const std::string& name, const std::string& type,
+                        const std::string& bytes) override {
+        saved.push_back({name, type, bytes});
+        return saveAnswer;
+    }
+    /// The drawings asked for as PNG; each answers `png`.
+    std::vector<Drawing> drawn;
+    std::string png = "PNG";
+    std::string drawingAsPng(const Drawing& d) override {
+        drawn.push_back(d);
+        return png;
+    }
 };

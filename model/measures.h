@@ -1,0 +1,103 @@
+#pragma once
+// What the measurements window shows, read from the experiment's own arrays:
+// the particles of a mixture by where they are, the saturated solution's
+// counts, its solubility and whether it is saturated; the solubility curves
+// of the three salts; the graph as a drawing; the log of readings as CSV.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/drawing.h"
+
+class Tulvenes;
+
+/// The experiment the window reads.
+enum class Experiment { None, Mixture, Saturated };
+Experiment CurrentExperiment(const Tulvenes& t);
+
+/// Where the particles of one solid are. The three counts add up to every
+/// particle of its crystals.
+struct ParticleCounts {
+    int inCrystals = 0;  ///< still bound in a crystal that was never stirred
+    int dissolved = 0;   ///< released: moving through the liquid
+    int onFloor = 0;     ///< bound but thrown out of the crystal by a stirring
+};
+
+struct MixtureReading {
+    bool shown[2] = {false, false};  ///< solid 1 and solid 2 are part of the mixture
+    bool soluble[2] = {false, false};
+    ParticleCounts solid[2];
+};
+MixtureReading ReadMixture(const Tulvenes& t);
+
+struct SaturatedReading {
+    int16_t salt = 0;  ///< 1 copper sulphate, 2 sodium chloride, 3 potassium nitrate
+    int temperature = 20;
+    int added = 0, available = 0;    ///< crystals
+    int dissolved = 0;               ///< DissolvedDS
+    int undissolved = 0;             ///< particles added and not dissolved
+    ParticleCounts counts;           ///< every particle of the row of crystals
+    double grams = 0, mol = 0;       ///< solubility at this temperature, per litre of water
+    std::string gramsText, molText;  ///< as the frame shows them
+    /// Particles that dissolve at this temperature: DSMax · 27 · Solubility.
+    float limit = 0;
+    bool saturated = false;  ///< the limit is reached and solid remains
+    /// Grams per litre of water the dissolved particles stand for: the limit
+    /// stands for the solubility, and the particle that crosses it completes it.
+    double dissolvedGrams = 0;
+};
+SaturatedReading ReadSaturated(const Tulvenes& t);
+
+/// The caption of a salt, as its menu item shows it ("" for none).
+const char* SaltCaption(int16_t salt);
+
+struct CurvePoint {
+    int temperature = 0;
+    double grams = 0, mol = 0;
+};
+/// A salt's solubility at every whole degree from 20 to 70, by the same laws
+/// as the frame (potassium nitrate by its lower law up to 40 degrees).
+std::vector<CurvePoint> SolubilityCurve(int16_t salt);
+
+/// What the graph marks besides the three curves.
+struct GraphState {
+    int16_t salt = 0;  ///< the emphasised curve; 0 for none
+    int temperature = 20;
+    bool hasPoint = false;  ///< a solution to mark
+    double grams = 0;       ///< its grams per litre of water
+    bool saturated = false;
+};
+GraphState GraphStateOf(const SaturatedReading& r);
+/// The solubility graph in a picture of w × h pixels.
+Drawing SolubilityGraph(const GraphState& g, int w, int h);
+/// What the graph shows, in words, for a screen reader.
+std::string GraphDescription(const GraphState& g);
+
+/// One line of the log: a change of temperature or a crystal that has done
+/// its dissolving.
+struct MeasureRow {
+    double seconds = 0;  ///< since the salt was chosen
+    int16_t salt = 0;
+    int temperature = 20;
+    int added = 0, dissolved = 0, undissolved = 0;
+    double grams = 0;
+    bool saturated = false;
+};
+
+class MeasureLog {
+  public:
+    /// A new experiment starts at this clock reading (seconds).
+    void begin(double now);
+    void clear();
+    bool started() const { return started_; }
+    void record(double now, const SaturatedReading& r);
+    const std::vector<MeasureRow>& rows() const { return rows_; }
+    /// The log as a spreadsheet reads it: UTF-8, a header row, semicolons
+    /// between fields, decimal commas, CR LF at each line's end.
+    std::string csv() const;
+
+  private:
+    bool started_ = false;
+    double start_ = 0;
+    std::vector<MeasureRow> rows_;
+};

@@ -1,0 +1,383 @@
+// The measurements: counts read from the particle arrays through mixtures and
+// saturated solutions, the moment a solution counts as saturated, the curves
+// against the frame, the graph's point, the log's bytes and the window's data.
+#include "model/measures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <variant>
+
+#include "common/numbers.h"
+#include "experiment_fixture.h"
+#include "model/texts.h"
+
+namespace {
+
+using MeasuresTest = ExperimentTest;
+
+// A saturated solution with a chosen number of crystals; the clock moves
+// only when a test moves it.
+struct Saturated {
+    FakePlatform port;
+    Random rnd{20261222};
+    Tulvenes t{port, rnd};
+
+    explicit Saturated(int16_t dsMax = 5) {
+        port.sinceStart = 100;
+        t.ApplyCalibration(std::string("67.5"));
+        t.Load();
+        t.DSMax = dsMax;
+    }
+    void choose(int salt) {
+        t.onMenu(salt == 1 ? "DSTipusA" : salt == 2 ? "DSTipusB" : "DSTipusC");
+    }
+    void tick() { t.tmrRellotge_Timer(); }
+    bool busy() const { return t.FallingDS || t.DissolvingDS; }
+};
+
+void ExpectPartition(const SaturatedReading& r, const Tulvenes& t) {
+    const ParticleCounts& c = r.counts;
+    ASSERT_EQ(c.inCrystals + c.dissolved + c.onFloor, kDSCrystalSize * t.DSMax);
+    ASSERT_EQ(c.dissolved, t.DissolvedDS);
+    ASSERT_EQ(r.dissolved, t.DissolvedDS);
+    ASSERT_EQ(r.undissolved, kDSCrystalSize * t.DSAdded - t.DissolvedDS);
+    // The crystals still waiting on the tray are whole.
+    ASSERT_GE(c.inCrystals, kDSCrystalSize * (t.DSMax - t.DSAdded));
+}
+
+TEST_F(MeasuresTest, MixtureCountsFollowTheParticlesAtEveryTick) {
+    // Solid 1 soluble, solid 2 insoluble, both dropped, stirred half-way.
+    m.onMenu("MesclaESolid12");
+    m.onMenu("MesclaS1Sol");
+    ASSERT_EQ(CurrentExperiment(m), Experiment::Mixture);
+    m.onMenu("MesclaDSolid");
+    const int n = m.NumCrystal;
+    bool stirred = false, sawFloor = false;
+    for (int tick = 0; tick < 400; ++tick) {
+        if (!stirred && m.Dissolved1 >= 20) {
+            ASSERT_TRUE(m.onMenu("AccionsAgitar"));
+            stirred = true;
+        }
+        if (stirred) port.sinceStart += 0.05;
+        m.tmrRellotge_Timer();
+        const MixtureReading r = ReadMixture(m);
+        ASSERT_TRUE(r.shown[0] && r.shown[1]);
+        EXPECT_TRUE(r.soluble[0]);
+        EXPECT_FALSE(r.soluble[1]);
+        const float dissolved[2] = {m.Dissolved1, m.Dissolved2};
+        for (int k = 0; k < 2; ++k) {
+            const ParticleCounts& c = r.solid[k];
+            ASSERT_EQ(c.inCrystals + c.dissolved + c.onFloor, n) << "tick " << tick;
+            ASSERT_EQ(c.dissolved, dissolved[k]) << "tick " << tick;
+            // Before the stirring nothing lies scattered; once it starts
+            // no crystal is whole.
+            ASSERT_EQ(stirred ? c.inCrystals : c.onFloor, 0) << "tick " << tick;
+        }
+        sawFloor = sawFloor || r.solid[1].onFloor == n;
+    }
+    EXPECT_TRUE(sawFloor);
+    EXPECT_EQ(ReadMixture(m).solid[0].dissolved, n);  // used up by now
+}
+
+TEST_F(MeasuresTest, OnlyTheChosenSolidIsReadAndAResetEmptiesTheReading) {
+    EXPECT_EQ(CurrentExperiment(m), Experiment::None);
+    m.onMenu("MesclaESolid2");
+    const MixtureReading r = ReadMixture(m);
+    EXPECT_FALSE(r.shown[0]);
+    ASSERT_TRUE(r.shown[1]);
+    EXPECT_EQ(r.solid[1].inCrystals, m.NumCrystal);
+    m.onMenu("AccionsInici");
+    EXPECT_EQ(CurrentExperiment(m), Experiment::None);
+    EXPECT_FALSE(ReadMixture(m).shown[1]);
+}
+
+TEST(SaturatedMeasures, CountsFollowTheParticlesAtEveryTickThroughAStirring) {
+    Saturated s(5);
+    s.choose(2);  // sodium chloride at 20: 56 of the 135 particles dissolve
+    int ticks = 0;
+    auto run = [&] {
+        for (int i = 0; i < 3000 && s.busy(); ++i, ++ticks) {
+            s.tick();
+            ExpectPartition(ReadSaturated(s.t), s.t);
+        }
+    };
+    for (int k = 0; k < 2; ++k) {
+        ExpectPartition(ReadSaturated(s.t), s.t);
+        s.t.onMenu("DSAfegir");
+        run();
+    }
+    // A stirring throws the two crystals' particles about; they end on the floor.
+    ASSERT_TRUE(s.t.onMenu("AccionsAgitar"));
+    for (int i = 0; i < 400; ++i) {
+        s.port.sinceStart += 0.02;
+        s.tick();
+        ExpectPartition(ReadSaturated(s.t), s.t);
+    }
+    ASSERT_EQ(s.t.StirState, kStirEnded);
+    SaturatedReading r = ReadSaturated(s.t);
+    EXPECT_EQ(r.counts.onFloor, 0);  // 54 added, 54 dissolved
+    while (s.t.DSAdded < s.t.DSMax) {
+        s.t.onMenu("DSAfegir");
+        run();
+    }
+    r = ReadSaturated(s.t);
+    EXPECT_EQ(r.dissolved, 56);
+    EXPECT_EQ(r.undissolved, 135 - 56);
+    EXPECT_GT(ticks, 100);
+}
+
+// "Saturada" appears on the very tick the release step reaches the limit,
+// with solid left, and stays.
+TEST(SaturatedMeasures, SaturatedFromTheTickTheLimitIsReached) {
+    struct Case {
+        int salt, temperature, dissolved;
+        const char* grams;
+    } cases[] = {{1, 20, 24, " 660"},  {2, 20, 56, " 360"}, {3, 20, 26, " 280"},
+                 {1, 70, 55, " 1520"}, {2, 70, 60, " 384"}, {3, 70, 125, " 1400"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "salt " << c.salt << " at " << c.temperature);
+        Saturated s(5);
+        s.choose(c.salt);
+        s.t.SetScrollTemp(c.temperature);
+        bool seen = false;
+        while (s.t.DSAdded < s.t.DSMax) {
+            ASSERT_TRUE(s.t.menu("DSAfegir").enabled);
+            s.t.onMenu("DSAfegir");
+            for (int i = 0; i < 3000 && s.busy(); ++i) {
+                s.tick();
+                const SaturatedReading r = ReadSaturated(s.t);
+                ASSERT_EQ(r.saturated, s.t.DissolvedDS >= c.dissolved) << s.t.DissolvedDS;
+                seen = seen || r.saturated;
+                // The point lies below the curve until then, on it from then.
+                if (r.saturated)
+                    ASSERT_DOUBLE_EQ(r.dissolvedGrams, r.grams);
+                else
+                    ASSERT_LT(r.dissolvedGrams, r.grams);
+            }
+        }
+        EXPECT_TRUE(seen);
+        const SaturatedReading r = ReadSaturated(s.t);
+        EXPECT_EQ(r.dissolved, c.dissolved);
+        EXPECT_EQ(r.gramsText, c.grams);
+        EXPECT_TRUE(r.saturated);
+    }
+}
+
+TEST(SaturatedMeasures, AllDissolvedIsNotSaturated) {
+    // Potassium nitrate at 70 takes 125 of 135: four crystals all dissolve.
+    Saturated s(5);
+    s.choose(3);
+    s.t.SetScrollTemp(70);
+    for (int k = 0; k < 4; ++k) {
+        s.t.onMenu("DSAfegir");
+        while (s.busy()) s.tick();
+    }
+    const SaturatedReading r = ReadSaturated(s.t);
+    EXPECT_EQ(r.dissolved, 108);
+    EXPECT_EQ(r.undissolved, 0);
+    EXPECT_FALSE(r.saturated);
+    EXPECT_NEAR(r.dissolvedGrams, 1400 * 108 / 124.2, 0.01);
+}
+
+TEST(SolubilityCurve, EveryPointIsWhatTheFrameShows) {
+    Saturated s;
+    s.choose(1);
+    const char* const boxes[3][2] = {
+        {"txtAg", "txtAmol"}, {"txtBg", "txtBmol"}, {"txtCg", "txtCmol"}};
+    for (int16_t salt = 1; salt <= 3; ++salt) {
+        const std::vector<CurvePoint> curve = SolubilityCurve(salt);
+        ASSERT_EQ(curve.size(), 51u);
+        for (const CurvePoint& p : curve) {
+            s.t.SetScrollTemp(p.temperature);
+            SCOPED_TRACE(testing::Message() << "salt " << salt << " at " << p.temperature);
+            EXPECT_EQ(Tulvenes::GramsText(p.grams), s.t.ctl(boxes[salt - 1][0]).text);
+            EXPECT_EQ(Tulvenes::MolText(p.mol), s.t.ctl(boxes[salt - 1][1]).text);
+            if (salt == 1) {
+                const SaturatedReading r = ReadSaturated(s.t);
+                EXPECT_EQ(r.gramsText, s.t.ctl("txtAg").text);
+                EXPECT_EQ(r.molText, s.t.ctl("txtAmol").text);
+            }
+        }
+    }
+    // Both laws of potassium nitrate meet at 40 degrees.
+    EXPECT_EQ(SolubilityCurve(3)[20].grams, 630);
+    EXPECT_EQ(SolubilityCurve(3)[21].grams, 770.0 / 30 + 630);
+}
+
+// The graph's point and marker in the drawing.
+struct GraphParts {
+    const Drawing::Disc* point = nullptr;
+    const Drawing::Line* marker = nullptr;
+    const Drawing::Polyline* chosen = nullptr;
+    int curves = 0;
+};
+GraphParts PartsOf(const Drawing& d) {
+    GraphParts g;
+    for (const Drawing::Item& item : d.items) {
+        if (auto* disc = std::get_if<Drawing::Disc>(&item)) g.point = disc;
+        if (auto* line = std::get_if<Drawing::Line>(&item); line && line->dashed) g.marker = line;
+        if (auto* poly = std::get_if<Drawing::Polyline>(&item)) {
+            ++g.curves;
+            if (poly->width > 2) g.chosen = poly;
+        }
+    }
+    return g;
+}
+
+TEST(SolubilityGraph, ThePointLiesOnTheCurveWhenSaturatedAndBelowItOtherwise) {
+    for (int temperature : {20, 60}) {
+        SCOPED_TRACE(temperature);
+        Saturated s(5);
+        s.choose(1);
+        s.t.SetScrollTemp(temperature);
+        const int index = temperature - 20;
+        auto check = [&](bool saturated) {
+            const SaturatedReading r = ReadSaturated(s.t);
+            ASSERT_EQ(r.saturated, saturated);
+            const Drawing d = SolubilityGraph(GraphStateOf(r), 500, 400);
+            const GraphParts g = PartsOf(d);
+            ASSERT_EQ(g.curves, 3);
+            ASSERT_TRUE(g.point && g.marker && g.chosen);
+            const float curveX = g.chosen->xy[2 * index], curveY = g.chosen->xy[2 * index + 1];
+            EXPECT_EQ(g.point->cx, curveX);
+            EXPECT_EQ(g.marker->x1, curveX);
+            if (saturated)
+                EXPECT_FLOAT_EQ(g.point->cy, curveY);
+            else
+                EXPECT_GT(g.point->cy, curveY + 1);  // lower on the picture
+        };
+        check(false);
+        while (!ReadSaturated(s.t).saturated && s.t.DSAdded < s.t.DSMax) {
+            s.t.onMenu("DSAfegir");
+            while (s.busy()) s.tick();
+        }
+        check(true);
+        const std::string text = GraphDescription(GraphStateOf(ReadSaturated(s.t)));
+        EXPECT_NE(text.find(std::to_string(temperature) + " ºC"), std::string::npos) << text;
+        EXPECT_NE(text.find(temperature == 20 ? " 660 g" : " 1348 g"), std::string::npos) << text;
+        EXPECT_NE(text.find("saturada."), std::string::npos) << text;
+    }
+}
+
+TEST(MeasureLog, TheBytesOfAShortRun) {
+    Saturated s(3);
+    s.choose(1);  // at 100 s on the clock
+    s.port.sinceStart = 101.5;
+    s.t.SetScrollTemp(30);
+    s.port.sinceStart = 102;
+    s.t.SetScrollTemp(35);
+    s.t.SetScrollTemp(35);  // no change, no row
+    s.t.onMenu("DSAfegir");
+    s.port.sinceStart = 112.4;
+    while (s.busy()) s.tick();
+    s.t.onMenu("DSAfegir");
+    s.port.sinceStart = 125;
+    while (s.busy()) s.tick();
+
+    struct Row {
+        const char* line;
+    } rows[] = {
+        {"Temps (s);Sal;Temperatura (ºC);Cristalls afegits;Partícules dissoltes;"
+         "Partícules sense dissoldre;Solubilitat (g/L);Estat"},
+        {"0,0;Sulfat cúpric;20;0;0;0;660;No saturada"},
+        {"1,5;Sulfat cúpric;30;0;0;0;832;No saturada"},
+        {"2,0;Sulfat cúpric;35;0;0;0;918;No saturada"},
+        // 3 · 27 · 3.65 / 15 = 19.71: twenty dissolve.
+        {"12,4;Sulfat cúpric;35;1;20;7;918;Saturada"},
+        {"25,0;Sulfat cúpric;35;2;20;34;918;Saturada"},
+    };
+    std::string expected = "\xEF\xBB\xBF";
+    for (const Row& r : rows) expected += std::string(r.line) + "\r\n";
+    EXPECT_EQ(s.t.measureLog.csv(), expected);
+
+    // A reset starts an empty log.
+    s.t.onMenu("AccionsInici");
+    EXPECT_EQ(s.t.measureLog.csv(), std::string("\xEF\xBB\xBF") + rows[0].line + "\r\n");
+}
+
+TEST(MeasuresWindow, OpensFromItsItemOnlyWithAnExperimentAndStaysOpenOnAReset) {
+    Saturated s(5);
+    EXPECT_FALSE(s.t.menuReachable("FinMesures"));
+    s.t.onMenu("FinMesures");
+    EXPECT_FALSE(s.t.measures.open);
+
+    s.choose(1);
+    ASSERT_TRUE(s.t.menuReachable("FinMesures"));
+    s.t.takeCommands();
+    s.t.onMenu("FinMesures");
+    ASSERT_TRUE(s.t.measures.open);
+    const std::vector<FormCommand> opened = {{FormCommand::Open, kMeasuresWindow}};
+    ASSERT_EQ(s.t.takeCommands(), opened);
+    EXPECT_TRUE(s.t.measures.tmrMesures.enabled);
+    EXPECT_GE(s.t.measures.tmrMesures.interval, 200);  // a few times a second
+    MeasuresForm& f = s.t.measures;
+    EXPECT_TRUE(f.controls["lblEstat"].visible);
+    EXPECT_EQ(f.controls["lblEstat"].text, texts::kSaturatedNo);
+    EXPECT_EQ(f.controls["lblGrams"].text, "660");
+    EXPECT_EQ(f.controls["lblGrams"].accessibleName, "Solubilitat (g per litre d'aigua): 660");
+    EXPECT_EQ(f.controls["lblSal"].text, "Sulfat cúpric");
+    EXPECT_FALSE(f.controls["picGrafica"].accessibleDescription.empty());
+
+    // The readings change only when its own timer runs.
+    s.t.onMenu("DSAfegir");
+    while (s.busy()) s.tick();
+    EXPECT_EQ(f.controls["lblDissoltes"].text, "0");
+    f.handle(FormEvent::Timer, "tmrMesures");
+    EXPECT_EQ(f.controls["lblDissoltes"].text, "24");
+    EXPECT_EQ(f.controls["lblNoDissoltes"].text, "3");
+    EXPECT_EQ(f.controls["lblEstat"].text, texts::kSaturatedYes);
+    EXPECT_EQ(f.controls["lblMassa"].text, "660");
+
+    // Choosing it again brings it forward.
+    s.t.onMenu("FinMesures");
+    const std::vector<FormCommand> raised = {{FormCommand::BringToFront, kMeasuresWindow}};
+    EXPECT_EQ(s.t.takeCommands(), raised);
+
+    s.t.onMenu("AccionsInici");
+    EXPECT_FALSE(s.t.menu("FinMesures").enabled);
+    EXPECT_TRUE(f.open);
+    f.handle(FormEvent::Timer, "tmrMesures");
+    EXPECT_TRUE(f.controls["lblBuit"].visible);
+    EXPECT_FALSE(f.controls["lblEstat"].visible);
+    EXPECT_FALSE(f.controls["picGrafica"].visible);
+    EXPECT_FALSE(f.controls["cmdDesaMesures"].enabled);
+}
+
+TEST(MeasuresWindow, SavesThroughThePortAndSaysWhenItCouldNot) {
+    Saturated s(5);
+    s.choose(3);
+    s.t.SetScrollTemp(60);
+    s.t.onMenu("FinMesures");
+    MeasuresForm& f = s.t.measures;
+    f.handle(FormEvent::Click, "cmdDesaMesures");
+    ASSERT_EQ(s.port.saved.size(), 1u);
+    EXPECT_EQ(s.port.saved[0].name, "mesures.csv");
+    EXPECT_EQ(s.port.saved[0].type, "text/csv");
+    EXPECT_EQ(s.port.saved[0].bytes, s.t.measureLog.csv());
+
+    f.handle(FormEvent::Click, "cmdDesaGrafica");
+    ASSERT_EQ(s.port.saved.size(), 2u);
+    EXPECT_EQ(s.port.saved[1].name, "solubilitat.png");
+    EXPECT_EQ(s.port.saved[1].type, "image/png");
+    EXPECT_EQ(s.port.saved[1].bytes, "PNG");
+    ASSERT_EQ(s.port.drawn.size(), 1u);
+    EXPECT_EQ(s.port.drawn[0].width, MeasuresForm::kGraphFileWidth);
+    EXPECT_TRUE(s.port.boxes.empty());
+
+    // Cancelled: nothing to say. Failed, or nothing to write: a message.
+    s.port.saveAnswer = Platform::SaveResult::Cancelled;
+    f.handle(FormEvent::Click, "cmdDesaMesures");
+    EXPECT_TRUE(s.port.boxes.empty());
+    s.port.saveAnswer = Platform::SaveResult::Failed;
+    f.handle(FormEvent::Click, "cmdDesaMesures");
+    ASSERT_EQ(s.port.boxes.size(), 1u);
+    EXPECT_EQ(s.port.boxes[0].text, texts::kMeasuresSaveFailed);
+    s.port.saveAnswer = Platform::SaveResult::Saved;
+    s.port.png.clear();
+    f.handle(FormEvent::Click, "cmdDesaGrafica");
+    EXPECT_EQ(s.port.boxes.size(), 2u);
+}
+
+}  // namespace
