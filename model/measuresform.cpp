@@ -3,6 +3,7 @@
 #include "model/measuresform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/platform.h"
 #include "model/texts.h"
@@ -34,7 +35,9 @@ const Row kMixtureRows[] = {
     {"lblFonsC", "lblFons", texts::kMeasuresOnFloor},
 };
 
-constexpr float kMargin = 120, kRowHeight = 300, kButtonHeight = 375, kRuleHeight = 700;
+constexpr float kMargin = 120, kRowHeight = 300, kButtonHeight = 375;
+// The rule's lines: about this many twips a letter at its size, this much a line.
+constexpr float kRuleLetter = 95, kRuleLine = 225;
 
 std::string Trimmed(std::string s) {
     s.erase(0, s.find_first_not_of(' '));
@@ -104,10 +107,15 @@ void MeasuresForm::Layout(float width, float height) {
         y += kRowHeight;
     }
     const float buttonsTop = height - kMargin - kButtonHeight;
-    const float ruleTop = buttonsTop - kMargin / 2 - kRuleHeight;
+    // As many lines as the rule needs at this width.
+    const float letters = static_cast<float>(std::string(texts::kMeasuresRule).size());
+    const float lines =
+        std::clamp(std::ceil(letters * kRuleLetter / std::max(inner, 1.0f)), 1.0f, 6.0f);
+    const float ruleHeight = lines * kRuleLine + kMargin / 2;
+    const float ruleTop = buttonsTop - kMargin / 2 - ruleHeight;
     const float graphTop = y + kMargin / 2;
     place("picGrafica", kMargin, graphTop, inner, ruleTop - graphTop - kMargin / 2);
-    place("lblRegla", kMargin, ruleTop, inner, kRuleHeight);
+    place("lblRegla", kMargin, ruleTop, inner, ruleHeight);
 
     // The mixture's table.
     const float column = (inner - captionWidth) / 2;

@@ -282,9 +282,8 @@ inline constexpr const char* kSaturatedYes = "Saturada";
 inline constexpr const char* kSaturatedNo = "No saturada";
 inline constexpr const char* kMeasuresOf = " de ";
 inline constexpr const char* kMeasuresRule =
-    "Regla del model: les partícules de tots els cristalls junts representen 15 mol per litre "
-    "d'aigua, de manera que se'n dissolen fins a (partícules) × (mol per litre) / 15, i aquest "
-    "límit representa la solubilitat en grams per litre.";
+    "Regla del model: totes les partícules juntes valen 15 mol/L; se'n dissolen fins a "
+    "partícules × (mol/L) / 15, i aquestes valen la solubilitat en g/L.";
 inline constexpr const char* kMeasuresSolid1 = "Sòlid 1";
 inline constexpr const char* kMeasuresSolid2 = "Sòlid 2";
 inline constexpr const char* kMeasuresSoluble = " (soluble)";

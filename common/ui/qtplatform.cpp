@@ -3,16 +3,20 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTime>
 #include <QWidget>
 #include <cerrno>
@@ -23,6 +27,7 @@
 #include <utility>
 
 #include "common/ui/calibrationstore.h"
+#include "common/ui/drawingpainter.h"
 #include "common/ui/qtimage.h"
 
 namespace {
@@ -184,4 +189,32 @@ bool QtPlatform::deleteFile(const std::string& path) {
 void QtPlatform::endProgram() {
     std::fflush(nullptr);
     std::_Exit(0);
+}
+
+Platform::SaveResult QtPlatform::saveFile(const std::string& suggestedName, const std::string& type,
+                                          const std::string& bytes) {
+    const QString name = QString::fromStdString(suggestedName);
+    const QString suffix = QFileInfo(name).suffix();
+    const QString filter = type == "image/png"  ? QStringLiteral("Imatge PNG (*.png)")
+                           : type == "text/csv" ? QStringLiteral("Full de càlcul CSV (*.csv)")
+                                                : QStringLiteral("*.") + suffix;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString path = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), QStringLiteral("Desa"), QDir(folder).filePath(name), filter);
+    if (path.isEmpty()) return SaveResult::Cancelled;
+    if (!suffix.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += "." + suffix;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return SaveResult::Failed;
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+        static_cast<qint64>(bytes.size()))
+        return SaveResult::Failed;
+    return file.commit() ? SaveResult::Saved : SaveResult::Failed;
+}
+
+std::string QtPlatform::drawingAsPng(const Drawing& d) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!drawingImage(d).save(&buffer, "PNG")) return {};
+    return png.toStdString();
 }

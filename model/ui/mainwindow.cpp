@@ -12,6 +12,7 @@
 #include "common/ui/shapebox.h"
 #include "model/tulvenes.h"
 #include "model/ui/helpwindow.h"
+#include "model/ui/measureswindow.h"
 
 namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -124,6 +125,14 @@ void MainWindow::runCommands() {
     for (const FormCommand& c : core_.takeCommands()) {
         if (c.window == kHelpWindow) {
             help.push_back(c);
+        } else if (c.window == kMeasuresWindow) {
+            // Opened once, brought forward after.
+            if (!measures_) {
+                measures_ = new MeasuresWindow(core_, *this);
+                measures_->show();
+            }
+            measures_->raise();
+            measures_->activateWindow();
         } else if (c.kind == FormCommand::BringToFront) {
             comeForward();
         } else if (c.kind == FormCommand::Minimize) {
@@ -132,6 +141,8 @@ void MainWindow::runCommands() {
     }
     syncHelpWindow(core_, help);
 }
+
+MeasuresWindow* MainWindow::measuresWindow() const { return measures_.data(); }
 
 void MainWindow::menuClicked(const std::string& name) {
     dispatch([&] { core_.onMenu(name); });

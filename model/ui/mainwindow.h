@@ -17,6 +17,7 @@
 
 class QAction;
 class Tulvenes;
+class MeasuresWindow;
 
 /// The picture box Caja: its persistent picture, then its circles, composed
 /// in the screen's own pixels.
@@ -63,6 +64,8 @@ class MainWindow : public QMainWindow {
     CajaBox* caja() const { return caja_; }
     QTimer& animationTimer() { return *form_->timer("tmrRellotge"); }
     QTimer& stopwatchTimer() { return *form_->timer("Crono"); }
+    /// The measurements window while it is open.
+    MeasuresWindow* measuresWindow() const;
     /// How many times Caja was asked to repaint (tests).
     int cajaRepaints() const { return cajaRepaints_; }
 
@@ -103,4 +106,5 @@ class MainWindow : public QMainWindow {
     bool inTick_ = false;        ///< the animation's tick is being handled
     QElapsedTimer describedAt_;  ///< when Caja's description was last brought up to date
     int cajaRepaints_ = 0;
+    QPointer<MeasuresWindow> measures_;
 };

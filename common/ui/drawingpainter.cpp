@@ -1,0 +1,82 @@
+#include "common/ui/drawingpainter.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <variant>
+
+namespace {
+
+QColor colour(Rgb c) { return QColor::fromRgba(c); }
+
+QPen pen(Rgb c, float width, bool dashed = false) {
+    QPen p(colour(c), width);
+    p.setCapStyle(Qt::FlatCap);
+    p.setJoinStyle(Qt::RoundJoin);
+    if (dashed) p.setStyle(Qt::DashLine);
+    return p;
+}
+
+void paint(QPainter& p, const Drawing::Line& l) {
+    p.setPen(pen(l.colour, l.width, l.dashed));
+    p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+}
+
+void paint(QPainter& p, const Drawing::Polyline& l) {
+    QPolygonF points;
+    for (size_t i = 0; i + 1 < l.xy.size(); i += 2) points << QPointF(l.xy[i], l.xy[i + 1]);
+    p.setPen(pen(l.colour, l.width));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(points);
+}
+
+void paint(QPainter& p, const Drawing::Rect& r) {
+    p.setPen(r.borderWidth > 0 ? pen(r.border, r.borderWidth) : QPen(Qt::NoPen));
+    p.setBrush(colour(r.fill));
+    p.drawRect(QRectF(r.x, r.y, r.width, r.height));
+}
+
+void paint(QPainter& p, const Drawing::Disc& d) {
+    p.setPen(d.borderWidth > 0 ? pen(d.border, d.borderWidth) : QPen(Qt::NoPen));
+    p.setBrush(colour(d.fill));
+    p.drawEllipse(QPointF(d.cx, d.cy), d.radius, d.radius);
+}
+
+void paint(QPainter& p, const Drawing::Text& t) {
+    QFont f;
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    f.setPixelSize(std::max(1, qRound(t.size)));
+    f.setBold(t.bold);
+    p.setFont(f);
+    p.setPen(colour(t.colour));
+    const QString text = QString::fromStdString(t.text);
+    const qreal w = QFontMetricsF(f).horizontalAdvance(text);
+    qreal dx = 0;
+    if (t.anchor == Drawing::Anchor::Centre) dx = -w / 2;
+    if (t.anchor == Drawing::Anchor::Right) dx = -w;
+    p.save();
+    p.translate(t.x, t.y);
+    if (t.upwards) p.rotate(-90);
+    p.drawText(QPointF(dx, 0), text);
+    p.restore();
+}
+
+}  // namespace
+
+void paintDrawing(QPainter& p, const Drawing& d) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.fillRect(QRectF(0, 0, d.width, d.height), colour(d.background));
+    for (const Drawing::Item& item : d.items) std::visit([&](const auto& i) { paint(p, i); }, item);
+    p.restore();
+}
+
+QImage drawingImage(const Drawing& d) {
+    QImage image(std::max(1, d.width), std::max(1, d.height), QImage::Format_ARGB32);
+    image.fill(colour(d.background));
+    QPainter p(&image);
+    paintDrawing(p, d);
+    return image;
+}

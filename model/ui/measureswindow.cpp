@@ -1,0 +1,146 @@
+#include "model/ui/measureswindow.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <array>
+#include <exception>
+
+#include "common/ui/drawingpainter.h"
+#include "common/ui/twips.h"
+#include "model/tulvenes.h"
+#include "model/ui/mainwindow.h"
+
+namespace {
+
+bool sameGraph(const GraphState& a, const GraphState& b) {
+    return a.salt == b.salt && a.temperature == b.temperature && a.hasPoint == b.hasPoint &&
+           a.grams == b.grams && a.saturated == b.saturated;
+}
+
+// The size the window takes where there is room for it.
+constexpr int kPreferredWidth = 460, kPreferredHeight = 680;
+// Room for the window manager's frame around the window.
+constexpr int kFrameAllowance = 8, kTitleAllowance = 32;
+// Narrower than this, the window leaves the temperature control uncovered
+// only at the cost of its graph.
+constexpr int kComfortableWidth = 340;
+
+QRect globalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+}  // namespace
+
+GraphBox::GraphBox(const Tulvenes& core, QWidget* parent) : PictureWidget(parent), core_(core) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool GraphBox::syncGraph() {
+    if (painted_ && sameGraph(shown_, core_.measures.graph)) return false;
+    update();
+    return true;
+}
+
+void GraphBox::paintEvent(QPaintEvent*) {
+    shown_ = core_.measures.graph;
+    painted_ = true;
+    QPainter p(this);
+    paintDrawing(p, SolubilityGraph(shown_, width(), height()));
+}
+
+MeasuresWindow::MeasuresWindow(Tulvenes& core, MainWindow& owner)
+    : QMainWindow(&owner, Qt::Window), core_(core), owner_(owner) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(kMeasuresWindow);
+    client_ = new QWidget(this);
+    setCentralWidget(client_);
+    FormViewHooks hooks;
+    hooks.makeWidget = [this](const Control& c, QWidget* parent) -> QWidget* {
+        if (c.name != "picGrafica") return nullptr;
+        graph_ = new GraphBox(core_, parent);
+        return graph_;
+    };
+    hooks.event = [this](FormEvent e, const std::string& name) { formEvent(e, name); };
+    form_ = new FormView(core_.measures, *this, client_, std::move(hooks));
+    placeBesideCaja();
+    layoutForm();
+    sync();
+    form_->orderFocusChain();
+}
+
+void MeasuresWindow::formEvent(FormEvent e, const std::string& name) {
+    if (busy_) return;
+    busy_ = true;
+    try {
+        core_.measures.handle(e, name);
+    } catch (const std::exception&) {
+        // A failed reading abandons this one event; the window carries on.
+    }
+    busy_ = false;
+    sync();
+}
+
+void MeasuresWindow::sync() {
+    form_->sync();
+    if (graph_ && graph_->isVisible() && graph_->syncGraph()) ++graphRepaints_;
+}
+
+void MeasuresWindow::layoutForm() {
+    core_.measures.Layout(static_cast<float>(client_->width() * kTwipsPerPixel),
+                          static_cast<float>(client_->height() * kTwipsPerPixel));
+}
+
+void MeasuresWindow::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    layoutForm();
+    sync();
+    if (graph_) graph_->update();
+}
+
+void MeasuresWindow::closeEvent(QCloseEvent* e) {
+    QMainWindow::closeEvent(e);
+    if (!e->isAccepted()) return;
+    core_.measures.open = false;
+    core_.measures.tmrMesures.enabled = false;
+}
+
+void MeasuresWindow::placeBesideCaja() {
+    const QScreen* screen = owner_.screen();
+    if (!screen) return;
+    const QRect free = screen->availableGeometry();
+    QRect caja = free;
+    if (QWidget* c = owner_.caja()) caja = globalRect(c).intersected(free);
+    // Where the screen is wide enough, the temperature control beside Caja
+    // stays in view too.
+    QRect temperature;
+    for (const char* name : {"VScrollTemp", "lblTempMax", "lblTempMin", "txtTemp", "lblTemp"})
+        if (const QWidget* w = owner_.widget(name)) temperature |= globalRect(w);
+    if (temperature.isValid() && temperature.left() > caja.right()) {
+        const QRect room =
+            QRect(QPoint(temperature.right() + 1, free.top()), free.bottomRight())
+                .adjusted(kFrameAllowance, kTitleAllowance, -kFrameAllowance, -kFrameAllowance);
+        if (room.width() >= kComfortableWidth) {
+            setGeometry(QRect(room.topLeft(),
+                              room.size().boundedTo(QSize(kPreferredWidth, kPreferredHeight))));
+            return;
+        }
+    }
+    // The four strips of the free area around Caja; the window takes the
+    // largest, as much of it as it wants.
+    const std::array<QRect, 4> rooms = {
+        QRect(QPoint(caja.right() + 1, free.top()), free.bottomRight()),
+        QRect(free.topLeft(), QPoint(caja.left() - 1, free.bottom())),
+        QRect(QPoint(free.left(), caja.bottom() + 1), free.bottomRight()),
+        QRect(free.topLeft(), QPoint(free.right(), caja.top() - 1)),
+    };
+    QRect best;
+    for (const QRect& r : rooms) {
+        const QRect inner =
+            r.adjusted(kFrameAllowance, kTitleAllowance, -kFrameAllowance, -kFrameAllowance);
+        if (!inner.isValid()) continue;
+        const QSize s = inner.size().boundedTo(QSize(kPreferredWidth, kPreferredHeight));
+        if (!best.isValid() || s.width() * s.height() > best.width() * best.height())
+            best = QRect(inner.topLeft(), s);
+    }
+    if (best.isValid()) setGeometry(best);
+}

@@ -1,0 +1,39 @@
+// A core drawing painted by Qt: the PNG the port writes has the drawing's
+// size, its shapes in their colours and its texts in ink.
+#include "common/ui/drawingpainter.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QImage>
+
+#include "common/ui/qtplatform.h"
+#include "test_application.h"
+
+TEST(DrawingPainter, ThePortsPngHoldsTheDrawing) {
+    testapp::ensure();
+    Drawing d;
+    d.width = 200;
+    d.height = 120;
+    d.background = rgb(255, 255, 255);
+    d.items.push_back(Drawing::Rect{10, 10, 40, 30, rgb(0, 90, 220), rgb(0, 0, 0), 0});
+    d.items.push_back(Drawing::Disc{150, 60, 12, rgb(220, 110, 0), rgb(220, 110, 0), 1});
+    d.items.push_back(Drawing::Text{100, 110, "Temperatura (ºC)", 14, rgb(0, 0, 0), false,
+                                    Drawing::Anchor::Centre, false});
+    QtPlatform port;
+    const std::string png = port.drawingAsPng(d);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    const QImage image = QImage::fromData(QByteArray(png.data(), qsizetype(png.size())), "PNG");
+    ASSERT_EQ(image.size(), QSize(200, 120));
+    EXPECT_EQ(image.pixel(30, 25) & 0xffffffu, 0x005adcu);
+    EXPECT_EQ(image.pixel(150, 60) & 0xffffffu, 0xdc6e00u);
+    EXPECT_EQ(image.pixel(5, 5) & 0xffffffu, 0xffffffu);
+    // The text's ink lies around its centre, on both sides.
+    int inkLeft = 0, inkRight = 0;
+    for (int y = 95; y < 112; ++y)
+        for (int x = 40; x < 160; ++x)
+            if (qGray(image.pixel(x, y)) < 128) (x < 100 ? inkLeft : inkRight) += 1;
+    EXPECT_GT(inkLeft, 10);
+    EXPECT_GT(inkRight, 10);
+}

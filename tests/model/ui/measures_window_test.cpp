@@ -1,0 +1,135 @@
+// The measurements window offscreen: opened from "Finestra" by the keyboard,
+// beside Caja, its readings brought up to date by its own timer, and left
+// open, empty, by a reset.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "fake_platform.h"
+#include "model/texts.h"
+#include "model/tulvenes.h"
+#include "model/ui/mainwindow.h"
+#include "model/ui/measureswindow.h"
+#include "test_application.h"
+
+namespace {
+
+class MeasuresWindowTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { testapp::ensure(); }
+    void SetUp() override {
+        core.ApplyScreenScale(15360);
+        core.ApplyCalibration(std::nullopt);
+        core.Load();
+        window = std::make_unique<MainWindow>(core);
+        window->resize(1024, 740);
+        window->show();
+        window->activateWindow();
+        QApplication::processEvents();
+    }
+    /// "Finestra" by its access key, then "Mesures" by its own.
+    void openByKeyboard() {
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+        QApplication::processEvents();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->menuAction(), window->action("mnuFinestra"));
+        QTest::keyClick(menu, Qt::Key_M);
+        QApplication::processEvents();
+    }
+    QString text(const char* control) const {
+        auto* l = qobject_cast<QLabel*>(window->measuresWindow()->widget(control));
+        return l ? l->text() : QString("(none)");
+    }
+    QString accessible(const char* control, QAccessible::Text t = QAccessible::Name) const {
+        return QAccessible::queryAccessibleInterface(window->measuresWindow()->widget(control))
+            ->text(t);
+    }
+
+    FakePlatform port;
+    Random rnd{9};
+    Tulvenes core{port, rnd};
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MeasuresWindowTest, OpensByKeyboardBesideCajaAndReadsTheSolution) {
+    EXPECT_FALSE(window->action("FinMesures")->isEnabled());
+    window->menuClicked("DSTipusA");
+    ASSERT_TRUE(window->action("FinMesures")->isEnabled());
+    EXPECT_EQ(window->action("FinMesures")->text().toStdString(), texts::kFinMesures);
+
+    openByKeyboard();
+    MeasuresWindow* m = window->measuresWindow();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(m->windowTitle(), "Mesures");
+    EXPECT_EQ(m->parentWidget(), window.get());  // owned by the main window
+    const QRect caja(window->caja()->mapToGlobal(QPoint(0, 0)), window->caja()->size());
+    EXPECT_FALSE(m->frameGeometry().intersects(caja)) << m->frameGeometry().x();
+
+    EXPECT_EQ(text("lblSal"), "Sulfat cúpric");
+    EXPECT_EQ(text("lblTemp"), "20 ºC");
+    EXPECT_EQ(text("lblGrams"), "660");
+    EXPECT_EQ(text("lblMol"), "2.6");
+    EXPECT_EQ(text("lblEstat"), "No saturada");
+    EXPECT_EQ(accessible("lblGrams"), "Solubilitat (g per litre d'aigua): 660");
+    EXPECT_TRUE(m->graph()->isVisible());
+    EXPECT_EQ(accessible("picGrafica"), "Gràfica de solubilitat");
+    EXPECT_TRUE(accessible("picGrafica", QAccessible::Description).contains(" 660 g"));
+
+    // A crystal falls and dissolves: the readings wait for the window's own
+    // timer, not for the ticks.
+    window->menuClicked("DSAfegir");
+    for (int i = 0; i < 400 && (core.FallingDS || core.DissolvingDS); ++i) window->animationTick();
+    ASSERT_EQ(core.DissolvedDS, 24);
+    EXPECT_EQ(text("lblDissoltes"), "0");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("lblDissoltes") == "24"; }, 2000));
+    EXPECT_EQ(text("lblNoDissoltes"), "3");
+    EXPECT_EQ(text("lblAfegits"), "1 de " + QString::number(core.DSMax));
+    EXPECT_EQ(text("lblEstat"), "Saturada");
+    EXPECT_EQ(text("lblMassa"), "660");
+    EXPECT_EQ(accessible("lblEstat"), "Estat: Saturada");
+    EXPECT_TRUE(accessible("picGrafica", QAccessible::Description).contains("saturada."));
+    EXPECT_GE(m->graphRepaints(), 1);
+
+    // The graph's picture: white inside, the curves drawn.
+    const QImage shot = m->graph()->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.pixel(shot.width() - 3, shot.height() / 2) & 0xffffffu, 0xffffffu);
+
+    // A reset leaves the window open with nothing to read.
+    window->menuClicked("AccionsInici");
+    EXPECT_FALSE(window->action("FinMesures")->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m->widget("lblBuit")->isVisible(); }, 2000));
+    EXPECT_EQ(window->measuresWindow(), m);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_FALSE(m->widget("lblEstat")->isVisible());
+    EXPECT_FALSE(m->widget("cmdDesaMesures")->isEnabled());
+}
+
+TEST_F(MeasuresWindowTest, ClosedItOpensAgainAndAMixtureShowsItsTable) {
+    window->menuClicked("MesclaESolid1");
+    window->menuClicked("FinMesures");
+    MeasuresWindow* m = window->measuresWindow();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(text("lblSolid1"), "Sòlid 1 (insoluble)");
+    EXPECT_EQ(text("lblCristalls1"), QString::number(core.NumCrystal));
+    EXPECT_EQ(text("lblMoviment1"), "0");
+    EXPECT_FALSE(m->graph()->isVisible());
+    EXPECT_FALSE(m->widget("cmdDesaGrafica")->isEnabled());
+    m->close();
+    QApplication::processEvents();
+    EXPECT_EQ(window->measuresWindow(), nullptr);
+    EXPECT_FALSE(core.measures.open);
+    window->menuClicked("FinMesures");
+    ASSERT_NE(window->measuresWindow(), nullptr);
+    EXPECT_TRUE(window->measuresWindow()->isVisible());
+}
+
+}  // namespace
