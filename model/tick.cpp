@@ -138,4 +138,6 @@ void Tulvenes::ShowWhatHappened() {
         }
     }
     happened.clear();
+    // The measurements have something to show while an experiment is chosen.
+    UpdateMeasuresItem();
 }

@@ -135,7 +135,6 @@ bool Tulvenes::onMenu(const std::string& name) {
     // A disabled item, or one inside a disabled menu, cannot be chosen, not
     // even by its shortcut.
     if (menuReachable(name)) handle(FormEvent::Menu, name);
-    UpdateMeasuresItem();
     return true;
 }
 
