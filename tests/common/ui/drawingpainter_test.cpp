@@ -1,11 +1,19 @@
-// A core drawing painted by Qt: the PNG the port writes has the drawing's
-// size, its shapes in their colours and its texts in ink.
+// What the port does for the files the pupil saves: a core drawing painted by
+// Qt into a PNG of the drawing's size, its shapes in their colours and its
+// texts in ink; and the save dialog, through which the bytes are written.
 #include "common/ui/drawingpainter.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include "common/ui/qtplatform.h"
 #include "test_application.h"
@@ -36,4 +44,47 @@ TEST(DrawingPainter, ThePortsPngHoldsTheDrawing) {
             if (qGray(image.pixel(x, y)) < 128) (x < 100 ? inkLeft : inkRight) += 1;
     EXPECT_GT(inkLeft, 10);
     EXPECT_GT(inkRight, 10);
+}
+
+namespace {
+
+// Answers the next save dialog: with this file name, or by cancelling it.
+void answerSaveDialog(const QString& path) {
+    QTimer::singleShot(50, [path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return answerSaveDialog(path);
+        if (path.isEmpty()) return dialog->reject();
+        // Typed into the name box, as the pupil would.
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (!name) return dialog->reject();
+        name->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+}  // namespace
+
+TEST(SaveDialog, WritesTheBytesWhereThePupilSaysAndNothingWhenCancelled) {
+    testapp::ensure();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QtPlatform port;
+    const std::string bytes = "\xEF\xBB\xBFTemps (s);Sal\r\n0,0;Sulfat cúpric\r\n";
+
+    // A name without its ending gets the suggested one.
+    answerSaveDialog(dir.filePath("mesures de dilluns"));
+    EXPECT_EQ(port.saveFile("mesures.csv", "text/csv", bytes), Platform::SaveResult::Saved);
+    QFile saved(dir.filePath("mesures de dilluns.csv"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly))
+        << QDir(dir.path()).entryList().join(",").toStdString();
+    EXPECT_EQ(saved.readAll().toStdString(), bytes);
+
+    answerSaveDialog(QString());
+    EXPECT_EQ(port.saveFile("solubilitat.png", "image/png", "PNG"),
+              Platform::SaveResult::Cancelled);
+
+    // A folder that cannot be written to is a failure, said as one.
+    answerSaveDialog(dir.filePath("no/hi/ha/carpeta.csv"));
+    EXPECT_EQ(port.saveFile("mesures.csv", "text/csv", bytes), Platform::SaveResult::Failed);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
