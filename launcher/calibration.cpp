@@ -53,6 +53,7 @@ OptimBoles::OptimBoles(Velkano& app)
     controls.add(punts);
     on(FormEvent::Timer, "tmrRelloOptim", [this] { tmrRelloOptim_Timer(); });
     checkControlOrder({"Caja", "lblOptim", "lblPunts"});
+    setBox(ctl(Ctl::Caja), {&Cercle, nullptr});
     checkHandlers();
 }
 
@@ -105,8 +106,4 @@ void OptimBoles::tmrRelloOptim_Timer() {
     }
     gas.StepGas();
     TickCount = static_cast<int16_t>(TickCount + 1);
-}
-
-const ShapeArray* OptimBoles::shapesOf(const std::string& n) const {
-    return n == "Caja" ? &Cercle : nullptr;
 }

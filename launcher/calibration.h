@@ -33,8 +33,6 @@ class OptimBoles : public LauncherWindow {
     void Form_Load() override;
     void tmrRelloOptim_Timer();
 
-    const ShapeArray* shapesOf(const std::string& n) const override;
-
   private:
     Velkano& app_;
 };

@@ -159,6 +159,9 @@ FrmMenu::FrmMenu(Velkano& app)
     }
     checkControlOrder({"shpEstats", "shpTulvenes", "shpReac", "lblSubtitol", "lblTitol(0)", "lblFi",
                        "shpMenu", "Caja", "picSobre", "picRecom", "cmdSobre", "cmdRecom"});
+    setBox(ctl(Ctl::Caja), {&Cercle, nullptr});
+    setBox(ctl(Ctl::picSobre), {nullptr, &picSobreImage});
+    setBox(ctl(Ctl::picRecom), {nullptr, &picRecomImage});
     checkHandlers();
 }
 
@@ -346,14 +349,4 @@ bool FrmMenu::onCloseRequest() {
     // Closed by the desktop: leave as "Sortir" does, so the file goes too.
     ExitProgram();
     return true;
-}
-
-const ShapeArray* FrmMenu::shapesOf(const std::string& n) const {
-    return n == "Caja" ? &Cercle : nullptr;
-}
-
-const Image* FrmMenu::pictureOf(const std::string& n) const {
-    if (n == "picSobre") return &picSobreImage;
-    if (n == "picRecom") return &picRecomImage;
-    return nullptr;
 }

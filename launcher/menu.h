@@ -71,8 +71,6 @@ class FrmMenu : public LauncherWindow {
     void tmrRellotge_Timer();
 
     bool onCloseRequest() override;
-    const ShapeArray* shapesOf(const std::string& n) const override;
-    const Image* pictureOf(const std::string& n) const override;
 
   private:
     /// Loads a picture (relative to the current directory) into a box; a

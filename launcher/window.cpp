@@ -1,5 +1,7 @@
 #include "launcher/window.h"
 
+#include <stdexcept>
+
 TextSize estimateText(const Control& c) {
     // One point is 20 twips; count characters, not bytes.
     int chars = 0;
@@ -12,4 +14,26 @@ void LauncherWindow::fitLabel(Control& c) {
     const TextSize s = measure(c);
     c.width = s.width;
     c.height = s.height;
+}
+
+LauncherWindow::BoxContents LauncherWindow::boxAt(std::size_t k) const {
+    const auto it = boxes_.find(k);
+    return it == boxes_.end() ? BoxContents{} : it->second;
+}
+
+const ShapeArray* LauncherWindow::shapesOf(const std::string& n) const {
+    if (!controls.has(n)) return nullptr;
+    return boxAt(static_cast<std::size_t>(&controls[n] - controls.all().data())).shapes;
+}
+
+const Image* LauncherWindow::pictureOf(const std::string& n) const {
+    if (!controls.has(n)) return nullptr;
+    return boxAt(static_cast<std::size_t>(&controls[n] - controls.all().data())).picture;
+}
+
+void LauncherWindow::setBox(const Control& box, BoxContents contents) {
+    const std::vector<Control>& all = controls.all();
+    if (&box < all.data() || &box >= all.data() + all.size() || box.kind != ControlKind::PictureBox)
+        throw std::logic_error("contents for no picture box of the window: " + box.name);
+    boxes_[static_cast<std::size_t>(&box - all.data())] = contents;
 }

@@ -2,6 +2,7 @@
 // What the launcher's three windows have in common, as plain data: caption,
 // colours, controls, menus and timers, and one entry per kind of event. The
 // Qt layer builds each window from this and syncs it after every event.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -71,7 +72,24 @@ class LauncherWindow : public Form {
     /// its own); false keeps it open.
     virtual bool onCloseRequest() { return false; }
 
-    /// The circle shapes and the picture a picture box shows; null when none.
-    virtual const ShapeArray* shapesOf(const std::string&) const { return nullptr; }
-    virtual const Image* pictureOf(const std::string&) const { return nullptr; }
+    /// What a picture box shows: its circles, composed on its background, or
+    /// its picture; both null for a box with neither.
+    struct BoxContents {
+        const ShapeArray* shapes = nullptr;
+        const Image* picture = nullptr;
+    };
+    /// The contents of the control at place `k` of the creation order, as
+    /// the window set them when it was built.
+    BoxContents boxAt(std::size_t k) const;
+    /// The same by the control's name, for code that holds only the name.
+    const ShapeArray* shapesOf(const std::string& n) const;
+    const Image* pictureOf(const std::string& n) const;
+
+  protected:
+    /// Sets, once when the window is built, what its picture box `box` shows;
+    /// throws std::logic_error when `box` is no picture box of the window.
+    void setBox(const Control& box, BoxContents contents);
+
+  private:
+    std::map<std::size_t, BoxContents> boxes_;
 };

@@ -42,29 +42,38 @@ MouseReporting<QWidget>::Report reporter(LauncherView& view, LauncherWindow& cor
     };
 }
 
+}  // namespace
+
 /// A picture box: its background, its picture, its circles (composed in the
-/// screen's own pixels), and a single-line border when it has one.
+/// screen's own pixels), and a single-line border when it has one. Which
+/// control it is and what it shows are taken once, when it is built.
 class BoxWidget : public MouseReporting<PictureWidget> {
   public:
-    BoxWidget(QWidget* parent, LauncherView& view, LauncherWindow& core, std::string name)
-        : MouseReporting(parent, reporter(view, core), std::move(name)), core_(core) {}
+    BoxWidget(QWidget* parent, LauncherView& view, LauncherWindow& core, const Control& c,
+              std::size_t place)
+        : MouseReporting(parent, reporter(view, core), c.name),
+          core_(core),
+          place_(place),
+          contents_(core.boxAt(place)) {}
+
+    const Control& control() const { return core_.controlAt(place_); }
 
     /// Brings the circles in line with the core and repaints what changed;
     /// a box without circles repaints when its picture is another.
     void syncContents() {
-        if (core_.shapesOf(name_)) {
+        if (contents_.shapes) {
             const QRegion changed = compose();
             if (!changed.isEmpty()) update(changed);
             return;
         }
-        if (pictureKey(core_.pictureOf(name_)) != pictureShown_) update();
+        if (pictureKey(contents_.picture) != pictureShown_) update();
     }
 
   protected:
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
-        const Control& c = core_.controls[name_];
-        if (core_.shapesOf(name_)) {
+        const Control& c = control();
+        if (contents_.shapes) {
             // A change of the core can reach the paint before the next sync
             // does; what it changed beyond this paint follows.
             const QRegion changed = compose();
@@ -72,7 +81,7 @@ class BoxWidget : public MouseReporting<PictureWidget> {
             if (const QRegion rest = changed - e->region(); !rest.isEmpty()) update(rest);
         } else {
             if (c.hasBack) p.fillRect(rect(), colour(c.back));
-            const Image* picture = core_.pictureOf(name_);
+            const Image* picture = contents_.picture;
             pictureShown_ = pictureKey(picture);
             if (picture && !picture->isNull()) {
                 const QImage img = asQImage(*picture);
@@ -97,15 +106,18 @@ class BoxWidget : public MouseReporting<PictureWidget> {
         return img && !img->isNull() ? static_cast<qint64>(img->key()) : 0;
     }
     QRegion compose() {
-        const Control& c = core_.controls[name_];
         frame_.setGeometry(size(), devicePixelRatioF());
-        return frame_.sync(c.back, nullptr, false, *core_.shapesOf(name_), kTwipsPerPixel);
+        return frame_.sync(control().back, nullptr, false, *contents_.shapes, kTwipsPerPixel);
     }
 
     LauncherWindow& core_;
+    std::size_t place_;  ///< the control's place in the creation order
+    LauncherWindow::BoxContents contents_;
     ShapeBoxFrame frame_;
     qint64 pictureShown_ = -1;
 };
+
+namespace {
 
 /// The window's own surface: its colour and background image, drawn for the
 /// window's size where the window can; mouse moves over it belong to the
@@ -158,7 +170,9 @@ WindowView::WindowView(LauncherView& view, LauncherWindow& w)
     FormViewHooks hooks;
     hooks.makeWidget = [this](const Control& c, QWidget* parent) -> QWidget* {
         if (c.kind != ControlKind::PictureBox) return nullptr;
-        return new BoxWidget(parent, view_, core, c.name);
+        const auto place = static_cast<std::size_t>(&c - core.controls.all().data());
+        boxes_.push_back(new BoxWidget(parent, view_, core, c, place));
+        return boxes_.back();
     };
     hooks.event = reporter(view, core);
     hooks.labelsReportMouse = true;
@@ -228,9 +242,8 @@ void WindowView::closeEvent(QCloseEvent* e) {
 
 void WindowView::sync() {
     form_->sync();
-    for (const Control& c : core.controls.all())
-        if (auto* box = dynamic_cast<BoxWidget*>(widgetOf(c.name)); box && c.visible)
-            box->syncContents();
+    for (BoxWidget* box : boxes_)
+        if (box->control().visible) box->syncContents();
 
     if (core.visible && !core.closed && !shown_) {
         shown_ = true;

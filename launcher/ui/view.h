@@ -19,6 +19,7 @@ class QAction;
 TextSize measureWithQt(const Control& c);
 
 class LauncherView;
+class BoxWidget;
 
 class WindowView : public QMainWindow {
     Q_OBJECT
@@ -48,6 +49,8 @@ class WindowView : public QMainWindow {
     QWidget* surface_ = nullptr;
     QWidget* layout_ = nullptr;  ///< holds the controls, where the layout lies
     FormView* form_ = nullptr;
+    /// The picture boxes, in creation order.
+    std::vector<BoxWidget*> boxes_;
     bool shown_ = false;
     QPoint placed_;  ///< where the window was put when shown
 };

@@ -66,6 +66,38 @@ TEST_F(MenuTest, EveryHandlerNamesAControlAnItemOrATimerOfItsWindow) {
         EXPECT_TRUE(w->unknownHandlerNames().empty()) << w->name;
 }
 
+TEST_F(MenuTest, EveryPictureBoxShowsWhatItsWindowGaveItWhenBuilt) {
+    Velkano fresh(port);
+    for (LauncherWindow* w : fresh.windows()) {
+        const std::vector<Control>& all = w->controls.all();
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            const LauncherWindow::BoxContents b = w->boxAt(k);
+            // A box shows circles or a picture; any other control nothing.
+            EXPECT_EQ(all[k].kind == ControlKind::PictureBox,
+                      (b.shapes != nullptr) != (b.picture != nullptr))
+                << w->name << " " << all[k].name;
+            EXPECT_EQ(w->shapesOf(all[k].name), b.shapes);
+            EXPECT_EQ(w->pictureOf(all[k].name), b.picture);
+        }
+        EXPECT_EQ(w->shapesOf("none"), nullptr);
+    }
+    EXPECT_EQ(fresh.frmMenu.shapesOf("Caja"), &fresh.frmMenu.Cercle);
+    EXPECT_EQ(fresh.frmMenu.pictureOf("picSobre"), &fresh.frmMenu.picSobreImage);
+    EXPECT_EQ(fresh.frmMenu.pictureOf("picRecom"), &fresh.frmMenu.picRecomImage);
+    EXPECT_EQ(fresh.optimBoles.shapesOf("Caja"), &fresh.optimBoles.Cercle);
+
+    // Contents for a control that is no picture box are a mistake caught
+    // when the window is built.
+    struct Odd : LauncherWindow {
+        Odd() : LauncherWindow("odd") {
+            controls.add(makeControl("lblA", ControlKind::Label, "", 0, 0, 10, 10));
+            setBox(controls["lblA"], {nullptr, &picture});
+        }
+        Image picture;
+    };
+    EXPECT_THROW(Odd{}, std::logic_error);
+}
+
 TEST_F(MenuTest, TheWindowAsLoaded) {
     FrmMenu& m = openMenu();
     EXPECT_TRUE(m.visible);
