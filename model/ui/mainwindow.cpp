@@ -96,7 +96,9 @@ void MainWindow::formEvent(FormEvent e, const std::string& name) {
         case FormEvent::Timer:
             // The animation's tick is told apart: Caja's description waits.
             if (form_->timer(name) == &animationTimer()) {
-                animationTick();
+                inTick_ = true;
+                dispatch([&] { core_.handle(FormEvent::Timer, name); });
+                inTick_ = false;
             } else {
                 dispatch([&] { core_.handle(FormEvent::Timer, name); });
             }
@@ -152,11 +154,7 @@ void MainWindow::buttonClicked(const std::string& name) {
     dispatch([&] { core_.onButton(name); });
 }
 
-void MainWindow::animationTick() {
-    inTick_ = true;
-    dispatch([this] { core_.tmrRellotge_Timer(); });
-    inTick_ = false;
-}
+void MainWindow::animationTick() { formEvent(FormEvent::Timer, "tmrRellotge"); }
 
 void MainWindow::scrollChanged(int value) {
     dispatch([&] { core_.SetScrollTemp(value); });

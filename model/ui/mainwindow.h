@@ -73,7 +73,7 @@ class MainWindow : public QMainWindow {
     void menuClicked(const std::string& name);
     void buttonClicked(const std::string& name);
     void scrollChanged(int value);
-    /// One tick of the animation timer.
+    /// One tick of the animation timer, as the timer delivers it.
     void animationTick();
     void cajaMouseDown(int button, int shift, float x, float y);
 
