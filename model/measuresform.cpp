@@ -59,8 +59,12 @@ MeasuresForm::MeasuresForm(Tulvenes& t) : t_(t) {
         label(r.caption, r.text);
         label(r.value, "").bold = true;
     }
-    label("lblSolid1", texts::kMeasuresSolid1).bold = true;
-    label("lblSolid2", texts::kMeasuresSolid2).bold = true;
+    for (const char* name : {"lblSolid1", "lblSolid2"}) {
+        Control& head = label(name, "");
+        head.bold = true;
+        head.wordWrap = true;
+        head.align = Align::Right;
+    }
     for (const Row& r : kMixtureRows) {
         label(r.caption, r.text);
         label(std::string(r.value) + "1", "").align = Align::Right;
@@ -117,16 +121,18 @@ void MeasuresForm::Layout(float width, float height) {
     place("picGrafica", kMargin, graphTop, inner, ruleTop - graphTop - kMargin / 2);
     place("lblRegla", kMargin, ruleTop, inner, ruleHeight);
 
-    // The mixture's table.
-    const float column = (inner - captionWidth) / 2;
+    // The mixture's table, each solid's heading on two lines above its column.
+    const float tableCaption = inner * 0.46f;
+    const float column = (inner - tableCaption) / 2;
     y = kMargin;
-    place("lblSolid1", kMargin + captionWidth, y, column, kRowHeight);
-    place("lblSolid2", kMargin + captionWidth + column, y, column, kRowHeight);
+    place("lblSolid1", kMargin + tableCaption, y, column, 2 * kRowHeight);
+    place("lblSolid2", kMargin + tableCaption + column, y, column, 2 * kRowHeight);
+    y += kRowHeight;
     for (const Row& r : kMixtureRows) {
         y += kRowHeight;
-        place(r.caption, kMargin, y, captionWidth, kRowHeight);
-        place(std::string(r.value) + "1", kMargin + captionWidth, y, column, kRowHeight);
-        place(std::string(r.value) + "2", kMargin + captionWidth + column, y, column, kRowHeight);
+        place(r.caption, kMargin, y, tableCaption, kRowHeight);
+        place(std::string(r.value) + "1", kMargin + tableCaption, y, column, kRowHeight);
+        place(std::string(r.value) + "2", kMargin + tableCaption + column, y, column, kRowHeight);
     }
 
     const float buttonWidth = (inner - kMargin) / 2;
