@@ -88,7 +88,7 @@ void Tulvenes::cmdIniciCrono_Click() {
     CronoSec = 0;
     CronoMin = 0;
     CronoStart = num::F(port.elapsed());
-    ShowCronoZero();
+    happened.push_back({WorldEvent::StopwatchZeroed});
     Crono.enabled = true;
     CronoCent = 1;
 }
@@ -105,7 +105,7 @@ void Tulvenes::Crono_Timer() {
         old = CronoCent;
         double d = elapsedNow();
         CronoCent = num::F(std::floor(double(num::F(d * 100)) - std::floor(d) * 100));
-        ctl(ControlId::lblCent).text = num::Str(CronoCent);
+        happened.push_back({WorldEvent::HundredthsRead});
     }
 
     // The minutes, while the seconds read 59; after an hour start again.
@@ -117,18 +117,18 @@ void Tulvenes::Crono_Timer() {
             CronoMin = 0;
             CronoStart = CronoNow = num::F(port.elapsed());
         }
-        ctl(ControlId::lblMinuts).text = num::Str(CronoMin);
+        happened.push_back({WorldEvent::MinutesRead});
     }
 
     // The hundredths wrapped: a new second has begun.
     if (CronoCent < old) {
         CronoSec = num::F(std::floor(elapsedNow()) - double(CronoMin) * 60);
-        ctl(ControlId::lblSegons).text = num::Str(CronoSec);
+        happened.push_back({WorldEvent::SecondsRead});
     }
 }
 
 void Tulvenes::cmdTancarCrono_Click() {
     ctl(ControlId::picCrono).visible = false;
     Crono.enabled = false;
-    ShowCronoZero();
+    happened.push_back({WorldEvent::StopwatchZeroed});
 }

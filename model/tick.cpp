@@ -135,6 +135,18 @@ void Tulvenes::ShowWhatHappened() {
                 if (DSAdded < DSMax && !FallingDS && !DissolvingDS)
                     menu(MenuId::DSAfegir).enabled = true;
                 break;
+            case WorldEvent::StopwatchZeroed:
+                ShowCronoZero();
+                break;
+            case WorldEvent::HundredthsRead:
+                ctl(ControlId::lblCent).text = num::Str(CronoCent);
+                break;
+            case WorldEvent::SecondsRead:
+                ctl(ControlId::lblSegons).text = num::Str(CronoSec);
+                break;
+            case WorldEvent::MinutesRead:
+                ctl(ControlId::lblMinuts).text = num::Str(CronoMin);
+                break;
         }
     }
     happened.clear();

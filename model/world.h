@@ -19,6 +19,11 @@ struct WorldEvent {
         CrystalLanded,  ///< a crystal lies on the floor of the vessel
         ReleaseEnded,   ///< a saturated-solution crystal gives away no more particles
         StirringEnded,  ///< the stirring's five seconds are over
+        // The stopwatch's readings.
+        StopwatchZeroed,  ///< started afresh or closed: its numbers read "0"
+        HundredthsRead,   ///< it took its hundredths (CronoCent) anew
+        SecondsRead,      ///< and its seconds (CronoSec)
+        MinutesRead,      ///< and its minutes (CronoMin)
     };
     Kind kind;
     int16_t crystal = 0;     ///< the crystal it concerns (the count added, for a stirring)

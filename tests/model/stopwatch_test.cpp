@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/numbers.h"
 #include "fake_platform.h"
 #include "model/tulvenes.h"
 
@@ -35,13 +36,13 @@ class StopwatchTest : public ::testing::Test {
         while (tMs_ + stepMs <= untilMs) {
             tMs_ += stepMs;
             port.sinceStart = start_ + tMs_ / 1000.0;
-            if (core.Crono.enabled) core.Crono_Timer();
+            if (core.Crono.enabled) core.handle(FormEvent::Timer, "Crono");
         }
     }
     void start() {
         start_ = port.sinceStart;
         tMs_ = 0;
-        core.cmdIniciCrono_Click();
+        core.onButton("cmdIniciCrono");
     }
     std::string min() { return core.ctl("lblMinuts").text; }
     std::string sec() { return core.ctl("lblSegons").text; }
@@ -117,6 +118,23 @@ TEST_F(StopwatchTest, StartShowsZerosWithoutBlank) {
     EXPECT_EQ(core.CronoStart, 5000.0f);
 }
 
+TEST_F(StopwatchTest, TheTickOnlyReadsTheClockAndTheNumbersShowItOnceShown) {
+    core.EinesCrono_Click();
+    start();
+    port.sinceStart = start_ + 1.25;
+    core.Crono_Timer();
+    EXPECT_EQ(cent(), "0");  // reported, not shown yet
+    EXPECT_EQ(core.happened.size(), 1u);
+    core.ShowWhatHappened();
+    EXPECT_EQ(cent(), num::Str(core.CronoCent));
+    EXPECT_TRUE(core.happened.empty());
+    // Closing is shown the same way.
+    core.cmdTancarCrono_Click();
+    EXPECT_NE(cent(), "0");
+    core.ShowWhatHappened();
+    EXPECT_EQ(cent(), "0");
+}
+
 TEST_F(StopwatchTest, AboutTwoPointThreeFiveSecondsThenStop) {
     core.EinesCrono_Click();
     start();
@@ -125,7 +143,7 @@ TEST_F(StopwatchTest, AboutTwoPointThreeFiveSecondsThenStop) {
     runUntil(1.0);
     EXPECT_EQ(sec(), " 1");  // the first boundary changed it from "0"
     runUntil(2.35);
-    core.cmdIniciCrono_Click();
+    core.onButton("cmdIniciCrono");
     EXPECT_FALSE(core.Crono.enabled);
     EXPECT_EQ(min(), "0");
     EXPECT_EQ(sec(), " 2");
@@ -187,7 +205,7 @@ TEST_F(StopwatchTest, StopThenStartBeginsFromZero) {
     core.EinesCrono_Click();
     start();
     runUntil(5.5);
-    core.cmdIniciCrono_Click();
+    core.onButton("cmdIniciCrono");
     EXPECT_EQ(sec(), " 5");
     port.sinceStart += 10;
     start();
@@ -203,7 +221,7 @@ TEST_F(StopwatchTest, TancarWhileRunningStopsAndClears) {
     core.EinesCrono_Click();
     start();
     runUntil(7.3);
-    core.cmdTancarCrono_Click();
+    core.onButton("cmdTancarCrono");
     EXPECT_FALSE(core.Crono.enabled);
     EXPECT_FALSE(core.ctl("picCrono").visible);
     core.EinesCrono_Click();
