@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The browser edition: installs what is missing, compiles both programs' cores
+# to WebAssembly with Debian's emscripten, builds the TypeScript front-end and
+# writes the static site to build-web/site/. With --serve it then serves the
+# site on the loopback address.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+serve=false
+for a in "$@"; do
+  case "$a" in
+    --serve) serve=true ;;
+    *) echo "usage: bash scripts/web.sh [--serve]" >&2; exit 2 ;;
+  esac
+done
+
+extra=(emscripten node-acorn python3)
+# npm comes with a Node.js from elsewhere; Debian's own needs its package.
+command -v node >/dev/null || extra+=(nodejs)
+command -v npm >/dev/null || extra+=(npm)
+bash scripts/deps.sh "${extra[@]}"
+# Debian's emscripten finds its JavaScript modules (acorn) there; a Node.js
+# that is not Debian's own does not look there by itself.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+OUT=build-web
+SITE=$OUT/site
+emcmake cmake -S . -B "$OUT/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTULVENES_CORE_ONLY=ON \
+  -DTULVENES_TESTS=OFF -DCMAKE_CXX_FLAGS="-include $PWD/web/compat/charconv_float.h" >/dev/null
+cmake --build "$OUT/wasm" -j"$(nproc)"
+
+# The front-end's tools, exactly as the lockfile pins them, outside the sources.
+mkdir -p "$OUT/npm"
+if ! cmp -s web/package-lock.json "$OUT/npm/package-lock.json" || [ ! -d "$OUT/npm/node_modules" ]; then
+  cp web/package.json web/package-lock.json "$OUT/npm/"
+  (cd "$OUT/npm" && npm ci --no-audit --no-fund --loglevel=error)
+fi
+
+rm -rf "$SITE"
+mkdir -p "$SITE/Arxius_models"
+"$OUT/npm/node_modules/.bin/tsc" -p web/tsconfig.json
+cp -r web/site/. "$SITE/"
+cp "$OUT/wasm/web/tulvenes.js" "$OUT/wasm/web/tulvenes.wasm" "$SITE/"
+# The pictures and documents lie beside the pages as they lie beside the
+# programs on the desktop.
+cp assets/Arxius_models/* "$SITE/Arxius_models/"
+echo "site: $SITE"
+
+if $serve; then
+  exec python3 web/serve.py "$SITE" 8080
+fi

@@ -1,0 +1,446 @@
+// The C interface the page calls: it starts either program's core on the web
+// port, forwards each event to it, and hands back the form as JSON and the
+// picture boxes' pixels and circles as plain memory.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/canvas.h"
+#include "common/form.h"
+#include "common/random.h"
+#include "common/shapearray.h"
+#include "launcher/velkano.h"
+#include "model/tulvenes.h"
+#include "web/webplatform.h"
+
+namespace {
+
+// ---- JSON -------------------------------------------------------------------
+
+void str(std::string& o, const std::string& s) {
+    o += '"';
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"':
+                o += "\\\"";
+                break;
+            case '\\':
+                o += "\\\\";
+                break;
+            case '\n':
+                o += "\\n";
+                break;
+            case '\r':
+                o += "\\r";
+                break;
+            case '\t':
+                o += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    char b[8];
+                    std::snprintf(b, sizeof b, "\\u%04x", c);
+                    o += b;
+                } else {
+                    o += static_cast<char>(c);
+                }
+        }
+    }
+    o += '"';
+}
+void num(std::string& o, double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.9g", v);
+    o += b;
+}
+void key(std::string& o, const char* k) {
+    if (o.back() != '{' && o.back() != '[') o += ',';
+    str(o, k);
+    o += ':';
+}
+void field(std::string& o, const char* k, const std::string& v) { key(o, k), str(o, v); }
+void field(std::string& o, const char* k, double v) { key(o, k), num(o, v); }
+void flag(std::string& o, const char* k, bool v) { key(o, k), o += v ? "true" : "false"; }
+
+const char* kindName(ControlKind k) {
+    switch (k) {
+        case ControlKind::Label:
+            return "label";
+        case ControlKind::TextBox:
+            return "textbox";
+        case ControlKind::Frame:
+            return "frame";
+        case ControlKind::PictureBox:
+            return "picture";
+        case ControlKind::Button:
+            return "button";
+        case ControlKind::VScrollBar:
+            return "vscroll";
+        case ControlKind::Shape:
+            return "shape";
+    }
+    return "label";
+}
+
+void menus(std::string& o, const std::vector<MenuItem>& items) {
+    o += '[';
+    for (const MenuItem& m : items) {
+        if (o.back() != '[') o += ',';
+        o += '{';
+        field(o, "name", m.name);
+        field(o, "caption", m.caption);
+        flag(o, "enabled", m.enabled);
+        flag(o, "checked", m.checked);
+        flag(o, "visible", m.visible);
+        field(o, "shortcut", m.shortcut);
+        key(o, "children");
+        menus(o, m.children);
+        o += '}';
+    }
+    o += ']';
+}
+
+void form(std::string& o, const Form& f) {
+    field(o, "caption", f.caption);
+    key(o, "controls");
+    o += '[';
+    for (const Control& c : f.controls.all()) {
+        if (o.back() != '[') o += ',';
+        o += '{';
+        field(o, "name", c.name);
+        field(o, "kind", kindName(c.kind));
+        field(o, "container", c.container);
+        field(o, "left", c.left);
+        field(o, "top", c.top);
+        field(o, "width", c.width);
+        field(o, "height", c.height);
+        field(o, "text", c.text);
+        flag(o, "visible", c.visible);
+        flag(o, "enabled", c.enabled);
+        field(o, "font", c.font);
+        field(o, "fontSize", c.fontSize);
+        flag(o, "bold", c.bold);
+        flag(o, "italic", c.italic);
+        field(o, "fore", c.fore & 0xffffffu);
+        field(o, "back", c.back & 0xffffffu);
+        flag(o, "hasBack", c.hasBack);
+        field(o, "align", static_cast<int>(c.align));
+        flag(o, "autoSize", c.autoSize);
+        flag(o, "wordWrap", c.wordWrap);
+        flag(o, "border", c.border);
+        field(o, "min", c.min);
+        field(o, "max", c.max);
+        field(o, "value", c.value);
+        field(o, "accessibleName", c.accessibleName);
+        field(o, "accessibleDescription", c.accessibleDescription);
+        o += '}';
+    }
+    o += ']';
+    key(o, "menus");
+    menus(o, f.menus);
+    key(o, "timers");
+    o += '{';
+    for (const auto& [name, t] : f.timers) {
+        key(o, name.c_str());
+        o += '{';
+        field(o, "interval", t->interval);
+        flag(o, "enabled", t->enabled);
+        o += '}';
+    }
+    o += '}';
+}
+
+void commands(std::string& o, Form& f) {
+    key(o, "commands");
+    o += '[';
+    for (const FormCommand& c : f.takeCommands()) {
+        if (o.back() != '[') o += ',';
+        o += '{';
+        field(o, "kind",
+              c.kind == FormCommand::Minimize       ? "minimize"
+              : c.kind == FormCommand::BringToFront ? "front"
+                                                    : "open");
+        field(o, "window", c.window);
+        o += '}';
+    }
+    o += ']';
+}
+
+// ---- Pictures ---------------------------------------------------------------
+
+/// One circle as the page reads it: colours as 0xAARRGGBB, place in twips.
+struct Circle {
+    uint32_t fill, border;
+    float left, top, width, height;
+};
+static_assert(sizeof(Circle) == 24);
+
+std::vector<Circle> circleList;
+
+int listCircles(const ShapeArray& shapes) {
+    circleList.clear();
+    for (int i : shapes.stacking()) {
+        const Shape& s = shapes[i];
+        if (!s.visible) continue;
+        circleList.push_back({s.fill, s.border, s.left, s.top, s.width, s.height});
+    }
+    return static_cast<int>(circleList.size());
+}
+
+/// The last answer handed to the page; valid until the next call.
+std::string answer;
+
+const char* give(std::string s) {
+    answer = std::move(s);
+    return answer.c_str();
+}
+
+// ---- The programs -----------------------------------------------------------
+
+struct Model {
+    WebPlatform port;
+    Random rnd;
+    Tulvenes core{port, rnd};
+    bool busy = false;
+};
+std::unique_ptr<Model> model;
+
+struct Launcher {
+    WebPlatform port;
+    Velkano app{port};
+};
+std::unique_ptr<Launcher> launcher;
+
+/// Runs one event of the model as the desktop's window does: one at a time,
+/// a rule that fails abandons only that event.
+template <typename F>
+void dispatch(F&& handler) {
+    if (!model || model->busy) return;
+    model->busy = true;
+    try {
+        handler();
+    } catch (const std::exception&) {
+    }
+    model->busy = false;
+}
+
+LauncherWindow* launcherWindow(const char* name) {
+    if (!launcher) return nullptr;
+    for (LauncherWindow* w : launcher->app.windows())
+        if (w->name == name) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+// ---- Brismar ----------------------------------------------------------------
+
+/// Starts the model program for a window of this outer size (twips) at a
+/// device pixel ratio; a seed of 0 takes one from the clock.
+EMSCRIPTEN_KEEPALIVE int tv_model_start(double widthTwips, double heightTwips, double ratio,
+                                        double seed) {
+    model = std::make_unique<Model>();
+    Tulvenes& t = model->core;
+    model->rnd.seed(seed != 0 ? static_cast<uint64_t>(seed) : model->port.seedSource());
+    try {
+        t.ApplyScreenScale(widthTwips, heightTwips);
+        t.CajaPicture.setPixelRatio(ratio);
+        t.ReadCalibration();
+        t.Load();
+    } catch (const std::exception&) {
+        return 0;
+    }
+    return 1;
+}
+
+/// The main window's form, its commands since the last call and its help
+/// window, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* tv_model_form() {
+    if (!model) return "null";
+    Tulvenes& t = model->core;
+    std::string o = "{";
+    form(o, t);
+    field(o, "windowBack", t.windowBack & 0xffffffu);
+    field(o, "windowFontSize", t.windowFontSize);
+    field(o, "scaleFactor", t.ScaleFactor);
+    // The main window's two timers are its own fields rather than the form's.
+    key(o, "ownTimers");
+    o += '{';
+    for (const auto& [name, timer] :
+         {std::pair<const char*, const TimerState*>{"tmrRellotge", &t.tmrRellotge},
+          {"Crono", &t.Crono}}) {
+        key(o, name);
+        o += '{';
+        field(o, "interval", timer->interval);
+        flag(o, "enabled", timer->enabled);
+        o += '}';
+    }
+    o += '}';
+    commands(o, t);
+    key(o, "help");
+    o += '{';
+    flag(o, "open", t.help.open);
+    field(o, "left", t.help.left);
+    field(o, "top", t.help.top);
+    field(o, "width", t.help.width);
+    field(o, "height", t.help.height);
+    field(o, "textWidth", t.help.textWidth);
+    field(o, "textHeight", t.help.textHeight);
+    field(o, "fontSize", t.help.fontSize);
+    field(o, "text", t.help.text);
+    o += "}}";
+    return give(std::move(o));
+}
+
+EMSCRIPTEN_KEEPALIVE int tv_model_menu(const char* name) {
+    bool ran = false;
+    dispatch([&] { ran = model->core.onMenu(name); });
+    return ran;
+}
+EMSCRIPTEN_KEEPALIVE int tv_model_button(const char* name) {
+    bool ran = false;
+    dispatch([&] { ran = model->core.onButton(name); });
+    return ran;
+}
+EMSCRIPTEN_KEEPALIVE void tv_model_timer(const char* name) {
+    dispatch([&] { model->core.handle(FormEvent::Timer, name); });
+}
+EMSCRIPTEN_KEEPALIVE void tv_model_scroll(int value) {
+    dispatch([&] { model->core.SetScrollTemp(value); });
+}
+EMSCRIPTEN_KEEPALIVE void tv_model_mouse_down(int button, int shift, float x, float y) {
+    dispatch([&] { model->core.Caja_MouseDown(button, shift, x, y); });
+}
+EMSCRIPTEN_KEEPALIVE void tv_model_help_closed() {
+    if (model) model->core.HelpClosed();
+}
+
+/// Caja's persistent picture: its pixels (0xAARRGGBB words), width and
+/// height, and whether it changed since the last call.
+EMSCRIPTEN_KEEPALIVE const Rgb* tv_model_caja_pixels() {
+    return model ? model->core.CajaPicture.image().data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int tv_model_caja_width() {
+    return model ? model->core.CajaPicture.image().width() : 0;
+}
+EMSCRIPTEN_KEEPALIVE int tv_model_caja_height() {
+    return model ? model->core.CajaPicture.image().height() : 0;
+}
+EMSCRIPTEN_KEEPALIVE int tv_model_caja_dirty() {
+    return model ? model->core.CajaPicture.takeDirty() : 0;
+}
+/// The visible circles of Caja from back to front into tv_circles(); their
+/// count.
+EMSCRIPTEN_KEEPALIVE int tv_model_circles() { return model ? listCircles(model->core.Cercle) : 0; }
+
+// ---- Velkano ----------------------------------------------------------------
+
+/// Makes the launcher (not yet started): pictures may be added now.
+EMSCRIPTEN_KEEPALIVE void tv_launcher_make() { launcher = std::make_unique<Launcher>(); }
+
+/// A picture the page decoded (RGBA bytes, as a canvas gives them).
+EMSCRIPTEN_KEEPALIVE void tv_add_picture(const char* path, int width, int height,
+                                         const uint8_t* rgba) {
+    Image img(width, height);
+    for (int i = 0; i < width * height; ++i) {
+        const uint8_t* p = rgba + 4 * i;
+        img.data()[i] = (Rgb(p[3]) << 24) | (rgb(p[0], p[1], p[2]) & 0xffffffu);
+    }
+    if (launcher) launcher->port.addPicture(path, std::move(img));
+}
+
+EMSCRIPTEN_KEEPALIVE void tv_launcher_start() {
+    if (launcher) launcher->app.Start();
+}
+
+/// Tells a window its outer size (twips), as the desktop's view does before
+/// its load reads it.
+EMSCRIPTEN_KEEPALIVE void tv_launcher_outer(const char* window, float width, float height) {
+    if (LauncherWindow* w = launcherWindow(window)) {
+        w->outerWidth = width;
+        w->outerHeight = height;
+    }
+}
+
+/// Every launcher window with its form and commands, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* tv_launcher_forms() {
+    if (!launcher) return "null";
+    std::string o = "{";
+    field(o, "scaleFactor", launcher->app.ScaleFactor);
+    field(o, "pointer", static_cast<int>(launcher->app.appPointer));
+    key(o, "windows");
+    o += '[';
+    for (LauncherWindow* w : launcher->app.windows()) {
+        if (o.back() != '[') o += ',';
+        o += '{';
+        field(o, "name", w->name);
+        form(o, *w);
+        field(o, "back", w->back & 0xffffffu);
+        field(o, "fore", w->fore & 0xffffffu);
+        flag(o, "visible", w->visible);
+        flag(o, "closed", w->closed);
+        flag(o, "maximized", w->maximized);
+        flag(o, "hasBackImage", w->backImage != nullptr || bool(w->backImageFor));
+        field(o, "font", w->font);
+        field(o, "fontSize", w->fontSize);
+        flag(o, "fontBold", w->fontBold);
+        commands(o, *w);
+        o += '}';
+    }
+    o += "]}";
+    return give(std::move(o));
+}
+
+EMSCRIPTEN_KEEPALIVE void tv_launcher_event(const char* window, int kind, const char* name) {
+    LauncherWindow* w = launcherWindow(window);
+    if (!w) return;
+    try {
+        w->handle(static_cast<FormEvent>(kind), name);
+    } catch (const std::exception&) {
+    }
+}
+
+/// The circles of a picture box of a launcher window (count; into
+/// tv_circles()), -1 when it has none.
+EMSCRIPTEN_KEEPALIVE int tv_launcher_circles(const char* window, const char* box) {
+    LauncherWindow* w = launcherWindow(window);
+    const ShapeArray* s = w ? w->shapesOf(box) : nullptr;
+    return s ? listCircles(*s) : -1;
+}
+
+/// The picture of a box, or the window's background for a box of "": its
+/// pixels, with its size into tv_picture_size(); null when none.
+int pictureSize[2];
+Image backImage;
+EMSCRIPTEN_KEEPALIVE const Rgb* tv_launcher_picture(const char* window, const char* box, int width,
+                                                    int height) {
+    LauncherWindow* w = launcherWindow(window);
+    if (!w) return nullptr;
+    const Image* img = nullptr;
+    if (box[0] == 0) {
+        if (w->backImageFor) {
+            backImage = w->backImageFor(width, height);
+            img = &backImage;
+        } else {
+            img = w->backImage;
+        }
+    } else {
+        img = w->pictureOf(box);
+    }
+    if (!img || img->isNull()) return nullptr;
+    pictureSize[0] = img->width();
+    pictureSize[1] = img->height();
+    return img->data();
+}
+EMSCRIPTEN_KEEPALIVE const int* tv_picture_size() { return pictureSize; }
+
+EMSCRIPTEN_KEEPALIVE const Circle* tv_circles() { return circleList.data(); }
+
+}  // extern "C"

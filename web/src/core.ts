@@ -1,0 +1,92 @@
+// The WebAssembly module of both cores and the few helpers every page needs
+// to talk to it: strings in and out, pixels and circles read from its memory.
+
+export interface Module {
+  HEAPU8: Uint8Array;
+  HEAPU32: Uint32Array;
+  HEAPF32: Float32Array;
+  HEAP32: Int32Array;
+  UTF8ToString(p: number): string;
+  stringToUTF8(s: string, p: number, n: number): void;
+  lengthBytesUTF8(s: string): number;
+  _malloc(n: number): number;
+  _free(p: number): void;
+  [name: string]: any;
+}
+
+/** What the core asks of the page (the port's far side). */
+export interface Host {
+  openDocument(path: string): boolean;
+  clipboard(text: string): void;
+  messageBox(text: string, caption: string): void;
+  startProgram(path: string): boolean;
+  endProgram(): void;
+  measureText(font: string, text: string): [number, number];
+}
+
+declare const createTulvenes: (opts: object) => Promise<Module>;
+
+export async function loadCore(host: Host): Promise<Module> {
+  (globalThis as any).tulvenesHost = host;
+  return createTulvenes({});
+}
+
+/** Calls `f` with each string argument copied into the module's memory. */
+export function withStrings<T>(m: Module, strings: string[], f: (...p: number[]) => T): T {
+  const ptrs = strings.map((s) => {
+    const n = m.lengthBytesUTF8(s) + 1;
+    const p = m._malloc(n);
+    m.stringToUTF8(s, p, n);
+    return p;
+  });
+  try {
+    return f(...ptrs);
+  } finally {
+    ptrs.forEach((p) => m._free(p));
+  }
+}
+
+export function json<T>(m: Module, p: number): T {
+  return JSON.parse(m.UTF8ToString(p)) as T;
+}
+
+/** One circle shape, colours as 0xAARRGGBB and place in twips. */
+export interface Circle {
+  fill: number;
+  border: number;
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+}
+
+/** Reads the circles the last listing call left (count from that call). */
+export function readCircles(m: Module, count: number): Circle[] {
+  const p = m._tv_circles() as number;
+  const u = new Uint32Array(m.HEAPU8.buffer, p, count * 6);
+  const f = new Float32Array(m.HEAPU8.buffer, p, count * 6);
+  const out: Circle[] = [];
+  for (let i = 0; i < count; i++) {
+    out.push({
+      fill: u[i * 6],
+      border: u[i * 6 + 1],
+      left: f[i * 6 + 2],
+      top: f[i * 6 + 3],
+      width: f[i * 6 + 4],
+      height: f[i * 6 + 5],
+    });
+  }
+  return out;
+}
+
+/** A picture in the core's memory: 0xAARRGGBB words, top row first. */
+export interface Pixels {
+  width: number;
+  height: number;
+  words: Uint32Array;
+}
+
+export function pixelsAt(m: Module, p: number, width: number, height: number): Pixels | null {
+  if (!p || width <= 0 || height <= 0) return null;
+  return { width, height, words: new Uint32Array(m.HEAPU8.buffer, p, width * height) };
+}

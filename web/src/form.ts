@@ -1,0 +1,502 @@
+// Renders a form of the core (controls, menus, fonts, borders, accessible
+// names) as HTML, and syncs it from the core's data after every event. Places
+// and sizes are the core's twips, 15 to a CSS pixel.
+
+export const kTwipsPerPixel = 15;
+
+export interface MenuData {
+  name: string;
+  caption: string;
+  enabled: boolean;
+  checked: boolean;
+  visible: boolean;
+  shortcut: string;
+  children: MenuData[];
+}
+
+export interface ControlData {
+  name: string;
+  kind: "label" | "textbox" | "frame" | "picture" | "button" | "vscroll" | "shape";
+  container: string;
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+  text: string;
+  visible: boolean;
+  enabled: boolean;
+  font: string;
+  fontSize: number;
+  bold: boolean;
+  italic: boolean;
+  fore: number;
+  back: number;
+  hasBack: boolean;
+  align: number;
+  autoSize: boolean;
+  wordWrap: boolean;
+  border: boolean;
+  min: number;
+  max: number;
+  value: number;
+  accessibleName: string;
+  accessibleDescription: string;
+}
+
+export interface FormData {
+  caption: string;
+  controls: ControlData[];
+  menus: MenuData[];
+  timers: Record<string, { interval: number; enabled: boolean }>;
+  commands: { kind: string; window: string }[];
+}
+
+export const px = (twips: number) => Math.round(twips / kTwipsPerPixel);
+
+export function cssColour(c: number): string {
+  return `#${(c & 0xffffff).toString(16).padStart(6, "0")}`;
+}
+
+/** The font of a text: the pixel size the desktop gives its points, and a
+ * sans serif of Arial's metrics where the family is missing. */
+export function cssFont(family: string, points: number, bold: boolean, italic: boolean): string {
+  const size = Math.max(1, Math.round((points * 96) / 72));
+  const weight = family.includes("Black") ? "900" : bold ? "bold" : "normal";
+  return `${italic ? "italic " : ""}${weight} ${size}px "${family}", "Liberation Sans", Arial, sans-serif`;
+}
+
+/** The caption without its '&' markers, and the access key after the first. */
+export function accessKey(caption: string): { text: string; key: string; at: number } {
+  let text = "";
+  let key = "";
+  let at = -1;
+  for (let i = 0; i < caption.length; i++) {
+    if (caption[i] === "&" && i + 1 < caption.length) {
+      i++;
+      if (caption[i] !== "&" && at < 0) {
+        at = text.length;
+        key = caption[i].toLowerCase();
+      }
+    }
+    text += caption[i];
+  }
+  return { text, key, at };
+}
+
+/** The caption with its access key underlined. */
+function captionNodes(el: HTMLElement, caption: string) {
+  const { text, at } = accessKey(caption);
+  el.textContent = "";
+  if (at < 0) {
+    el.textContent = text;
+    return;
+  }
+  el.append(text.slice(0, at));
+  const u = document.createElement("u");
+  u.textContent = text[at];
+  el.append(u, text.slice(at + 1));
+}
+
+export interface FormHooks {
+  /** A control's element of the program's own (a picture box it paints). */
+  makeElement?(c: ControlData): HTMLElement | null;
+  /** An event of a control, a menu item or the window ("") reached the form. */
+  event(kind: "click" | "menu" | "mousemove", name: string): void;
+  scrolled?(name: string, value: number): void;
+  /** The form places its labels at the sizes it measured. */
+  labelsSizedByForm?: boolean;
+  /** Text typed into a text box. */
+  typed?(name: string, text: string): void;
+}
+
+/** One form in the page: its layout surface and its menu bar. */
+export class FormView {
+  readonly client: HTMLElement;
+  readonly surface: HTMLElement;
+  readonly menubar: MenuBar | null;
+  private elements = new Map<string, HTMLElement>();
+  private shown = new Map<string, string>();
+
+  constructor(
+    host: HTMLElement,
+    data: FormData,
+    private hooks: FormHooks,
+  ) {
+    this.menubar = data.menus.length ? new MenuBar(host, data.menus, (n) => hooks.event("menu", n)) : null;
+    // The client area below the menu bar holds the layout's surface.
+    this.client = document.createElement("div");
+    this.client.className = "client";
+    this.surface = document.createElement("div");
+    this.surface.className = "surface";
+    this.client.append(this.surface);
+    host.append(this.client);
+    for (const c of data.controls) this.create(c);
+    this.sync(data);
+  }
+
+  element(name: string) {
+    return this.elements.get(name) ?? null;
+  }
+
+  private create(c: ControlData) {
+    let el = this.hooks.makeElement?.(c) ?? null;
+    if (!el) {
+      switch (c.kind) {
+        case "button": {
+          el = document.createElement("button");
+          el.addEventListener("click", () => this.hooks.event("click", c.name));
+          break;
+        }
+        case "textbox": {
+          const input = document.createElement("textarea");
+          input.spellcheck = false;
+          input.addEventListener("input", () => this.hooks.typed?.(c.name, input.value));
+          el = input;
+          break;
+        }
+        case "vscroll": {
+          const input = document.createElement("input");
+          input.type = "range";
+          input.className = "vscroll";
+          input.addEventListener("input", () => this.hooks.scrolled?.(c.name, Number(input.value)));
+          el = input;
+          break;
+        }
+        case "frame": {
+          el = document.createElement("fieldset");
+          el.append(document.createElement("legend"));
+          break;
+        }
+        default:
+          el = document.createElement("div");
+          el.addEventListener("click", () => this.hooks.event("click", c.name));
+      }
+      el.addEventListener("mousemove", (e) => {
+        e.stopPropagation();
+        this.hooks.event("mousemove", c.name);
+      });
+    }
+    el.dataset.name = c.name;
+    el.classList.add("ctl", c.kind);
+    const parent = c.container ? this.elements.get(c.container) : this.surface;
+    (parent ?? this.surface).append(el);
+    this.elements.set(c.name, el);
+  }
+
+  sync(data: FormData) {
+    for (const c of data.controls) {
+      const el = this.elements.get(c.name);
+      if (!el) continue;
+      const sig = JSON.stringify(c);
+      if (this.shown.get(c.name) === sig) continue;
+      this.shown.set(c.name, sig);
+      this.apply(el, c);
+    }
+    this.menubar?.sync(data.menus);
+  }
+
+  private apply(el: HTMLElement, c: ControlData) {
+    const s = el.style;
+    s.left = `${px(c.left)}px`;
+    s.top = `${px(c.top)}px`;
+    s.display = c.visible ? "" : "none";
+    // Labels sized to their text: on one line, or, when they wrap, as wide
+    // as their one line would be up to the container's edge, growing
+    // downwards. A form that measures its labels itself gives their size.
+    const fitted = c.kind === "label" && c.autoSize && !this.hooks.labelsSizedByForm;
+    s.width = fitted ? "max-content" : `${Math.max(1, px(c.width))}px`;
+    s.height = fitted ? "auto" : `${Math.max(1, px(c.height))}px`;
+    s.minWidth = fitted && c.wordWrap ? `${Math.max(1, px(c.width))}px` : "";
+    if (fitted && c.wordWrap) {
+      const room = (el.parentElement?.clientWidth ?? 0) - px(c.left);
+      s.maxWidth = room > px(c.width) ? `${room}px` : `${Math.max(1, px(c.width))}px`;
+    }
+    s.font = cssFont(c.font, c.fontSize, c.bold, c.italic);
+    s.color = cssColour(c.fore);
+    s.background = c.hasBack ? cssColour(c.back) : "";
+    s.textAlign = ["left", "right", "center"][c.align] ?? "left";
+    const wraps = this.hooks.labelsSizedByForm ? c.wordWrap : c.wordWrap || !c.autoSize;
+    s.whiteSpace = c.kind === "label" && !wraps ? "pre" : "pre-wrap";
+    if (c.kind === "label" && this.hooks.labelsSizedByForm) {
+      // A label the form measured holds its line centred in that height.
+      s.display = c.visible ? "flex" : "none";
+      s.alignItems = "center";
+      s.justifyContent = ["flex-start", "flex-end", "center"][c.align] ?? "flex-start";
+    }
+    el.classList.toggle("bordered", c.border);
+    el.classList.toggle("disabled", !c.enabled);
+    const name = c.accessibleName || accessKey(c.text).text;
+    if (name) el.setAttribute("aria-label", name);
+    if (c.accessibleDescription) el.setAttribute("aria-description", c.accessibleDescription);
+    switch (c.kind) {
+      case "label":
+        el.textContent = c.text;
+        break;
+      case "button":
+        captionNodes(el, c.text);
+        (el as HTMLButtonElement).disabled = !c.enabled;
+        el.setAttribute("accesskey", accessKey(c.text).key);
+        break;
+      case "textbox": {
+        const t = el as HTMLTextAreaElement;
+        if (t.value !== c.text) t.value = c.text.replace(/\r\n/g, "\n");
+        t.disabled = !c.enabled;
+        break;
+      }
+      case "frame":
+        el.querySelector("legend")!.textContent = c.text;
+        break;
+      case "vscroll": {
+        const r = el as HTMLInputElement;
+        r.min = String(Math.min(c.min, c.max));
+        r.max = String(Math.max(c.min, c.max));
+        // The desktop's scroll bar has its minimum at the top.
+        r.classList.toggle("reversed", c.min > c.max);
+        r.value = String(c.value);
+        r.disabled = !c.enabled;
+        break;
+      }
+      case "shape":
+        s.background = cssColour(c.back);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+/** A desktop menu bar: ARIA roles, Alt + access key opens a menu, the arrows
+ * move, a letter picks the item of its access key, Escape closes. */
+export class MenuBar {
+  readonly element: HTMLElement;
+  private items = new Map<string, HTMLElement>();
+  private openMenu: HTMLElement | null = null;
+
+  constructor(
+    host: HTMLElement,
+    menus: MenuData[],
+    private activate: (name: string) => void,
+  ) {
+    this.element = document.createElement("div");
+    this.element.className = "menubar";
+    this.element.setAttribute("role", "menubar");
+    host.append(this.element);
+    for (const m of menus) this.element.append(this.build(m, true));
+    document.addEventListener("keydown", (e) => this.globalKey(e), true);
+    document.addEventListener("pointerdown", (e) => {
+      if (!this.element.contains(e.target as Node)) this.closeAll();
+    });
+  }
+
+  private build(m: MenuData, top: boolean): HTMLElement {
+    const wrap = document.createElement("div");
+    wrap.className = top ? "menu-top" : "menu-entry";
+    const item = document.createElement("div");
+    item.className = "menuitem";
+    item.dataset.name = m.name;
+    item.tabIndex = -1;
+    wrap.append(item);
+    this.items.set(m.name, item);
+    const label = document.createElement("span");
+    label.className = "caption";
+    item.append(label);
+    if (!top) {
+      const sc = document.createElement("span");
+      sc.className = "shortcut";
+      item.append(sc);
+    }
+    if (m.children.length) {
+      item.setAttribute("aria-haspopup", "menu");
+      item.setAttribute("aria-expanded", "false");
+      const sub = document.createElement("div");
+      sub.className = "menu";
+      sub.setAttribute("role", "menu");
+      for (const c of m.children) sub.append(this.build(c, false));
+      wrap.append(sub);
+    }
+    item.addEventListener("click", (e) => {
+      e.stopPropagation();
+      this.choose(item);
+    });
+    item.addEventListener("mouseenter", () => {
+      if (top && this.openMenu && this.openMenu !== item) this.open(item, false);
+      else if (!top) this.hover(item);
+    });
+    return wrap;
+  }
+
+  sync(menus: MenuData[]) {
+    const walk = (list: MenuData[]) => {
+      for (const m of list) {
+        const item = this.items.get(m.name);
+        if (!item) continue;
+        const sig = `${m.caption}|${m.enabled}|${m.checked}|${m.visible}|${m.shortcut}`;
+        if (item.dataset.sig !== sig) {
+          item.dataset.sig = sig;
+          captionNodes(item.querySelector(".caption") as HTMLElement, m.caption);
+          const sc = item.querySelector(".shortcut");
+          if (sc) sc.textContent = m.shortcut;
+          item.setAttribute("role", m.checked ? "menuitemcheckbox" : "menuitem");
+          if (m.checked) item.setAttribute("aria-checked", "true");
+          else item.removeAttribute("aria-checked");
+          item.setAttribute("aria-disabled", String(!m.enabled));
+          item.dataset.key = accessKey(m.caption).key;
+          if (m.shortcut) item.setAttribute("aria-keyshortcuts", m.shortcut.replace("Ctrl", "Control"));
+          (item.parentElement as HTMLElement).style.display = m.visible ? "" : "none";
+        }
+        walk(m.children);
+      }
+    };
+    walk(menus);
+  }
+
+  private enabled(item: HTMLElement) {
+    return item.getAttribute("aria-disabled") !== "true";
+  }
+
+  private submenu(item: HTMLElement): HTMLElement | null {
+    return (item.parentElement!.querySelector(":scope > .menu") as HTMLElement) ?? null;
+  }
+
+  private entries(menu: HTMLElement): HTMLElement[] {
+    return [...menu.querySelectorAll(":scope > div > .menuitem")].filter(
+      (i) => (i.parentElement as HTMLElement).style.display !== "none",
+    ) as HTMLElement[];
+  }
+
+  private topItems(): HTMLElement[] {
+    return this.entries(this.element);
+  }
+
+  private open(top: HTMLElement, focusFirst: boolean) {
+    this.closeAll();
+    const sub = this.submenu(top);
+    this.openMenu = top;
+    top.classList.add("open");
+    top.focus();
+    if (!sub || !this.enabled(top)) return;
+    top.setAttribute("aria-expanded", "true");
+    sub.classList.add("shown");
+    if (focusFirst) this.entries(sub)[0]?.focus();
+  }
+
+  private openSub(item: HTMLElement) {
+    const sub = this.submenu(item);
+    if (!sub || !this.enabled(item)) return;
+    item.setAttribute("aria-expanded", "true");
+    sub.classList.add("shown");
+    this.entries(sub)[0]?.focus();
+  }
+
+  private hover(item: HTMLElement) {
+    const menu = item.closest(".menu") as HTMLElement;
+    for (const other of this.entries(menu)) if (other !== item) this.closeSub(other);
+    item.focus();
+    if (this.submenu(item)) this.openSub(item);
+  }
+
+  private closeSub(item: HTMLElement) {
+    const sub = this.submenu(item);
+    if (!sub) return;
+    sub.classList.remove("shown");
+    item.setAttribute("aria-expanded", "false");
+    for (const i of this.entries(sub)) this.closeSub(i);
+  }
+
+  closeAll() {
+    for (const t of this.topItems()) {
+      this.closeSub(t);
+      t.classList.remove("open");
+    }
+    this.openMenu = null;
+  }
+
+  private choose(item: HTMLElement) {
+    if (!this.enabled(item)) return;
+    if (item.parentElement!.classList.contains("menu-top")) {
+      if (this.openMenu === item) this.closeAll();
+      else this.open(item, false);
+      return;
+    }
+    if (this.submenu(item)) {
+      this.openSub(item);
+      return;
+    }
+    this.closeAll();
+    (document.activeElement as HTMLElement | null)?.blur();
+    this.activate(item.dataset.name!);
+  }
+
+  private globalKey(e: KeyboardEvent) {
+    const k = e.key.toLowerCase();
+    if (e.altKey && !e.ctrlKey && k.length === 1) {
+      const top = this.topItems().find((t) => t.dataset.key === k);
+      if (top) {
+        e.preventDefault();
+        this.open(top, true);
+      }
+      return;
+    }
+    if (!this.openMenu) return;
+    const focused = document.activeElement as HTMLElement | null;
+    if (!focused || !this.element.contains(focused)) return;
+    const inTop = focused.parentElement!.classList.contains("menu-top");
+    const menu = inTop ? null : (focused.closest(".menu") as HTMLElement);
+    const tops = this.topItems();
+    const topIndex = tops.indexOf(this.openMenu);
+    const move = (list: HTMLElement[], from: HTMLElement, d: number) =>
+      list[(list.indexOf(from) + d + list.length) % list.length];
+    switch (e.key) {
+      case "Escape":
+        e.preventDefault();
+        if (menu && menu.parentElement!.classList.contains("menu-entry")) {
+          const owner = menu.parentElement!.querySelector(":scope > .menuitem") as HTMLElement;
+          this.closeSub(owner);
+          owner.focus();
+        } else {
+          this.closeAll();
+          focused.blur();
+        }
+        return;
+      case "ArrowDown":
+      case "ArrowUp": {
+        e.preventDefault();
+        const d = e.key === "ArrowDown" ? 1 : -1;
+        if (inTop) this.open(focused, true);
+        else move(this.entries(menu!), focused, d).focus();
+        return;
+      }
+      case "ArrowRight":
+        e.preventDefault();
+        if (!inTop && this.submenu(focused)) this.openSub(focused);
+        else this.open(tops[(topIndex + 1) % tops.length], true);
+        return;
+      case "ArrowLeft": {
+        e.preventDefault();
+        if (menu && menu.parentElement!.classList.contains("menu-entry")) {
+          const owner = menu.parentElement!.querySelector(":scope > .menuitem") as HTMLElement;
+          this.closeSub(owner);
+          owner.focus();
+        } else {
+          this.open(tops[(topIndex - 1 + tops.length) % tops.length], true);
+        }
+        return;
+      }
+      case "Enter":
+      case " ":
+        e.preventDefault();
+        this.choose(focused);
+        return;
+      default:
+        if (k.length === 1 && !e.ctrlKey && !e.altKey) {
+          const list = inTop ? tops : this.entries(menu!);
+          const hit = list.find((i) => i.dataset.key === k);
+          if (hit) {
+            e.preventDefault();
+            if (inTop) this.open(hit, true);
+            else this.choose(hit);
+          }
+        }
+    }
+  }
+}

@@ -1,0 +1,54 @@
+// The page's side of the port that both programs share: documents in a new
+// tab, the clipboard where the browser allows it, message boxes in the page,
+// the model program in this same tab.
+import { Host } from "./core.js";
+
+export function showMessage(text: string, caption: string) {
+  const box = document.createElement("div");
+  box.className = "window message";
+  box.setAttribute("role", "alertdialog");
+  box.setAttribute("aria-label", caption);
+  const bar = document.createElement("div");
+  bar.className = "titlebar";
+  bar.textContent = caption;
+  const body = document.createElement("p");
+  body.textContent = text;
+  const ok = document.createElement("button");
+  ok.textContent = "D'acord";
+  ok.addEventListener("click", () => box.remove());
+  box.append(bar, body, ok);
+  document.body.append(box);
+  ok.focus();
+}
+
+let measurer: CanvasRenderingContext2D | null = null;
+
+export function commonHost(): Host {
+  return {
+    openDocument(path: string) {
+      // The documents lie beside the pages, in the same folder as on the desktop.
+      const url = new URL(path.replace(/\\/g, "/"), document.baseURI);
+      return window.open(url.href, "_blank", "noopener") !== null || true;
+    },
+    clipboard(text: string) {
+      navigator.clipboard?.writeText(text).catch(() => {});
+    },
+    messageBox: showMessage,
+    startProgram(path: string) {
+      if (!/Brismar$/.test(path.replace(/\\/g, "/"))) return false;
+      location.assign(new URL("model.html", document.baseURI).href);
+      return true;
+    },
+    endProgram() {
+      document.body.replaceChildren();
+      document.body.className = "ended";
+      window.close();
+    },
+    measureText(font: string, text: string): [number, number] {
+      measurer ??= document.createElement("canvas").getContext("2d");
+      measurer!.font = font;
+      const m = measurer!.measureText(text);
+      return [m.width, m.fontBoundingBoxAscent + m.fontBoundingBoxDescent];
+    },
+  };
+}

@@ -1,0 +1,207 @@
+// Brismar in the page: the main window's form, Caja drawn from the core's
+// picture and circles, its timers, and the help window inside the page.
+import { Host, Module, json, loadCore, pixelsAt, readCircles, withStrings } from "./core.js";
+import { ControlData, FormData, FormView, cssColour, cssFont, kTwipsPerPixel, px } from "./form.js";
+import { PictureBox } from "./picture.js";
+import { Timers, TimerTable } from "./timers.js";
+import { commonHost, showMessage } from "./host.js";
+
+interface ModelForm extends FormData {
+  windowBack: number;
+  windowFontSize: number;
+  scaleFactor: number;
+  ownTimers: TimerTable;
+  help: {
+    open: boolean;
+    left: number;
+    top: number;
+    width: number;
+    height: number;
+    textWidth: number;
+    textHeight: number;
+    fontSize: number;
+    text: string;
+  };
+}
+
+const kReferenceWidthTwips = 15360;
+const kReferenceHeightTwips = 11520;
+
+class ModelPage {
+  private view!: FormView;
+  private caja: PictureBox | null = null;
+  private cajaData: ControlData | null = null;
+  private timers = new Timers((name) => this.timer(name));
+  private help: HTMLElement | null = null;
+  private data!: ModelForm;
+  /** Ticks of the animation so far (tests count them). */
+  ticks = 0;
+
+  constructor(
+    readonly m: Module,
+    private root: HTMLElement,
+  ) {}
+
+  start(seed: number) {
+    const ratio = window.devicePixelRatio || 1;
+    this.m._tv_model_start(window.innerWidth * kTwipsPerPixel, window.innerHeight * kTwipsPerPixel, ratio, seed);
+    this.data = json<ModelForm>(this.m, this.m._tv_model_form());
+    document.title = this.data.caption;
+    this.view = new FormView(this.root, this.data, {
+      makeElement: (c) => {
+        if (c.name !== "Caja") return null;
+        const box = document.createElement("div");
+        const canvas = document.createElement("canvas");
+        canvas.setAttribute("role", "img");
+        box.append(canvas);
+        this.caja = new PictureBox(canvas);
+        // A tap on a particle marks it, as a click does.
+        box.addEventListener("pointerdown", (e) => {
+          const r = canvas.getBoundingClientRect();
+          const button = e.button === 2 ? 2 : e.button === 1 ? 4 : 1;
+          const shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
+          this.m._tv_model_mouse_down(
+            button,
+            shift,
+            (e.clientX - r.left) * kTwipsPerPixel,
+            (e.clientY - r.top) * kTwipsPerPixel,
+          );
+          this.sync();
+        });
+        return box;
+      },
+      event: (kind, name) => {
+        if (kind === "menu") withStrings(this.m, [name], (p) => this.m._tv_model_menu(p));
+        else if (kind === "click") withStrings(this.m, [name], (p) => this.m._tv_model_button(p));
+        else return;
+        this.sync();
+      },
+      scrolled: (_name, value) => {
+        this.m._tv_model_scroll(value);
+        this.sync();
+      },
+    });
+    document.addEventListener("keydown", (e) => this.shortcut(e));
+    window.addEventListener("resize", () => this.place());
+    this.applySync(this.data);
+  }
+
+  private shortcut(e: KeyboardEvent) {
+    if (!e.ctrlKey || e.altKey) return;
+    const want = `Ctrl+${e.key.toUpperCase()}`;
+    const find = (list: ModelForm["menus"]): string | null => {
+      for (const m of list) {
+        if (m.shortcut === want) return m.name;
+        const c = find(m.children);
+        if (c) return c;
+      }
+      return null;
+    };
+    const name = find(this.data.menus);
+    if (!name) return;
+    e.preventDefault();
+    withStrings(this.m, [name], (p) => this.m._tv_model_menu(p));
+    this.sync();
+  }
+
+  private timer(name: string) {
+    if (name === "tmrRellotge") this.ticks++;
+    withStrings(this.m, [name], (p) => this.m._tv_model_timer(p));
+    this.sync();
+  }
+
+  sync() {
+    this.applySync(json<ModelForm>(this.m, this.m._tv_model_form()));
+  }
+
+  private applySync(d: ModelForm) {
+    this.data = d;
+    this.root.style.background = cssColour(d.windowBack);
+    this.view.sync(d);
+    this.cajaData = d.controls.find((c) => c.name === "Caja") ?? null;
+    this.drawCaja();
+    this.timers.sync({ ...d.timers, ...d.ownTimers });
+    for (const c of d.commands) {
+      if (c.window === "frmAjuda" && (c.kind === "open" || c.kind === "front")) this.openHelp(c.kind === "open");
+    }
+    if (!d.help.open && this.help) {
+      this.help.remove();
+      this.help = null;
+    }
+    this.place();
+  }
+
+  private drawCaja() {
+    if (!this.caja || !this.cajaData) return;
+    const ratio = window.devicePixelRatio || 1;
+    const m = this.m;
+    m._tv_model_caja_dirty();
+    const picture = pixelsAt(m, m._tv_model_caja_pixels(), m._tv_model_caja_width(), m._tv_model_caja_height());
+    const circles = readCircles(m, m._tv_model_circles());
+    this.caja.draw(px(this.cajaData.width), px(this.cajaData.height), ratio, this.cajaData.back, picture, circles);
+  }
+
+  /** The scaled layout centred in the page, as the desktop centres it in its window. */
+  private place() {
+    const f = this.data.scaleFactor;
+    const w = window.innerWidth * kTwipsPerPixel, h = window.innerHeight * kTwipsPerPixel;
+    const left = Math.max(0, (w - kReferenceWidthTwips * f) / 2);
+    const top = Math.max(0, (h - kReferenceHeightTwips * f) / 2);
+    this.view.surface.style.left = `${px(left)}px`;
+    this.view.surface.style.top = `${px(top)}px`;
+  }
+
+  private openHelp(afresh: boolean) {
+    const h = this.data.help;
+    if (this.help && !afresh) {
+      (this.help.querySelector("textarea") as HTMLTextAreaElement).focus();
+      return;
+    }
+    this.help?.remove();
+    const win = document.createElement("div");
+    win.className = "window help";
+    win.setAttribute("role", "dialog");
+    win.setAttribute("aria-label", "Ajuda");
+    win.style.left = `${px(h.left)}px`;
+    win.style.top = `${px(h.top)}px`;
+    win.style.width = `${px(h.width)}px`;
+    win.style.height = `${px(h.height)}px`;
+    const bar = document.createElement("div");
+    bar.className = "titlebar";
+    const title = document.createElement("span");
+    title.textContent = "Ajuda";
+    const close = document.createElement("button");
+    close.className = "close";
+    close.setAttribute("aria-label", "Tanca");
+    close.textContent = "×";
+    close.addEventListener("click", () => {
+      win.remove();
+      this.help = null;
+      this.m._tv_model_help_closed();
+      this.sync();
+    });
+    bar.append(title, close);
+    const text = document.createElement("textarea");
+    text.value = h.text.replace(/\r\n/g, "\n");
+    text.style.width = `${px(h.textWidth)}px`;
+    text.style.height = `${px(h.textHeight)}px`;
+    text.style.font = cssFont("Arial", h.fontSize, false, false);
+    win.append(bar, text);
+    document.body.append(win);
+    this.help = win;
+    text.setSelectionRange(0, 0);
+    text.focus();
+  }
+}
+
+async function main() {
+  const host: Host = commonHost();
+  const m = await loadCore(host);
+  const params = new URLSearchParams(location.search);
+  const page = new ModelPage(m, document.getElementById("app")!);
+  page.start(Number(params.get("seed") ?? 0));
+  // For the tests and for a curious teacher's console.
+  (window as any).tulvenes = { page, module: m, showMessage };
+}
+
+main();

@@ -1,0 +1,110 @@
+#include "web/webplatform.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+// The page's side of each effect lives in the front-end (window.tulvenesHost),
+// so that this file only forwards.
+EM_JS(double, host_time_of_day, (), {
+    const d = new Date();
+    return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
+});
+EM_JS(double, host_seed, (), { return Date.now() + performance.now() * 1000; });
+EM_JS(int, host_open_document, (const char* path),
+      { return globalThis.tulvenesHost.openDocument(UTF8ToString(path)) ? 1 : 0; });
+EM_JS(void, host_clipboard, (const char* text),
+      { globalThis.tulvenesHost.clipboard(UTF8ToString(text)); });
+EM_JS(void, host_message_box, (const char* text, const char* caption),
+      { globalThis.tulvenesHost.messageBox(UTF8ToString(text), UTF8ToString(caption)); });
+EM_JS(int, host_start_program, (const char* path),
+      { return globalThis.tulvenesHost.startProgram(UTF8ToString(path)) ? 1 : 0; });
+EM_JS(void, host_end_program, (), { globalThis.tulvenesHost.endProgram(); });
+// The calibration file's text under one key of the page's storage; -1 for none.
+EM_JS(char*, host_read_calibration, (), {
+    let text = null;
+    try {
+        text = localStorage.getItem("tulvenes.Optim_boles.txt");
+    } catch (e) {
+    }
+    if (text == = null) return 0;
+    const n = lengthBytesUTF8(text) + 1;
+    const p = _malloc(n);
+    stringToUTF8(text, p, n);
+    return p;
+});
+EM_JS(int, host_write_calibration, (const char* text), {
+    try {
+        localStorage.setItem("tulvenes.Optim_boles.txt", UTF8ToString(text));
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+EM_JS(int, host_delete_calibration, (), {
+    try {
+        if (localStorage.getItem("tulvenes.Optim_boles.txt") == = null) return 0;
+        localStorage.removeItem("tulvenes.Optim_boles.txt");
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+
+double WebPlatform::timeOfDay() { return host_time_of_day(); }
+
+double WebPlatform::elapsed() {
+    // performance.now() counts from the page's start and never goes back.
+    return emscripten_get_now() / 1000.0;
+}
+
+unsigned long long WebPlatform::seedSource() {
+    return static_cast<unsigned long long>(host_seed());
+}
+
+void WebPlatform::openDocument(const std::string& relativePath,
+                               std::function<void(bool opened)> done) {
+    const bool opened = host_open_document(relativePath.c_str()) != 0;
+    if (done) done(opened);
+}
+
+void WebPlatform::clipboardSetText(const std::string& text) {
+    clipboard_ = text;
+    host_clipboard(text.c_str());
+}
+
+void WebPlatform::messageBox(const std::string& text, const std::string& caption) {
+    host_message_box(text.c_str(), caption.c_str());
+}
+
+bool WebPlatform::startProgram(const std::string& relativePath, std::string& error) {
+    if (host_start_program(relativePath.c_str())) return true;
+    error = "No s'ha pogut obrir " + relativePath;
+    return false;
+}
+
+std::optional<Image> WebPlatform::loadPicture(const std::string& relativePath) {
+    auto it = pictures_.find(relativePath);
+    if (it == pictures_.end()) return std::nullopt;
+    return it->second;
+}
+
+void WebPlatform::addPicture(const std::string& relativePath, Image picture) {
+    pictures_[relativePath] = std::move(picture);
+}
+
+std::optional<std::string> WebPlatform::readCalibration() {
+    char* p = host_read_calibration();
+    if (!p) return std::nullopt;
+    std::string text(p);
+    std::free(p);
+    return text;
+}
+
+bool WebPlatform::writeCalibration(const std::string& text) {
+    return host_write_calibration(text.c_str()) != 0;
+}
+
+bool WebPlatform::deleteCalibration() { return host_delete_calibration() != 0; }
+
+void WebPlatform::endProgram() { host_end_program(); }

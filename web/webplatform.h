@@ -1,0 +1,37 @@
+#pragma once
+// The port of the browser edition: the page's clock, its storage in place of
+// the calibration file, its tabs in place of the desktop's opener, and
+// pictures handed over by the page before a program starts.
+#include <map>
+#include <string>
+
+#include "common/platform.h"
+
+class WebPlatform : public Platform {
+  public:
+    double timeOfDay() override;
+    double elapsed() override;
+    unsigned long long seedSource() override;
+    std::string currentDirectory() override { return ""; }
+    void openDocument(const std::string& relativePath,
+                      std::function<void(bool opened)> done) override;
+    void clipboardClear() override { clipboard_.clear(); }
+    void clipboardSetText(const std::string& text) override;
+    std::string clipboardText() override { return clipboard_; }
+    void messageBox(const std::string& text, const std::string& caption) override;
+    std::unique_ptr<WordProcessor> createWordProcessor() override { return nullptr; }
+    bool startProgram(const std::string& relativePath, std::string& error) override;
+    std::optional<Image> loadPicture(const std::string& relativePath) override;
+    std::optional<std::string> readCalibration() override;
+    bool writeCalibration(const std::string& text) override;
+    bool deleteCalibration() override;
+    bool deleteFile(const std::string&) override { return false; }
+    void endProgram() override;
+
+    /// A picture the page decoded, under the relative path the core asks for.
+    void addPicture(const std::string& relativePath, Image picture);
+
+  private:
+    std::string clipboard_;
+    std::map<std::string, Image> pictures_;
+};
