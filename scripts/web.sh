@@ -39,6 +39,9 @@ rm -rf "$SITE"
 mkdir -p "$SITE/Arxius_models"
 "$OUT/npm/node_modules/.bin/tsc" -p web/tsconfig.json
 cp -r web/site/. "$SITE/"
+# The browser tests run beside the tools the lockfile installed.
+mkdir -p "$OUT/npm/tests"
+cp web/tests/*.mjs "$OUT/npm/tests/"
 cp "$OUT/wasm/web/tulvenes.js" "$OUT/wasm/web/tulvenes.wasm" "$SITE/"
 # The pictures and documents lie beside the pages as they lie beside the
 # programs on the desktop.

@@ -192,6 +192,25 @@ int listCircles(const ShapeArray& shapes) {
     return static_cast<int>(circleList.size());
 }
 
+// The page measures a label's text with the font the page shows it in: its
+// width with a pixel of margin on each side, and its line height (twips).
+// clang-format off
+EM_JS(void, host_measure_text, (const char* font, float size, int bold, int italic,
+                                const char* text, float* out), {
+    const r = globalThis.tulvenesHost.measureLabel(UTF8ToString(font), size, !!bold, !!italic,
+                                                   UTF8ToString(text));
+    HEAPF32[out >> 2] = r[0];
+    HEAPF32[(out >> 2) + 1] = r[1];
+});
+
+// clang-format on
+
+TextSize measureInPage(const Control& c) {
+    float out[2] = {0, 0};
+    host_measure_text(c.font.c_str(), c.fontSize, c.bold, c.italic, c.text.c_str(), out);
+    return {out[0], out[1]};
+}
+
 /// The last answer handed to the page; valid until the next call.
 std::string answer;
 
@@ -343,7 +362,10 @@ EMSCRIPTEN_KEEPALIVE int tv_model_circles() { return model ? listCircles(model->
 // ---- Velkano ----------------------------------------------------------------
 
 /// Makes the launcher (not yet started): pictures may be added now.
-EMSCRIPTEN_KEEPALIVE void tv_launcher_make() { launcher = std::make_unique<Launcher>(); }
+EMSCRIPTEN_KEEPALIVE void tv_launcher_make() {
+    launcher = std::make_unique<Launcher>();
+    for (LauncherWindow* w : launcher->app.windows()) w->measure = &measureInPage;
+}
 
 /// A picture the page decoded (RGBA bytes, as a canvas gives them).
 EMSCRIPTEN_KEEPALIVE void tv_add_picture(const char* path, int width, int height,
@@ -391,6 +413,10 @@ EMSCRIPTEN_KEEPALIVE const char* tv_launcher_forms() {
         field(o, "font", w->font);
         field(o, "fontSize", w->fontSize);
         flag(o, "fontBold", w->fontBold);
+        key(o, "pointers");
+        o += '{';
+        for (const auto& [name, p] : w->pointers) field(o, name.c_str(), static_cast<int>(p));
+        o += '}';
         commands(o, *w);
         o += '}';
     }
@@ -403,7 +429,9 @@ EMSCRIPTEN_KEEPALIVE void tv_launcher_event(const char* window, int kind, const 
     if (!w) return;
     try {
         w->handle(static_cast<FormEvent>(kind), name);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The desktop would stop here; the page says why in its console.
+        EM_ASM({ console.error("Velkano: " + UTF8ToString($0)); }, e.what());
     }
 }
 

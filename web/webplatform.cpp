@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+// clang-format off
 // The page's side of each effect lives in the front-end (window.tulvenesHost),
 // so that this file only forwards.
 EM_JS(double, host_time_of_day, (), {
@@ -27,7 +28,7 @@ EM_JS(char*, host_read_calibration, (), {
         text = localStorage.getItem("tulvenes.Optim_boles.txt");
     } catch (e) {
     }
-    if (text == = null) return 0;
+    if (text === null) return 0;
     const n = lengthBytesUTF8(text) + 1;
     const p = _malloc(n);
     stringToUTF8(text, p, n);
@@ -43,13 +44,15 @@ EM_JS(int, host_write_calibration, (const char* text), {
 });
 EM_JS(int, host_delete_calibration, (), {
     try {
-        if (localStorage.getItem("tulvenes.Optim_boles.txt") == = null) return 0;
+        if (localStorage.getItem("tulvenes.Optim_boles.txt") === null) return 0;
         localStorage.removeItem("tulvenes.Optim_boles.txt");
         return 1;
     } catch (e) {
         return 0;
     }
 });
+
+// clang-format on
 
 double WebPlatform::timeOfDay() { return host_time_of_day(); }
 

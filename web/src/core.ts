@@ -21,7 +21,8 @@ export interface Host {
   messageBox(text: string, caption: string): void;
   startProgram(path: string): boolean;
   endProgram(): void;
-  measureText(font: string, text: string): [number, number];
+  /** A label's text: width with a pixel of margin each side, line height (twips). */
+  measureLabel(font: string, points: number, bold: boolean, italic: boolean, text: string): [number, number];
 }
 
 declare const createTulvenes: (opts: object) => Promise<Module>;

@@ -2,6 +2,7 @@
 // tab, the clipboard where the browser allows it, message boxes in the page,
 // the model program in this same tab.
 import { Host } from "./core.js";
+import { cssFont, kTwipsPerPixel } from "./form.js";
 
 export function showMessage(text: string, caption: string) {
   const box = document.createElement("div");
@@ -44,11 +45,12 @@ export function commonHost(): Host {
       document.body.className = "ended";
       window.close();
     },
-    measureText(font: string, text: string): [number, number] {
+    measureLabel(font: string, points: number, bold: boolean, italic: boolean, text: string) {
       measurer ??= document.createElement("canvas").getContext("2d");
-      measurer!.font = font;
+      measurer!.font = cssFont(font, points, bold, italic);
       const m = measurer!.measureText(text);
-      return [m.width, m.fontBoundingBoxAscent + m.fontBoundingBoxDescent];
+      const height = Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
+      return [(Math.ceil(m.width) + 2) * kTwipsPerPixel, height * kTwipsPerPixel];
     },
   };
 }

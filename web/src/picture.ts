@@ -90,8 +90,12 @@ export class PictureBox {
     circles: Circle[],
     twipsPerPixel = 15,
   ) {
-    const w = Math.max(0, Math.round(cssWidth * ratio));
-    const h = Math.max(0, Math.round(cssHeight * ratio));
+    let w = Math.max(0, Math.round(cssWidth * ratio));
+    let h = Math.max(0, Math.round(cssHeight * ratio));
+    // A box far larger than any screen (the calibration's hidden box) shows
+    // only what a screen could.
+    w = Math.min(w, 8192);
+    h = Math.min(h, 8192);
     if (this.canvas.width !== w || this.canvas.height !== h || !this.frame) {
       this.canvas.width = w;
       this.canvas.height = h;

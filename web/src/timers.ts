@@ -9,6 +9,12 @@ export class Timers {
   constructor(private fire: (name: string) => void) {}
 
   sync(table: TimerTable) {
+    for (const [name, t] of this.running) {
+      if (!(name in table)) {
+        clearInterval(t.id);
+        this.running.delete(name);
+      }
+    }
     for (const [name, t] of Object.entries(table)) {
       const now = this.running.get(name);
       const want = t.enabled && t.interval > 0;

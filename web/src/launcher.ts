@@ -1,0 +1,237 @@
+// Velkano in the page, the site's start page: the screen's window, the
+// calibration window that times its hidden gas, and the menu window with its
+// water, panels and gas, from which the model program opens in this tab.
+import { Module, json, loadCore, pixelsAt, readCircles, withStrings } from "./core.js";
+import { FormData, FormView, cssColour, cssFont, kTwipsPerPixel, px } from "./form.js";
+import { commonHost } from "./host.js";
+import { PictureBox } from "./picture.js";
+import { Timers } from "./timers.js";
+
+interface WindowData extends FormData {
+  name: string;
+  back: number;
+  fore: number;
+  visible: boolean;
+  closed: boolean;
+  maximized: boolean;
+  hasBackImage: boolean;
+  font: string;
+  fontSize: number;
+  fontBold: boolean;
+  pointers: Record<string, number>;
+}
+
+interface LauncherData {
+  scaleFactor: number;
+  pointer: number;
+  windows: WindowData[];
+}
+
+const kReferenceWidthTwips = 15360;
+const kReferenceHeightTwips = 11520;
+const kEvent = { click: 0, mousemove: 1, menu: 2, timer: 3 } as const;
+const cursors = ["", "default", "crosshair", "pointer", "wait", "default"];
+
+/** The screen rule of the desktop, to know which pictures the menu will ask for. */
+function screenFactor(): number {
+  const f = Math.min(
+    (window.innerWidth * kTwipsPerPixel) / kReferenceWidthTwips,
+    (window.innerHeight * kTwipsPerPixel) / kReferenceHeightTwips,
+  );
+  return Math.min(8, Math.max(0.25, Math.fround(f)));
+}
+
+async function decode(m: Module, path: string) {
+  try {
+    const response = await fetch(new URL(path, document.baseURI));
+    if (!response.ok) return;
+    const bitmap = await createImageBitmap(await response.blob());
+    const c = document.createElement("canvas");
+    c.width = bitmap.width;
+    c.height = bitmap.height;
+    const g = c.getContext("2d")!;
+    g.drawImage(bitmap, 0, 0);
+    const rgba = g.getImageData(0, 0, c.width, c.height).data;
+    const p = m._malloc(rgba.length);
+    m.HEAPU8.set(rgba, p);
+    withStrings(m, [path], (s) => m._tv_add_picture(s, c.width, c.height, p));
+    m._free(p);
+  } catch {
+    // A picture that cannot be read leaves its panel empty, as on the desktop.
+  }
+}
+
+class WindowLayer {
+  readonly element: HTMLElement;
+  readonly view: FormView;
+  private boxes = new Map<string, PictureBox>();
+  private background: PictureBox | null = null;
+  private backSize = "";
+  readonly timers: Timers;
+
+  constructor(
+    private page: LauncherPage,
+    private data: WindowData,
+  ) {
+    this.element = document.createElement("div");
+    this.element.className = "form launcher-window";
+    this.element.dataset.window = data.name;
+    if (data.hasBackImage) {
+      const canvas = document.createElement("canvas");
+      canvas.className = "backdrop";
+      this.element.append(canvas);
+      this.background = new PictureBox(canvas);
+    }
+    document.body.append(this.element);
+    this.timers = new Timers((name) => page.event(data.name, "timer", name));
+    this.view = new FormView(this.element, data, {
+      labelsSizedByForm: true,
+      makeElement: (c) => {
+        if (c.kind !== "picture") return null;
+        const box = document.createElement("div");
+        const canvas = document.createElement("canvas");
+        canvas.setAttribute("role", "img");
+        box.append(canvas);
+        this.boxes.set(c.name, new PictureBox(canvas));
+        box.addEventListener("click", () => page.event(data.name, "click", c.name));
+        box.addEventListener("mousemove", (e) => {
+          e.stopPropagation();
+          page.event(data.name, "mousemove", c.name);
+        });
+        return box;
+      },
+      event: (kind, name) => page.event(data.name, kind, name),
+    });
+    this.element.addEventListener("mousemove", () => page.event(data.name, "mousemove", ""));
+    this.element.style.font = cssFont(data.font, data.fontSize, data.fontBold, false);
+  }
+
+  sync(d: WindowData, scaleFactor: number) {
+    this.data = d;
+    const shown = d.visible && !d.closed;
+    this.element.style.display = shown ? "" : "none";
+    this.element.style.background = cssColour(d.back);
+    this.element.style.color = cssColour(d.fore);
+    document.title = shown ? d.caption || document.title : document.title;
+    this.view.sync(d);
+    for (const [name, p] of Object.entries(d.pointers)) {
+      const el = this.view.element(name);
+      if (el) el.style.cursor = cursors[p] ?? "";
+    }
+    // A hidden window's timers run as long as the core keeps them on.
+    this.timers.sync(d.timers);
+    if (!shown) return;
+    this.place(scaleFactor);
+    this.drawBoxes();
+  }
+
+  private place(f: number) {
+    const w = this.view.client.clientWidth, h = this.view.client.clientHeight;
+    let left = 0, top = 0;
+    if (this.data.maximized) {
+      const outerW = window.innerWidth * kTwipsPerPixel, outerH = window.innerHeight * kTwipsPerPixel;
+      left = Math.max(0, (outerW - kReferenceWidthTwips * f) / 2);
+      top = Math.max(0, (outerH - kReferenceHeightTwips * f) / 2);
+    }
+    this.view.surface.style.left = `${px(left)}px`;
+    this.view.surface.style.top = `${px(top)}px`;
+    if (this.background && `${w}x${h}` !== this.backSize) {
+      this.backSize = `${w}x${h}`;
+      const m = this.page.m;
+      const p = withStrings(m, [this.data.name, ""], (a, b) => m._tv_launcher_picture(a, b, w, h));
+      const size = new Int32Array(m.HEAPU8.buffer, m._tv_picture_size(), 2);
+      const pic = pixelsAt(m, p, size[0], size[1]);
+      const top = this.view.menubar ? this.view.menubar.element.offsetHeight : 0;
+      this.background.canvas.style.top = `${top}px`;
+      this.background.draw(w, h, 1, this.data.back, pic ? { ...pic, words: pic.words.slice() } : null, []);
+    }
+  }
+
+  private drawBoxes() {
+    const m = this.page.m;
+    const ratio = window.devicePixelRatio || 1;
+    for (const c of this.data.controls) {
+      const box = this.boxes.get(c.name);
+      if (!box || !c.visible) continue;
+      const n = withStrings(m, [this.data.name, c.name], (a, b) => m._tv_launcher_circles(a, b));
+      if (n >= 0) {
+        box.draw(px(c.width), px(c.height), ratio, c.back, null, readCircles(m, n));
+        continue;
+      }
+      const p = withStrings(m, [this.data.name, c.name], (a, b) => m._tv_launcher_picture(a, b, 0, 0));
+      const size = new Int32Array(m.HEAPU8.buffer, m._tv_picture_size(), 2);
+      box.draw(px(c.width), px(c.height), 1, c.back, pixelsAt(m, p, size[0], size[1]), []);
+    }
+  }
+}
+
+class LauncherPage {
+  private layers = new Map<string, WindowLayer>();
+  private syncing = false;
+
+  constructor(readonly m: Module) {}
+
+  async start() {
+    const m = this.m;
+    m._tv_launcher_make();
+    const f = screenFactor();
+    const variant = f <= 0.78125 ? "800" : f > 1 ? "1152" : "";
+    const pictures = ["Arxius_models/SobreAquestTreball", "Arxius_models/Recomana"];
+    await Promise.all(
+      pictures.flatMap((p) => [p + ".jpg", ...(variant ? [`${p}${variant}.jpg`] : [])]).map((p) => decode(m, p)),
+    );
+    this.tellSizes();
+    window.addEventListener("resize", () => {
+      this.tellSizes();
+      this.sync();
+    });
+    m._tv_launcher_start();
+    this.sync();
+  }
+
+  private tellSizes() {
+    for (const name of ["ControlPantalla", "Optim_Boles", "frmMenu"])
+      withStrings(this.m, [name], (p) =>
+        this.m._tv_launcher_outer(p, window.innerWidth * kTwipsPerPixel, window.innerHeight * kTwipsPerPixel),
+      );
+  }
+
+  event(window: string, kind: keyof typeof kEvent, name: string) {
+    withStrings(this.m, [window, name], (w, n) => this.m._tv_launcher_event(w, kEvent[kind], n));
+    this.sync();
+  }
+
+  sync() {
+    if (this.syncing) return;
+    this.syncing = true;
+    try {
+      const d = json<LauncherData>(this.m, this.m._tv_launcher_forms());
+      for (const w of d.windows) {
+        let layer = this.layers.get(w.name);
+        if (!layer) {
+          layer = new WindowLayer(this, w);
+          this.layers.set(w.name, layer);
+        }
+        layer.sync(w, d.scaleFactor);
+      }
+      document.body.style.cursor = cursors[d.pointer] ?? "";
+    } finally {
+      this.syncing = false;
+    }
+  }
+
+  /** The window shown now (tests). */
+  current(): string {
+    const d = json<LauncherData>(this.m, this.m._tv_launcher_forms());
+    return d.windows.find((w) => w.visible && !w.closed)?.name ?? "";
+  }
+}
+
+async function main() {
+  const m = await loadCore(commonHost());
+  const page = new LauncherPage(m);
+  (window as any).tulvenes = { page, module: m };
+  await page.start();
+}
+
+main();
