@@ -2,18 +2,22 @@
 # The browser edition: installs what is missing, compiles both programs' cores
 # to WebAssembly with Debian's emscripten, builds the TypeScript front-end and
 # writes the static site to build-web/site/. With --serve it then serves the
-# site on the loopback address.
+# site on the loopback address; with --test it runs the browser tests on it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 serve=false
+test=false
 for a in "$@"; do
   case "$a" in
     --serve) serve=true ;;
-    *) echo "usage: bash scripts/web.sh [--serve]" >&2; exit 2 ;;
+    --test) test=true ;;
+    *) echo "usage: bash scripts/web.sh [--serve] [--test]" >&2; exit 2 ;;
   esac
 done
 
 extra=(emscripten node-acorn python3)
+# The browser tests run in Debian's Chromium.
+$test && extra+=(chromium)
 # npm comes with a Node.js from elsewhere; Debian's own needs its package.
 command -v node >/dev/null || extra+=(nodejs)
 command -v npm >/dev/null || extra+=(npm)
@@ -47,6 +51,16 @@ cp "$OUT/wasm/web/tulvenes.js" "$OUT/wasm/web/tulvenes.wasm" "$SITE/"
 # programs on the desktop.
 cp assets/Arxius_models/* "$SITE/Arxius_models/"
 echo "site: $SITE"
+
+if $test; then
+  # The native scene dumper the tests compare the WebAssembly core with.
+  cmake -S . -B "$OUT/native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTULVENES_CORE_ONLY=ON \
+    -DTULVENES_TESTS=OFF >/dev/null
+  cmake --build "$OUT/native" -j"$(nproc)" --target tulvenes_scene_dump
+  TULVENES_SITE="$PWD/$SITE" TULVENES_SERVE="$PWD/web/serve.py" \
+    TULVENES_SCENE_DUMP="$PWD/$OUT/native/web/tulvenes_scene_dump" \
+    node --test --test-concurrency=1 "$OUT/npm/tests/"
+fi
 
 if $serve; then
   exec python3 web/serve.py "$SITE" 8080

@@ -264,8 +264,11 @@ extern "C" {
 /// Starts the model program for a window of this outer size (twips) at a
 /// device pixel ratio; a seed of 0 takes one from the clock.
 EMSCRIPTEN_KEEPALIVE int tv_model_start(double widthTwips, double heightTwips, double ratio,
-                                        double seed) {
+                                        double seed, double fixedClock) {
     model = std::make_unique<Model>();
+    // A fixed clock (seconds of the day; 10 s since the start) makes a scene
+    // that is the same at every run, like the desktop's at the same clock.
+    if (fixedClock > 0) model->port.fixClock(fixedClock, 10);
     Tulvenes& t = model->core;
     model->rnd.seed(seed != 0 ? static_cast<uint64_t>(seed) : model->port.seedSource());
     try {
@@ -316,6 +319,11 @@ EMSCRIPTEN_KEEPALIVE const char* tv_model_form() {
     field(o, "text", t.help.text);
     o += "}}";
     return give(std::move(o));
+}
+
+/// Moves a fixed clock on (a scene's ticks).
+EMSCRIPTEN_KEEPALIVE void tv_model_advance_clock(double seconds) {
+    if (model) model->port.advanceClock(seconds);
 }
 
 EMSCRIPTEN_KEEPALIVE int tv_model_menu(const char* name) {

@@ -54,11 +54,11 @@ EM_JS(int, host_delete_calibration, (), {
 
 // clang-format on
 
-double WebPlatform::timeOfDay() { return host_time_of_day(); }
+double WebPlatform::timeOfDay() { return fixed_ ? fixedTime_ : host_time_of_day(); }
 
 double WebPlatform::elapsed() {
     // performance.now() counts from the page's start and never goes back.
-    return emscripten_get_now() / 1000.0;
+    return fixed_ ? fixedElapsed_ : emscripten_get_now() / 1000.0;
 }
 
 unsigned long long WebPlatform::seedSource() {

@@ -28,10 +28,25 @@ class WebPlatform : public Platform {
     bool deleteFile(const std::string&) override { return false; }
     void endProgram() override;
 
+    /// A clock that stands still at this time of day and this time since the
+    /// start until moved (a scene the page shows the same at every run).
+    void fixClock(double timeOfDay, double sinceStart) {
+        fixed_ = true;
+        fixedTime_ = timeOfDay;
+        fixedElapsed_ = sinceStart;
+    }
+    /// Moves the standing clock on.
+    void advanceClock(double seconds) {
+        fixedTime_ += seconds;
+        fixedElapsed_ += seconds;
+    }
+
     /// A picture the page decoded, under the relative path the core asks for.
     void addPicture(const std::string& relativePath, Image picture);
 
   private:
     std::string clipboard_;
+    bool fixed_ = false;
+    double fixedTime_ = 0, fixedElapsed_ = 0;
     std::map<std::string, Image> pictures_;
 };

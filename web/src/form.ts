@@ -413,7 +413,8 @@ export class MenuBar {
 
   private choose(item: HTMLElement) {
     if (!this.enabled(item)) return;
-    if (item.parentElement!.classList.contains("menu-top")) {
+    // A menu-bar item without items of its own is a command, as on the desktop.
+    if (item.parentElement!.classList.contains("menu-top") && this.submenu(item)) {
       if (this.openMenu === item) this.closeAll();
       else this.open(item, false);
       return;
@@ -433,7 +434,8 @@ export class MenuBar {
       const top = this.topItems().find((t) => t.dataset.key === k);
       if (top) {
         e.preventDefault();
-        this.open(top, true);
+        if (this.submenu(top)) this.open(top, true);
+        else this.choose(top);
       }
       return;
     }
@@ -493,7 +495,7 @@ export class MenuBar {
           const hit = list.find((i) => i.dataset.key === k);
           if (hit) {
             e.preventDefault();
-            if (inTop) this.open(hit, true);
+            if (inTop && this.submenu(hit)) this.open(hit, true);
             else this.choose(hit);
           }
         }

@@ -42,9 +42,18 @@ class ModelPage {
     private root: HTMLElement,
   ) {}
 
-  start(seed: number) {
+  /** No timer runs by itself: the ticks come from step() (scenes, tests). */
+  paused = false;
+
+  start(seed: number, fixedClock: number) {
     const ratio = window.devicePixelRatio || 1;
-    this.m._tv_model_start(window.innerWidth * kTwipsPerPixel, window.innerHeight * kTwipsPerPixel, ratio, seed);
+    this.m._tv_model_start(
+      window.innerWidth * kTwipsPerPixel,
+      window.innerHeight * kTwipsPerPixel,
+      ratio,
+      seed,
+      fixedClock,
+    );
     this.data = json<ModelForm>(this.m, this.m._tv_model_form());
     document.title = this.data.caption;
     this.view = new FormView(this.root, this.data, {
@@ -110,6 +119,45 @@ class ModelPage {
     this.sync();
   }
 
+  /** A click on the menu item of this name. */
+  menu(name: string) {
+    withStrings(this.m, [name], (p) => this.m._tv_model_menu(p));
+    this.sync();
+  }
+
+  /** The pupil moves the temperature's scroll bar to this value. */
+  scroll(value: number) {
+    this.m._tv_model_scroll(value);
+    this.sync();
+  }
+
+  /** n ticks of the animation, the fixed clock moving 20 ms before each. */
+  step(n: number) {
+    for (let k = 0; k < n; k++) {
+      this.m._tv_model_advance_clock(0.02);
+      this.timer("tmrRellotge");
+    }
+  }
+
+  /** Caja's picture and circles as bytes: width and height, the 0xAARRGGBB
+   * words, the count of circles and each as fill, border, left, top, width,
+   * height (little-endian), base64. */
+  dump(): string {
+    const m = this.m;
+    const w = m._tv_model_caja_width(), h = m._tv_model_caja_height();
+    const n = m._tv_model_circles();
+    const bytes = new Uint8Array(12 + w * h * 4 + n * 24);
+    const v = new DataView(bytes.buffer);
+    v.setInt32(0, w, true);
+    v.setInt32(4, h, true);
+    bytes.set(new Uint8Array(m.HEAPU8.buffer, m._tv_model_caja_pixels(), w * h * 4), 8);
+    v.setInt32(8 + w * h * 4, n, true);
+    bytes.set(new Uint8Array(m.HEAPU8.buffer, m._tv_circles(), n * 24), 12 + w * h * 4);
+    let s = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return btoa(s);
+  }
+
   sync() {
     this.applySync(json<ModelForm>(this.m, this.m._tv_model_form()));
   }
@@ -120,7 +168,7 @@ class ModelPage {
     this.view.sync(d);
     this.cajaData = d.controls.find((c) => c.name === "Caja") ?? null;
     this.drawCaja();
-    this.timers.sync({ ...d.timers, ...d.ownTimers });
+    this.timers.sync(this.paused ? {} : { ...d.timers, ...d.ownTimers });
     for (const c of d.commands) {
       if (c.window === "frmAjuda" && (c.kind === "open" || c.kind === "front")) this.openHelp(c.kind === "open");
     }
@@ -199,7 +247,8 @@ async function main() {
   const m = await loadCore(host);
   const params = new URLSearchParams(location.search);
   const page = new ModelPage(m, document.getElementById("app")!);
-  page.start(Number(params.get("seed") ?? 0));
+  page.paused = params.has("paused");
+  page.start(Number(params.get("seed") ?? 0), Number(params.get("clock") ?? 0));
   // For the tests and for a curious teacher's console.
   (window as any).tulvenes = { page, module: m, showMessage };
 }

@@ -1,0 +1,183 @@
+// The browser edition in headless Chromium: the launcher calibrates and shows
+// its menu, the model program opens from it, its menus open by their access
+// keys, and its scenes are the native core's to the byte.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { spawn, execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, symlinkSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { launch } from "./browser.mjs";
+
+const site = process.env.TULVENES_SITE;
+const dumper = process.env.TULVENES_SCENE_DUMP;
+let server, base, browser, root;
+
+before(async () => {
+  assert.ok(site, "TULVENES_SITE names the built site");
+  // Under a sub-folder, as on a school's server: the site works from any path.
+  root = mkdtempSync(join(tmpdir(), "tulvenes-root-"));
+  symlinkSync(site, join(root, "tulvenes"));
+  // Python's server on a free loopback port; it prints its address.
+  server = spawn("python3", [process.env.TULVENES_SERVE, root, "0"], { stdio: ["ignore", "pipe", "inherit"] });
+  base = await new Promise((resolve, reject) => {
+    server.stdout.once("data", (d) => resolve(String(d).trim()));
+    server.once("exit", (code) => reject(new Error(`server ended: ${code}`)));
+  });
+  base += "tulvenes/";
+  browser = await launch({ width: 1024, height: 768 });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+  if (root) rmSync(root, { recursive: true, force: true });
+});
+
+async function page(path, calibration) {
+  const p = await browser.newPage();
+  // What the launcher left, if anything, is the only state a page reads.
+  if (calibration !== undefined)
+    await p.evaluateOnNewDocument((text) => {
+      if (text === null) localStorage.removeItem("tulvenes.Optim_boles.txt");
+      else localStorage.setItem("tulvenes.Optim_boles.txt", text);
+    }, calibration);
+  const errors = [];
+  p.on("pageerror", (e) => errors.push(e.message));
+  p.errors = errors;
+  await p.goto(base + path);
+  await p.waitForFunction(() => window.tulvenes && window.tulvenes.page);
+  return p;
+}
+
+test("the launcher calibrates in the page, keeps the count in its storage and shows its menu", async () => {
+  const p = await page("");
+  await p.waitForFunction(() => tulvenes.page.current() === "frmMenu", { timeout: 90000, polling: 200 });
+  const stored = await p.evaluate(() => localStorage.getItem("tulvenes.Optim_boles.txt"));
+  const m = /^ \.07\r\n (\d+)\r\n$/.exec(stored);
+  assert.ok(m, `calibration text ${JSON.stringify(stored)}`);
+  const count = Number(m[1]);
+  assert.ok(count >= 50 && count <= 400 && count % 10 === 0, `count ${count}`);
+  const captions = await p.$$eval("[data-window=frmMenu] [role=menubar] > div > .menuitem", (items) =>
+    items.map((i) => i.textContent),
+  );
+  assert.deepEqual(captions, ["Opcions", "Tulvenes sòlid-líquid", "Recomanacions d'ús", "Sobre aquest treball...."]);
+  // "Tulvenes sòlid-líquid" opens the model in this tab, and Back returns.
+  await Promise.all([p.waitForNavigation(), p.click('[data-window=frmMenu] .menuitem[data-name="ModelP"]')]);
+  assert.match(p.url(), /tulvenes\/model\.html$/);
+  await p.waitForFunction(() => window.tulvenes && tulvenes.page);
+  const first = await p.$eval(".menubar .menuitem", (i) => i.textContent);
+  assert.equal(first, "Arxiu");
+  await p.goBack();
+  assert.match(p.url(), /tulvenes\/$/);
+  assert.deepEqual(p.errors, []);
+  await p.close();
+});
+
+test("each menu of the model opens by its access key and closes with Escape", async () => {
+  const p = await page("model.html");
+  const tops = await p.$$eval(".menubar > .menu-top > .menuitem", (items) =>
+    items.map((i) => ({
+      name: i.dataset.name,
+      key: i.dataset.key,
+      enabled: i.getAttribute("aria-disabled") !== "true",
+      command: !i.parentElement.querySelector(":scope > .menu"),
+    })),
+  );
+  assert.ok(tops.length >= 6);
+  for (const t of tops.filter((t) => !t.command)) {
+    assert.ok(t.key, `${t.name} has an access key`);
+    await p.keyboard.down("Alt");
+    await p.keyboard.press(t.key);
+    await p.keyboard.up("Alt");
+    const state = await p.$eval(`.menuitem[data-name="${t.name}"]`, (i) => ({
+      expanded: i.getAttribute("aria-expanded"),
+      shown: i.parentElement.querySelector(":scope > .menu")?.classList.contains("shown") ?? false,
+      focusInMenu: i.parentElement.contains(document.activeElement),
+      role: i.parentElement.querySelector(":scope > .menu")?.getAttribute("role") ?? "",
+    }));
+    if (t.enabled) {
+      assert.equal(state.expanded, "true", `${t.name} opens`);
+      assert.ok(state.shown && state.focusInMenu, `${t.name} shows its items with the focus`);
+      assert.equal(state.role, "menu");
+    } else {
+      assert.notEqual(state.expanded, "true", `${t.name} is disabled and stays closed`);
+    }
+    await p.keyboard.press("Escape");
+    const closed = await p.$$eval(".menu.shown", (m) => m.length);
+    assert.equal(closed, 0);
+  }
+  // "Ajuda" is a command of the menu bar itself: its access key opens the
+  // help window in the page.
+  const help = tops.find((t) => t.name === "mnuAjuda");
+  assert.ok(help && help.command && help.key);
+  await p.keyboard.down("Alt");
+  await p.keyboard.press(help.key);
+  await p.keyboard.up("Alt");
+  await p.waitForSelector(".window.help textarea", { timeout: 5000 });
+  const text = await p.$eval(".window.help textarea", (t) => t.value);
+  assert.ok(text.length > 100);
+  assert.deepEqual(p.errors, []);
+  await p.close();
+});
+
+const seed = 20261222;
+const clock = 36000;
+
+function nativeScene(steps) {
+  const dir = mkdtempSync(join(tmpdir(), "tulvenes-scene-"));
+  try {
+    const out = join(dir, "scene.bin");
+    execFileSync(dumper, [out, String(seed), String(clock), "1024", "768", ...steps.flat().map(String)]);
+    const texts = Object.fromEntries(
+      readFileSync(out + ".texts", "utf8")
+        .split("\n")
+        .filter(Boolean)
+        .map((l) => [l.slice(0, l.indexOf("=")), l.slice(l.indexOf("=") + 1)]),
+    );
+    return { bytes: readFileSync(out), texts };
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+async function webScene(steps) {
+  const p = await page(`model.html?seed=${seed}&clock=${clock}&paused`, null);
+  for (const [step, arg] of steps) {
+    await p.evaluate((s, a) => (s === "menu" ? tulvenes.page.menu(a) : s === "scroll" ? tulvenes.page.scroll(a) : tulvenes.page.step(a)), step, arg);
+  }
+  const bytes = Buffer.from(await p.evaluate(() => tulvenes.page.dump()), "base64");
+  const texts = await p.$$eval("textarea.ctl", (ts) => Object.fromEntries(ts.map((t) => [t.dataset.name, t.value])));
+  assert.deepEqual(p.errors, []);
+  await p.close();
+  return { bytes, texts };
+}
+
+function circlesOf(bytes) {
+  const w = bytes.readInt32LE(0), h = bytes.readInt32LE(4);
+  const at = 8 + w * h * 4;
+  return { w, h, n: bytes.readInt32LE(at), pixels: bytes.subarray(8, at), circles: bytes.subarray(at + 4) };
+}
+
+test("a mixture at a fixed seed has the native core's Caja pixels and circles after the same ticks", async () => {
+  assert.ok(dumper, "TULVENES_SCENE_DUMP names the native scene dumper");
+  const steps = [["menu", "MesclaESolid1"], ["menu", "MesclaS1Sol"], ["menu", "MesclaDSolid"], ["ticks", 180]];
+  const native = circlesOf(nativeScene(steps).bytes);
+  const web = circlesOf((await webScene(steps)).bytes);
+  assert.equal(web.w, native.w);
+  assert.equal(web.h, native.h);
+  assert.ok(native.n > 50, `${native.n} circles shown`);
+  assert.equal(web.n, native.n);
+  assert.ok(web.pixels.equals(native.pixels), "Caja's pixels differ");
+  assert.ok(web.circles.equals(native.circles), "the circle lists differ");
+});
+
+test("the saturated solution's boxes read the native core's texts at 20, 35 and 70 degrees", async () => {
+  for (const t of [20, 35, 70]) {
+    const steps = [["menu", "DSTipusB"], ["menu", "DSTemp"], ["scroll", t]];
+    const native = nativeScene(steps).texts;
+    const web = (await webScene(steps)).texts;
+    assert.ok(Object.values(native).some((v) => v.trim() !== ""), `texts at ${t}: ${JSON.stringify(native)}`);
+    for (const [name, text] of Object.entries(native)) assert.equal(web[name], text, `${name} at ${t} degrees`);
+  }
+});
