@@ -50,6 +50,28 @@ cp "$OUT/wasm/web/tulvenes.js" "$OUT/wasm/web/tulvenes.wasm" "$SITE/"
 # The pictures and documents lie beside the pages as they lie beside the
 # programs on the desktop.
 cp assets/Arxius_models/* "$SITE/Arxius_models/"
+mkdir -p "$SITE/icons"
+cp packaging/icons/tulvenes-128.png packaging/icons/tulvenes-256.png "$SITE/icons/"
+# The service worker keeps every file of the site; its version follows their contents.
+python3 - "$SITE" <<'PY'
+import hashlib, json, os, sys
+site = sys.argv[1]
+files = sorted(os.path.relpath(os.path.join(d, f), site).replace(os.sep, "/")
+               for d, _, names in os.walk(site) for f in names)
+files = [f for f in files if f not in ("sw.js", "precache.json")]
+h = hashlib.sha256()
+for f in files:
+    h.update(f.encode() + b"\0")
+    with open(os.path.join(site, f), "rb") as fh:
+        h.update(fh.read())
+with open(os.path.join(site, "precache.json"), "w") as fh:
+    json.dump({"files": ["./"] + files}, fh)
+sw = os.path.join(site, "sw.js")
+with open(sw) as fh:
+    text = fh.read().replace("@VERSION@", h.hexdigest()[:16])
+with open(sw, "w") as fh:
+    fh.write(text)
+PY
 echo "site: $SITE"
 
 if $test; then

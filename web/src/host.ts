@@ -24,6 +24,13 @@ export function showMessage(text: string, caption: string) {
 
 let measurer: CanvasRenderingContext2D | null = null;
 
+/** The service worker that keeps the site for use without a network. */
+export function keepOffline() {
+  navigator.serviceWorker?.register("sw.js").catch(() => {
+    // Served where workers are not allowed (not https, not localhost): online only.
+  });
+}
+
 export function commonHost(): Host {
   return {
     openDocument(path: string) {

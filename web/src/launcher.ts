@@ -3,7 +3,7 @@
 // water, panels and gas, from which the model program opens in this tab.
 import { Module, json, loadCore, pixelsAt, readCircles, withStrings } from "./core.js";
 import { FormData, FormView, cssColour, cssFont, kTwipsPerPixel, px } from "./form.js";
-import { commonHost } from "./host.js";
+import { commonHost, keepOffline } from "./host.js";
 import { PictureBox } from "./picture.js";
 import { Timers } from "./timers.js";
 
@@ -231,6 +231,7 @@ async function main() {
   const m = await loadCore(commonHost());
   const page = new LauncherPage(m);
   (window as any).tulvenes = { page, module: m };
+  keepOffline();
   await page.start();
 }
 

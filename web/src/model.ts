@@ -4,7 +4,7 @@ import { Host, Module, json, loadCore, pixelsAt, readCircles, withStrings } from
 import { ControlData, FormData, FormView, cssColour, cssFont, kTwipsPerPixel, px } from "./form.js";
 import { PictureBox } from "./picture.js";
 import { Timers, TimerTable } from "./timers.js";
-import { commonHost, showMessage } from "./host.js";
+import { commonHost, keepOffline, showMessage } from "./host.js";
 
 interface ModelForm extends FormData {
   windowBack: number;
@@ -251,6 +251,7 @@ async function main() {
   page.start(Number(params.get("seed") ?? 0), Number(params.get("clock") ?? 0));
   // For the tests and for a curious teacher's console.
   (window as any).tulvenes = { page, module: m, showMessage };
+  keepOffline();
 }
 
 main();

@@ -181,3 +181,25 @@ test("the saturated solution's boxes read the native core's texts at 20, 35 and 
     for (const [name, text] of Object.entries(native)) assert.equal(web[name], text, `${name} at ${t} degrees`);
   }
 });
+
+test("after the first visit the site works without a network", async () => {
+  const p = await page("model.html");
+  // The worker has cached every file once it controls the page.
+  await p.evaluate(() => navigator.serviceWorker.ready);
+  await p.reload();
+  await p.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await p.setOfflineMode(true);
+  try {
+    for (const path of ["model.html", ""]) {
+      await p.goto(base + path);
+      await p.waitForFunction(() => window.tulvenes && tulvenes.page, { timeout: 10000 });
+    }
+    const manifest = await p.evaluate(async () => (await fetch("manifest.webmanifest")).json());
+    assert.equal(manifest.name, "Tulvenes sòlid-líquid");
+    assert.ok(await p.evaluate(async () => (await fetch("icons/tulvenes-256.png")).ok));
+  } finally {
+    await p.setOfflineMode(false);
+  }
+  assert.deepEqual(p.errors, []);
+  await p.close();
+});
