@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the C++ files' format, builds with the sanitizers and runs
-# the whole test suite, then builds the cores alone without sanitizers and runs their tests again.
+# the whole test suite, then builds the cores alone without sanitizers and runs their tests again,
+# then builds the browser edition and runs its tests in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -18,3 +19,6 @@ CORE_BUILD_DIR=${CORE_BUILD_DIR:-$BUILD_DIR-core}
 cmake -S . -B "$CORE_BUILD_DIR" -G Ninja -DTULVENES_CORE_ONLY=ON -DTULVENES_TESTS=ON >/dev/null
 cmake --build "$CORE_BUILD_DIR" -j"$(nproc)"
 (cd "$CORE_BUILD_DIR" && ctest --output-on-failure -j"$(nproc)" --timeout 600)
+# The browser edition: both cores built to WebAssembly, the site, and its tests
+# in headless Chromium (which compare its scenes with the native core's).
+bash scripts/web.sh --test

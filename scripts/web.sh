@@ -81,7 +81,7 @@ if $test; then
   cmake --build "$OUT/native" -j"$(nproc)" --target tulvenes_scene_dump
   TULVENES_SITE="$PWD/$SITE" TULVENES_SERVE="$PWD/web/serve.py" \
     TULVENES_SCENE_DUMP="$PWD/$OUT/native/web/tulvenes_scene_dump" \
-    node --test --test-concurrency=1 "$OUT/npm/tests/"
+    node --test "$OUT/npm/tests/site.test.mjs"
 fi
 
 if $serve; then
