@@ -196,7 +196,11 @@ class LauncherPage {
       );
   }
 
+  /** Timer events handled so far, by "window/timer" (benchmarks count them). */
+  ticks: Record<string, number> = {};
+
   event(window: string, kind: keyof typeof kEvent, name: string) {
+    if (kind === "timer") this.ticks[`${window}/${name}`] = (this.ticks[`${window}/${name}`] ?? 0) + 1;
     withStrings(this.m, [window, name], (w, n) => this.m._tv_launcher_event(w, kEvent[kind], n));
     this.sync();
   }
