@@ -186,7 +186,12 @@ Drawing SolubilityGraph(const GraphState& g, int w, int h) {
     d.height = h;
     d.background = rgb(255, 255, 255);
     const float font = std::clamp(h / 26.0f, 10.0f, 16.0f);
-    const Plot p{font * 5.2f, font * 1.2f, w - font * 1.2f, h - font * 3.4f};
+    // The legend stands in the empty upper left corner of a wide plot, and
+    // under a narrow one, where it would hide the curves.
+    const float legendWidth = font * 13.5f, legendHeight = font * 4.4f;
+    const bool legendInside = w - font * 6.4f >= 2.2f * legendWidth;
+    const float below = legendInside ? 0 : legendHeight + font * 0.5f;
+    const Plot p{font * 5.2f, font * 1.2f, w - font * 1.2f, h - font * 3.4f - below};
     if (p.right - p.left < 20 || p.bottom - p.top < 20) return d;
     const Rgb axis = rgb(0, 0, 0), grid = rgb(225, 225, 225);
 
@@ -207,8 +212,8 @@ Drawing SolubilityGraph(const GraphState& g, int w, int h) {
     }
     d.items.push_back(D::Line{p.left, p.top, p.left, p.bottom, axis, 1, false});
     d.items.push_back(D::Line{p.left, p.bottom, p.right, p.bottom, axis, 1, false});
-    d.items.push_back(D::Text{(p.left + p.right) / 2, h - font * 0.6f, texts::kGraphAxisT, font,
-                              axis, false, D::Anchor::Centre, false});
+    d.items.push_back(D::Text{(p.left + p.right) / 2, h - below - font * 0.6f, texts::kGraphAxisT,
+                              font, axis, false, D::Anchor::Centre, false});
     d.items.push_back(D::Text{font * 1.2f, (p.top + p.bottom) / 2, texts::kGraphAxisS, font, axis,
                               false, D::Anchor::Centre, true});
 
@@ -237,10 +242,10 @@ Drawing SolubilityGraph(const GraphState& g, int w, int h) {
         d.items.push_back(std::move(line));
     }
 
-    // The legend, in the empty upper left corner.
-    const float lx = p.left + font * 0.6f, ly = p.top + font * 0.5f;
+    const float lx = legendInside ? p.left + font * 0.6f : std::max(0.0f, (w - legendWidth) / 2);
+    const float ly = legendInside ? p.top + font * 0.5f : h - legendHeight - font * 0.3f;
     d.items.push_back(
-        D::Rect{lx, ly, font * 13.5f, font * 4.4f, rgb(255, 255, 255), rgb(160, 160, 160), 1});
+        D::Rect{lx, ly, legendWidth, legendHeight, rgb(255, 255, 255), rgb(160, 160, 160), 1});
     for (int16_t salt = 1; salt <= 3; ++salt) {
         const bool chosen = salt == g.salt;
         const float y = ly + font * (1.3f * salt);

@@ -26,6 +26,8 @@ constexpr int kFrameAllowance = 8, kTitleAllowance = 32;
 // Narrower than this, the window leaves the temperature control uncovered
 // only at the cost of its graph.
 constexpr int kComfortableWidth = 340;
+// Beside every control of the main window, it may be this narrow.
+constexpr int kNarrowWidth = 300;
 
 QRect globalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
@@ -110,21 +112,38 @@ void MeasuresWindow::placeBesideCaja() {
     const QRect free = screen->availableGeometry();
     QRect caja = free;
     if (QWidget* c = owner_.caja()) caja = globalRect(c).intersected(free);
-    // Where the screen is wide enough, the temperature control beside Caja
-    // stays in view too.
-    QRect temperature;
-    for (const char* name : {"VScrollTemp", "lblTempMax", "lblTempMin", "txtTemp", "lblTemp"})
-        if (const QWidget* w = owner_.widget(name)) temperature |= globalRect(w);
-    if (temperature.isValid() && temperature.left() > caja.right()) {
-        const QRect room =
-            QRect(QPoint(temperature.right() + 1, free.top()), free.bottomRight())
-                .adjusted(kFrameAllowance, kTitleAllowance, -kFrameAllowance, -kFrameAllowance);
-        if (room.width() >= kComfortableWidth) {
-            setGeometry(QRect(room.topLeft(),
-                              room.size().boundedTo(QSize(kPreferredWidth, kPreferredHeight))));
-            return;
-        }
+    // Where the screen is wide enough, the window covers none of the main
+    // window's controls (beside all of them, right or left), or at least
+    // leaves the temperature control in view.
+    QRect all, temperature;
+    for (const Control& c : core_.controls.all()) {
+        const QWidget* w = c.container.empty() ? owner_.widget(c.name) : nullptr;
+        if (!w) continue;
+        all |= globalRect(w);
+        if (c.name == "VScrollTemp" || c.name.rfind("lblTemp", 0) == 0 || c.name == "txtTemp")
+            temperature |= globalRect(w);
     }
+    const auto fits = [&](const QRect& strip, int width) {
+        const QRect room =
+            strip.adjusted(kFrameAllowance, kTitleAllowance, -kFrameAllowance, -kFrameAllowance);
+        if (!room.isValid() || room.width() < width) return false;
+        const QSize size = room.size().boundedTo(QSize(kPreferredWidth, kPreferredHeight));
+        // Next to what it stands beside.
+        const int left =
+            strip.left() == free.left() ? room.right() + 1 - size.width() : room.left();
+        setGeometry(QRect(QPoint(left, room.top()), size));
+        return true;
+    };
+    if (all.isValid() && all.left() <= caja.left()) {
+        if (fits(QRect(QPoint(all.right() + 1, free.top()), free.bottomRight()), kNarrowWidth))
+            return;
+        if (fits(QRect(free.topLeft(), QPoint(all.left() - 1, free.bottom())), kNarrowWidth))
+            return;
+    }
+    if (temperature.isValid() && temperature.left() > caja.right() &&
+        fits(QRect(QPoint(temperature.right() + 1, free.top()), free.bottomRight()),
+             kComfortableWidth))
+        return;
     // The four strips of the free area around Caja; the window takes the
     // largest, as much of it as it wants.
     const std::array<QRect, 4> rooms = {
