@@ -50,6 +50,9 @@ cp "$OUT/wasm/web/tulvenes.js" "$OUT/wasm/web/tulvenes.wasm" "$SITE/"
 # The pictures and documents lie beside the pages as they lie beside the
 # programs on the desktop.
 cp assets/Arxius_models/* "$SITE/Arxius_models/"
+# The report templates as the parts of OpenDocument texts, made by the
+# project's document generator; the page zips them with the title inserted.
+python3 web/make_odf.py docs-src "$SITE/Arxius_models/odf"
 mkdir -p "$SITE/icons"
 cp packaging/icons/tulvenes-128.png packaging/icons/tulvenes-256.png "$SITE/icons/"
 # The service worker keeps every file of the site; its version follows their contents.

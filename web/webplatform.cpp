@@ -21,6 +21,13 @@ EM_JS(void, host_message_box, (const char* text, const char* caption),
 EM_JS(int, host_start_program, (const char* path),
       { return globalThis.tulvenesHost.startProgram(UTF8ToString(path)) ? 1 : 0; });
 EM_JS(void, host_end_program, (), { globalThis.tulvenesHost.endProgram(); });
+EM_JS(int, host_word_open, (const char* path), {
+    return globalThis.tulvenesHost.wordOpen(UTF8ToString(path)) ? 1 : 0;
+});
+EM_JS(int, host_word_show, (), { return globalThis.tulvenesHost.wordShow() ? 1 : 0; });
+EM_JS(int, host_word_paste, (const char* text), {
+    return globalThis.tulvenesHost.wordPaste(UTF8ToString(text)) ? 1 : 0;
+});
 // The calibration file's text under one key of the page's storage; -1 for none.
 EM_JS(char*, host_read_calibration, (), {
     let text = null;
@@ -53,6 +60,30 @@ EM_JS(int, host_delete_calibration, (), {
 });
 
 // clang-format on
+
+namespace {
+
+/// The report commands' word processor: the page builds the template's
+/// OpenDocument text with what was pasted at its start and offers it as a
+/// download once the command is over.
+class PageWordProcessor : public WordProcessor {
+  public:
+    explicit PageWordProcessor(WebPlatform& port) : port_(port) {}
+    bool open(const std::string& path) override { return host_word_open(path.c_str()) != 0; }
+    bool setVisible(bool visible) override { return !visible || host_word_show() != 0; }
+    // Only the start of the text is reached: line 1, where the title goes.
+    bool goTo(int32_t what, int16_t count) override { return what == 3 && count == 1; }
+    bool paste() override { return host_word_paste(port_.clipboardText().c_str()) != 0; }
+
+  private:
+    WebPlatform& port_;
+};
+
+}  // namespace
+
+std::unique_ptr<WordProcessor> WebPlatform::createWordProcessor() {
+    return std::make_unique<PageWordProcessor>(*this);
+}
 
 double WebPlatform::timeOfDay() { return fixed_ ? fixedTime_ : host_time_of_day(); }
 

@@ -19,7 +19,7 @@ class WebPlatform : public Platform {
     void clipboardSetText(const std::string& text) override;
     std::string clipboardText() override { return clipboard_; }
     void messageBox(const std::string& text, const std::string& caption) override;
-    std::unique_ptr<WordProcessor> createWordProcessor() override { return nullptr; }
+    std::unique_ptr<WordProcessor> createWordProcessor() override;
     bool startProgram(const std::string& relativePath, std::string& error) override;
     std::optional<Image> loadPicture(const std::string& relativePath) override;
     std::optional<std::string> readCalibration() override;

@@ -17,6 +17,10 @@ export interface Module {
 /** What the core asks of the page (the port's far side). */
 export interface Host {
   openDocument(path: string): boolean;
+  /** The report commands' word processor: a template, shown, text pasted at its start. */
+  wordOpen(path: string): boolean;
+  wordShow(): boolean;
+  wordPaste(text: string): boolean;
   clipboard(text: string): void;
   messageBox(text: string, caption: string): void;
   startProgram(path: string): boolean;

@@ -2,7 +2,10 @@
 // tab, the clipboard where the browser allows it, message boxes in the page,
 // the model program in this same tab.
 import { Host } from "./core.js";
+import { ReportWriter, openDocument } from "./documents.js";
 import { cssFont, kTwipsPerPixel } from "./form.js";
+
+const reports = new ReportWriter();
 
 export function showMessage(text: string, caption: string) {
   const box = document.createElement("div");
@@ -33,11 +36,11 @@ export function keepOffline() {
 
 export function commonHost(): Host {
   return {
-    openDocument(path: string) {
-      // The documents lie beside the pages, in the same folder as on the desktop.
-      const url = new URL(path.replace(/\\/g, "/"), document.baseURI);
-      return window.open(url.href, "_blank", "noopener") !== null || true;
-    },
+    // The documents lie beside the pages, in the same folder as on the desktop.
+    openDocument,
+    wordOpen: (path: string) => reports.open(path),
+    wordShow: () => reports.show(),
+    wordPaste: (text: string) => reports.paste(text),
     clipboard(text: string) {
       navigator.clipboard?.writeText(text).catch(() => {});
     },

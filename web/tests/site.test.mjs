@@ -4,7 +4,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { spawn, execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, symlinkSync } from "node:fs";
+import { mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { launch } from "./browser.mjs";
@@ -180,6 +180,60 @@ test("the saturated solution's boxes read the native core's texts at 20, 35 and 
     assert.ok(Object.values(native).some((v) => v.trim() !== ""), `texts at ${t}: ${JSON.stringify(native)}`);
     for (const [name, text] of Object.entries(native)) assert.equal(web[name], text, `${name} at ${t} degrees`);
   }
+});
+
+async function downloadsOf(p, run) {
+  const dir = mkdtempSync(join(tmpdir(), "tulvenes-downloads-"));
+  const cdp = await p.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: dir, eventsEnabled: true });
+  const done = new Promise((resolve) =>
+    cdp.on("Browser.downloadProgress", (e) => e.state === "completed" && resolve()),
+  );
+  await run();
+  await Promise.race([done, new Promise((r) => setTimeout(r, 15000))]);
+  const files = readdirSync(dir).map((f) => ({ name: f, bytes: readFileSync(join(dir, f)) }));
+  rmSync(dir, { recursive: true, force: true });
+  return files;
+}
+
+test("the report form downloads as an OpenDocument text whose first line is the title", async () => {
+  const p = await page("model.html");
+  const files = await downloadsOf(p, () => p.evaluate(() => tulvenes.page.menu("ArxiuInformFitxa")));
+  assert.deepEqual(files.map((f) => f.name), ["InformFitxa.odt"]);
+  const odt = files[0].bytes;
+  // A package: "mimetype" first and stored, then the parts.
+  assert.equal(odt.subarray(0, 4).toString("latin1"), "PK\x03\x04");
+  assert.equal(odt.subarray(30, 38).toString(), "mimetype");
+  assert.equal(odt.subarray(38, 38 + 39).toString(), "application/vnd.oasis.opendocument.text");
+  const text = odt.toString("utf8");
+  const body = text.indexOf("<office:text>");
+  assert.ok(body > 0);
+  const first = text.slice(body).match(/<text:p [^>]*?(\/>|>[^<]*<\/text:p>)/)[0];
+  assert.equal(first, '<text:p text:style-name="Title">Tulvenes sòlid-líquid</text:p>');
+  assert.deepEqual(p.errors, []);
+  await p.close();
+});
+
+test("the notes file opens in an editor in the page that keeps its text", async () => {
+  let p = await page("model.html", null);
+  await p.evaluate(() => tulvenes.page.menu("ArxiuText"));
+  await p.waitForSelector(".window.notes textarea");
+  const original = await p.$eval(".window.notes textarea", (t) => t.value);
+  assert.ok(original.length > 0, "the notes file's text");
+  await p.click(".window.notes textarea");
+  await p.keyboard.press("End");
+  await p.keyboard.type(" Nota de prova");
+  await p.close();
+  p = await page("model.html");
+  await p.evaluate(() => tulvenes.page.menu("ArxiuText"));
+  await p.waitForSelector(".window.notes textarea");
+  const kept = await p.$eval(".window.notes textarea", (t) => t.value);
+  assert.ok(kept.includes("Nota de prova"), kept);
+  const files = await downloadsOf(p, () => p.click(".window.notes .buttons button"));
+  assert.equal(files[0]?.name, "Dades.txt");
+  assert.ok(files[0].bytes.toString("utf8").includes("Nota de prova"));
+  assert.deepEqual(p.errors, []);
+  await p.close();
 });
 
 test("after the first visit the site works without a network", async () => {
