@@ -139,22 +139,28 @@ void Tulvenes::SetScrollTemp(int value) {
 }
 
 void Tulvenes::VScrollTemp_Change() {
-    const int value = ctl(ControlId::VScrollTemp).value;
-    ctl(ControlId::txtTemp).text = std::to_string(value);
-    Temperature = static_cast<int16_t>(value);
-    ctl(ControlId::frSolubilitat).text =
-        texts::kSolubilityAt + num::StrD(Temperature) + texts::kDegrees;
+    Temperature = static_cast<int16_t>(ctl(ControlId::VScrollTemp).value);
     if (DSType >= 1 && DSType <= 3)
         Solubility = num::F(SolubilityOf(DSType, Temperature).mol / kMolesOfAllCrystals);
+    // The bar's change is an event of its own, also where a reset or the
+    // choice of a salt sets it: the frame shows the new temperature at once.
+    happened.push_back({WorldEvent::TemperatureSet});
+    ShowWhatHappened();
+    if (CurrentExperiment(*this) == Experiment::Saturated)
+        measureLog.record(port.elapsed(), ReadSaturated(*this));
+}
 
-    static const char* const kBoxes[3][2] = {
-        {"txtAg", "txtAmol"}, {"txtBg", "txtBmol"}, {"txtCg", "txtCmol"}};
+void Tulvenes::ShowSolubilities() {
+    ctl(ControlId::txtTemp).text = std::to_string(Temperature);
+    ctl(ControlId::frSolubilitat).text =
+        texts::kSolubilityAt + num::StrD(Temperature) + texts::kDegrees;
+    static const ControlId kBoxes[3][2] = {{ControlId::txtAg, ControlId::txtAmol},
+                                           {ControlId::txtBg, ControlId::txtBmol},
+                                           {ControlId::txtCg, ControlId::txtCmol}};
     for (int16_t salt = 1; salt <= 3; ++salt) {
         const SaltSolubility s = SolubilityOf(salt, Temperature);
         ctl(kBoxes[salt - 1][0]).text = GramsText(s.grams);
         ctl(kBoxes[salt - 1][1]).text = MolText(s.mol);
     }
     NameSolubilityBoxes();
-    if (CurrentExperiment(*this) == Experiment::Saturated)
-        measureLog.record(port.elapsed(), ReadSaturated(*this));
 }

@@ -147,6 +147,9 @@ void Tulvenes::ShowWhatHappened() {
             case WorldEvent::MinutesRead:
                 ctl(ControlId::lblMinuts).text = num::Str(CronoMin);
                 break;
+            case WorldEvent::TemperatureSet:
+                ShowSolubilities();
+                break;
         }
     }
     happened.clear();

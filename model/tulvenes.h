@@ -212,6 +212,9 @@ class Tulvenes : public World, public Form {
     /// change handler when the value changes.
     void SetScrollTemp(int value);
     void VScrollTemp_Change();
+    /// The temperature's box, the frame's caption and the solubility boxes
+    /// with their names, for the temperature now.
+    void ShowSolubilities();
     /// Solubility of a salt (1 copper sulphate, 2 sodium chloride, 3 potassium
     /// nitrate) at T degrees: grams and moles per litre of water, in 64 bits.
     struct SaltSolubility {

@@ -24,6 +24,8 @@ struct WorldEvent {
         HundredthsRead,   ///< it took its hundredths (CronoCent) anew
         SecondsRead,      ///< and its seconds (CronoSec)
         MinutesRead,      ///< and its minutes (CronoMin)
+        // The vessel's temperature (Temperature) was set, from the bar or by a reset.
+        TemperatureSet,
     };
     Kind kind;
     int16_t crystal = 0;     ///< the crystal it concerns (the count added, for a stirring)

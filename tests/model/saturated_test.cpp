@@ -199,6 +199,20 @@ TEST(SaturatedMenu, ChoosingASaltFillsTheFrameForTwentyDegreesAtOnce) {
     }
 }
 
+TEST(SaturatedMenu, TheFrameIsWrittenFromTheTemperatureAlone) {
+    Window byBar, byWorld;
+    byBar.t.SetScrollTemp(35);
+    byWorld.t.Temperature = 35;
+    byWorld.t.ShowSolubilities();
+    for (const char* n :
+         {"txtTemp", "frSolubilitat", "txtAg", "txtAmol", "txtBg", "txtBmol", "txtCg", "txtCmol"}) {
+        EXPECT_EQ(byWorld.t.ctl(n).text, byBar.t.ctl(n).text) << n;
+        EXPECT_EQ(byWorld.t.ctl(n).accessibleName, byBar.t.ctl(n).accessibleName) << n;
+    }
+    EXPECT_EQ(byBar.t.ctl("txtCg").text, " 542");  // 542.5, half to even
+    EXPECT_TRUE(byBar.t.happened.empty());         // the change showed what it set
+}
+
 TEST(SaturatedMenu, TheBarRunsItsHandlerOnlyOnAChange) {
     Window w;
     // No salt yet: the frame is written, the solubility is left alone.
