@@ -163,8 +163,13 @@ export class FormView {
           break;
         }
         case "frame": {
-          el = document.createElement("fieldset");
-          el.append(document.createElement("legend"));
+          // A box whose caption sits on its top edge; the controls inside are
+          // placed from its corner, as in the desktop's frame.
+          el = document.createElement("div");
+          el.setAttribute("role", "group");
+          const caption = document.createElement("span");
+          caption.className = "legend";
+          el.append(caption);
           break;
         }
         default:
@@ -244,7 +249,7 @@ export class FormView {
         break;
       }
       case "frame":
-        el.querySelector("legend")!.textContent = c.text;
+        el.querySelector(".legend")!.textContent = c.text;
         break;
       case "vscroll": {
         const r = el as HTMLInputElement;
