@@ -148,7 +148,9 @@ export class FormView {
           break;
         }
         case "textbox": {
-          const input = document.createElement("textarea");
+          // One line, its text centred in the box's height as on the desktop.
+          const input = document.createElement("input");
+          input.type = "text";
           input.spellcheck = false;
           input.addEventListener("input", () => this.hooks.typed?.(c.name, input.value));
           el = input;
@@ -243,8 +245,8 @@ export class FormView {
         el.setAttribute("accesskey", accessKey(c.text).key);
         break;
       case "textbox": {
-        const t = el as HTMLTextAreaElement;
-        if (t.value !== c.text) t.value = c.text.replace(/\r\n/g, "\n");
+        const t = el as HTMLInputElement;
+        if (t.value !== c.text) t.value = c.text;
         t.disabled = !c.enabled;
         break;
       }

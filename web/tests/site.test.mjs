@@ -147,7 +147,7 @@ async function webScene(steps) {
     await p.evaluate((s, a) => (s === "menu" ? tulvenes.page.menu(a) : s === "scroll" ? tulvenes.page.scroll(a) : tulvenes.page.step(a)), step, arg);
   }
   const bytes = Buffer.from(await p.evaluate(() => tulvenes.page.dump()), "base64");
-  const texts = await p.$$eval("textarea.ctl", (ts) => Object.fromEntries(ts.map((t) => [t.dataset.name, t.value])));
+  const texts = await p.$$eval(".ctl.textbox", (ts) => Object.fromEntries(ts.map((t) => [t.dataset.name, t.value])));
   assert.deepEqual(p.errors, []);
   await p.close();
   return { bytes, texts };
