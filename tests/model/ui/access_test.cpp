@@ -18,24 +18,13 @@
 #include "fake_platform.h"
 #include "model/tulvenes.h"
 #include "model/ui/mainwindow.h"
+#include "shown_window.h"
 #include "test_application.h"
 
 namespace {
 
-class AccessTest : public ::testing::Test {
+class AccessTest : public ShownMainWindowTest {
   protected:
-    static void SetUpTestSuite() { testapp::ensure(); }
-    void SetUp() override {
-        core.ApplyScreenScale(15360);
-        core.ApplyCalibration(std::nullopt);
-        core.Load();
-        window = std::make_unique<MainWindow>(core);
-        window->resize(1024, 740);
-        window->show();
-        window->activateWindow();
-        QApplication::processEvents();
-    }
-
     /// A key pressed and let go, where the keyboard's focus is.
     void press(Qt::Key key) {
         QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
@@ -58,11 +47,6 @@ class AccessTest : public ::testing::Test {
         return QAccessible::queryAccessibleInterface(window->widget(control))
             ->text(QAccessible::Description);
     }
-
-    FakePlatform port;
-    Random rnd{9};
-    Tulvenes core{port, rnd};
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(AccessTest, TabReachesTheTemperatureBarAndTheKeysMoveItTheWayItIsDrawn) {

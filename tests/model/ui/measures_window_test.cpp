@@ -16,23 +16,13 @@
 #include "model/tulvenes.h"
 #include "model/ui/mainwindow.h"
 #include "model/ui/measureswindow.h"
+#include "shown_window.h"
 #include "test_application.h"
 
 namespace {
 
-class MeasuresWindowTest : public ::testing::Test {
+class MeasuresWindowTest : public ShownMainWindowTest {
   protected:
-    static void SetUpTestSuite() { testapp::ensure(); }
-    void SetUp() override {
-        core.ApplyScreenScale(15360);
-        core.ApplyCalibration(std::nullopt);
-        core.Load();
-        window = std::make_unique<MainWindow>(core);
-        window->resize(1024, 740);
-        window->show();
-        window->activateWindow();
-        QApplication::processEvents();
-    }
     /// "Finestra" by its access key, then "Mesures" by its own.
     void openByKeyboard() {
         QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
@@ -51,11 +41,6 @@ class MeasuresWindowTest : public ::testing::Test {
         return QAccessible::queryAccessibleInterface(window->measuresWindow()->widget(control))
             ->text(t);
     }
-
-    FakePlatform port;
-    Random rnd{9};
-    Tulvenes core{port, rnd};
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MeasuresWindowTest, OpensByKeyboardBesideCajaAndReadsTheSolution) {
