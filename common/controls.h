@@ -41,6 +41,10 @@ struct Control {
     bool autoSize = false;  ///< label sized to its text
     bool wordWrap = false;  ///< label text wraps at its width; sized, it grows downwards
     bool border = false;    ///< a single-line border
+    /// Text boxes: several lines (broken at the box's width, CR LF between
+    /// them in `text`) and a vertical scroll bar that is always there.
+    bool multiLine = false;
+    bool verticalScrollBar = false;
     // Vertical scroll bars: value range (min at the top) and value.
     int min = 0, max = 0, value = 0;
     /// What a screen reader announces for the control; empty: its caption.

@@ -33,6 +33,9 @@ std::vector<std::string> Form::unknownHandlerNames() const {
             case FormEvent::MouseMove:
                 known = name.empty() || controls.has(name);
                 break;
+            case FormEvent::Close:
+                known = name.empty();
+                break;
         }
         if (!known) unknown.push_back(name);
     }

@@ -15,7 +15,8 @@
 #include "common/controls.h"
 
 /// The kinds of event a control, a menu item, a timer or the window delivers.
-enum class FormEvent { Click, MouseMove, Menu, Timer };
+/// Close is the window's (name "") once it has been closed.
+enum class FormEvent { Click, MouseMove, Menu, Timer, Close };
 
 /// Something to be done once by the front-end rather than shown as state.
 struct FormCommand {

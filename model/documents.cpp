@@ -93,17 +93,8 @@ void Tulvenes::mnuAjuda_Click() {
     }
     // A fresh window: its place, size and text as loaded, whatever the pupil
     // typed into the previous one.
-    const double s = ScaleFactor;
-    help.open = true;
+    help.Load(ScaleFactor);
     post({FormCommand::Open, kHelpWindow});
-    help.left = num::F(s * 10250);
-    help.top = num::F(s * 460);
-    help.height = num::F(s * 10580);
-    help.width = num::F(s * 5100);
-    help.textHeight = num::F(help.height - s * 550);
-    help.textWidth = num::F(help.width - s * 100);
-    help.fontSize = num::F(s * 10);
-    help.text = texts::kHelpText;
 }
 
-void Tulvenes::HelpClosed() { help.open = false; }
+void Tulvenes::HelpClosed() { help.handle(FormEvent::Close, ""); }

@@ -15,24 +15,12 @@
 #include "common/platform.h"
 #include "common/random.h"
 #include "common/shapearray.h"
+#include "model/helpform.h"
 #include "model/measures.h"
 #include "model/measuresform.h"
 #include "model/names.h"
 #include "model/texts.h"
 #include "model/world.h"
-
-/// The help window's name in the commands the main window leaves for it.
-inline constexpr const char* kHelpWindow = "frmAjuda";
-
-/// The help window's state (a separate window without owner). Opening it
-/// afresh and bringing it forward are commands for kHelpWindow.
-struct HelpWindowState {
-    bool open = false;
-    float left = 0, top = 0, width = 0, height = 0;  ///< twips
-    float textWidth = 0, textHeight = 0;             ///< the text box, twips
-    float fontSize = 10;
-    std::string text;
-};
 
 class Tulvenes : public World, public Form {
   public:
@@ -56,7 +44,8 @@ class Tulvenes : public World, public Form {
     TimerState Crono{100, false};
     Canvas CajaPicture;  ///< the persistent picture of Caja
     ShapeArray Cercle;   ///< the particle circles inside Caja
-    HelpWindowState help;
+    /// The help window, loaded by mnuAjuda.
+    HelpForm help;
     /// The readings logged since the salt was chosen.
     MeasureLog measureLog;
     /// The measurements window, owned by this one.

@@ -313,10 +313,11 @@ EMSCRIPTEN_KEEPALIVE const char* tv_model_form() {
     field(o, "top", t.help.top);
     field(o, "width", t.help.width);
     field(o, "height", t.help.height);
-    field(o, "textWidth", t.help.textWidth);
-    field(o, "textHeight", t.help.textHeight);
-    field(o, "fontSize", t.help.fontSize);
-    field(o, "text", t.help.text);
+    const Control& text = t.help.textBox();
+    field(o, "textWidth", text.width);
+    field(o, "textHeight", text.height);
+    field(o, "fontSize", text.fontSize);
+    field(o, "text", text.text);
     o += "}}";
     return give(std::move(o));
 }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
@@ -22,6 +23,13 @@
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// A text box of several lines keeps CR LF between them; the widget breaks
+// lines by itself.
+QString linesOf(const std::string& s) { return qs(s).replace("\r\n", "\n"); }
+std::string textOf(const QString& lines) {
+    return QString(lines).replace('\n', "\r\n").toStdString();
+}
 
 Qt::Alignment alignOf(Align a) {
     switch (a) {
@@ -324,6 +332,20 @@ void FormView::buildControls(QWidget* layout) {
                     break;
                 }
                 case ControlKind::TextBox: {
+                    if (c.multiLine) {
+                        auto* t = new QPlainTextEdit(parent);
+                        t->installEventFilter(this);
+                        t->setVerticalScrollBarPolicy(c.verticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                                          : Qt::ScrollBarAlwaysOff);
+                        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                        connect(t, &QPlainTextEdit::textChanged, this, [this, t, name] {
+                            if (syncing_) return;
+                            form_.controls[name].text = textOf(t->toPlainText());
+                            applied_[name].text = form_.controls[name].text;
+                        });
+                        w = t;
+                        break;
+                    }
                     auto* t = new QLineEdit(parent);
                     t->installEventFilter(this);
                     // What the pupil types stays in the box's text.
@@ -439,7 +461,10 @@ void FormView::syncControl(const Control& c) {
         pal.setColor(QPalette::WindowText, QColor::fromRgb(c.fore));
         pal.setColor(QPalette::Text, QColor::fromRgb(c.fore));
         pal.setColor(QPalette::ButtonText, QColor::fromRgb(c.fore));
-        if (c.hasBack) {
+        if (c.hasBack && c.kind == ControlKind::TextBox) {
+            // Behind the text only: its scroll bar keeps the toolkit's colours.
+            pal.setColor(QPalette::Base, QColor::fromRgb(c.back));
+        } else if (c.hasBack) {
             pal.setColor(QPalette::Window, QColor::fromRgb(c.back));
             pal.setColor(QPalette::Button, QColor::fromRgb(c.back));
         }
@@ -467,6 +492,12 @@ void FormView::syncControl(const Control& c) {
             if (e->text() != t) e->setText(t);
         if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(t);
         if (auto* b = qobject_cast<QPushButton*>(w)) b->setText(t);
+        if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+            if (const QString lines = linesOf(c.text); e->toPlainText() != lines) {
+                e->setPlainText(lines);
+                e->moveCursor(QTextCursor::Start);
+            }
+        }
     }
     if (c.accessibleName != was.accessibleName) w->setAccessibleName(qs(c.accessibleName));
     if (c.accessibleDescription != was.accessibleDescription)

@@ -1,51 +1,40 @@
 #include "model/ui/helpwindow.h"
 
 #include <QCloseEvent>
+#include <QMainWindow>
 #include <QMoveEvent>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QResizeEvent>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
-#include <QWidget>
 
 #include "common/ui/formview.h"
-#include "model/texts.h"
+#include "common/ui/twips.h"
 #include "model/tulvenes.h"
-#include "model/ui/mainwindow.h"
 
 namespace {
 
-// A tall, narrow window at the right of the screen with the program's own
-// instructions in an ordinary editable text box. Closing it unloads it: what
-// the pupil typed is lost, and the next one starts afresh.
-class HelpWindow : public QWidget {
+// The help form drawn by the shared renderer, in a window of its own without
+// owner, of the fixed size the form gives.
+class HelpWindow : public QMainWindow {
   public:
     HelpWindow(Tulvenes& core)
-        : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+        : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
           core_(core) {
         setAttribute(Qt::WA_DeleteOnClose);
-        setObjectName("frmAjuda");
-        setWindowTitle(QString::fromUtf8(texts::kHelpCaption));
-        const HelpWindowState& h = core.help;
+        setObjectName(kHelpWindow);
+        const HelpForm& h = core.help;
         outer_ = QSize(twipsToPx(h.width), twipsToPx(h.height));
         move(twipsToPx(h.left), twipsToPx(h.top));
         setFixedSize(outer_);
 
-        text_ = new QPlainTextEdit(this);
-        text_->setObjectName("txtAjuda");
-        text_->setGeometry(0, 0, twipsToPx(h.textWidth), twipsToPx(h.textHeight));
-        text_->setFont(formFont("Arial", h.fontSize, false, false));
-        QPalette pal = text_->palette();
-        pal.setColor(QPalette::Base, QColor(250, 235, 255));
-        text_->setPalette(pal);
-        text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // The widget keeps lines apart by itself; CR LF becomes its line break.
-        text_->setPlainText(QString::fromStdString(h.text).replace("\r\n", "\n"));
-        text_->moveCursor(QTextCursor::Start);
+        auto* client = new QWidget(this);
+        setCentralWidget(client);
+        FormViewHooks hooks;
+        hooks.event = [this](FormEvent e, const std::string& name) { core_.help.handle(e, name); };
+        form_ = new FormView(core_.help, *this, client, std::move(hooks));
+        form_->sync();
 
         frameTimer_.setInterval(50);
         connect(&frameTimer_, &QTimer::timeout, this, [this] {
@@ -59,6 +48,9 @@ class HelpWindow : public QWidget {
     /// pupil's.
     void supersede() { current_ = false; }
 
+    /// Brings the window's widgets in step with the form.
+    void sync() { form_->sync(); }
+
     void comeForward() {
         if (isMinimized()) showNormal();
         raise();
@@ -67,7 +59,7 @@ class HelpWindow : public QWidget {
 
   protected:
     void showEvent(QShowEvent* e) override {
-        QWidget::showEvent(e);
+        QMainWindow::showEvent(e);
         // Place and size are the window's outer ones, title bar and border
         // included. The window manager frames the window some time after it
         // shows, and the toolkit learns the frame's size later still: look
@@ -78,17 +70,17 @@ class HelpWindow : public QWidget {
         fitFrame();
     }
     void moveEvent(QMoveEvent* e) override {
-        QWidget::moveEvent(e);
+        QMainWindow::moveEvent(e);
         fitFrame();
     }
     void resizeEvent(QResizeEvent* e) override {
-        QWidget::resizeEvent(e);
+        QMainWindow::resizeEvent(e);
         fitFrame();
     }
 
     void closeEvent(QCloseEvent* e) override {
-        if (current_) core_.HelpClosed();
-        QWidget::closeEvent(e);
+        if (current_) core_.help.handle(FormEvent::Close, "");
+        QMainWindow::closeEvent(e);
     }
 
   private:
@@ -102,7 +94,7 @@ class HelpWindow : public QWidget {
     Tulvenes& core_;
     bool current_ = true;
     QSize outer_;
-    QPlainTextEdit* text_ = nullptr;
+    FormView* form_ = nullptr;
     QTimer frameTimer_;
     int framePolls_ = 0;
 };
@@ -118,9 +110,8 @@ QWidget* currentHelpWindow() { return theWindow().data(); }
 
 void syncHelpWindow(Tulvenes& core, const std::vector<FormCommand>& commands) {
     QPointer<HelpWindow>& w = theWindow();
-    const HelpWindowState& h = core.help;
     const bool ours = w && w->core() == &core;
-    if (!h.open) {
+    if (!core.help.open) {
         // The core forgot its window (a new core, or a close it was told of).
         if (ours) {
             HelpWindow* old = w;
@@ -135,6 +126,7 @@ void syncHelpWindow(Tulvenes& core, const std::vector<FormCommand>& commands) {
         if (c.kind == FormCommand::BringToFront) raise = true;
     }
     if (!open) {
+        w->sync();
         if (raise) w->comeForward();
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The help window "Ajuda": a separate window without owner, kept in step with
-// the core's help state.
+// The help window "Ajuda": the core's help form in a separate window without
+// owner.
 #include <vector>
 
 #include "common/form.h"
@@ -8,7 +8,7 @@
 class QWidget;
 class Tulvenes;
 
-/// Opens, raises or forgets the help window as the core's state and the
+/// Opens, raises or forgets the help window as the core's help form and the
 /// commands it left for the window say; called by the main window after
 /// every event.
 void syncHelpWindow(Tulvenes& core, const std::vector<FormCommand>& commands);

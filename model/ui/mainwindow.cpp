@@ -104,6 +104,7 @@ void MainWindow::formEvent(FormEvent e, const std::string& name) {
             }
             break;
         case FormEvent::MouseMove:
+        case FormEvent::Close:
             break;
     }
 }

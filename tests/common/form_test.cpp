@@ -54,9 +54,13 @@ TEST(Form, AHandlerUnderANameTheFormLacksIsCaughtAtOnce) {
         FormEvent event;
         const char* name;
     };
+    // The window's close is its own, under no control's name.
+    f.on(FormEvent::Close, "", [] {});
+    EXPECT_NO_THROW(f.checkHandlers());
     // A typo in each kind of name; a menu name is not a control's, nor back.
     for (const Case& c : {Case{FormEvent::Click, "lblAA"}, Case{FormEvent::MouseMove, "TopLeaf"},
-                          Case{FormEvent::Menu, "lblA"}, Case{FormEvent::Timer, "tmrTock"}}) {
+                          Case{FormEvent::Menu, "lblA"}, Case{FormEvent::Timer, "tmrTock"},
+                          Case{FormEvent::Close, "lblA"}}) {
         SmallForm g;
         g.on(c.event, c.name, [] {});
         EXPECT_EQ(g.unknownHandlerNames(), std::vector<std::string>{c.name});

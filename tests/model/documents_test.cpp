@@ -230,7 +230,7 @@ TEST_F(DocumentsTest, SortirEndsTheProgram) {
 
 TEST_F(DocumentsTest, TheHelpTextByteForByte) {
     core.mnuAjuda_Click();
-    const std::string& t = core.help.text;
+    const std::string& t = core.help.textBox().text;
     EXPECT_EQ(testsupport::sha256Hex(t),
               "593744ea0d637e93358d8292171362face7c72c6ca45ed370dc7366e2eebfed9");
     EXPECT_EQ(t.size(), 3028u);
@@ -261,15 +261,15 @@ TEST_F(DocumentsTest, TheHelpTextByteForByte) {
 TEST_F(DocumentsTest, HelpPlacedBySmallScreenFactor) {
     core.ScaleFactor = 0.78125f;
     core.onMenu("mnuAjuda");
-    const HelpWindowState& h = core.help;
+    const HelpForm& h = core.help;
     EXPECT_TRUE(h.open);
     EXPECT_EQ(h.left, 8007.8125f);
     EXPECT_EQ(h.top, 359.375f);
     EXPECT_EQ(h.width, 3984.375f);
     EXPECT_EQ(h.height, 8265.625f);
-    EXPECT_EQ(h.textWidth, 3984.375f - 78.125f);
-    EXPECT_EQ(h.textHeight, 8265.625f - 429.6875f);
-    EXPECT_EQ(h.fontSize, 7.8125f);
+    EXPECT_EQ(h.textBox().width, 3984.375f - 78.125f);
+    EXPECT_EQ(h.textBox().height, 8265.625f - 429.6875f);
+    EXPECT_EQ(h.textBox().fontSize, 7.8125f);
 }
 
 TEST_F(DocumentsTest, HelpTwiceRaisesAndAfterClosingStartsAfresh) {
@@ -278,9 +278,9 @@ TEST_F(DocumentsTest, HelpTwiceRaisesAndAfterClosingStartsAfresh) {
     EXPECT_EQ(core.help.top, 460);
     EXPECT_EQ(core.help.width, 5100);
     EXPECT_EQ(core.help.height, 10580);
-    EXPECT_EQ(core.help.textWidth, 5000);
-    EXPECT_EQ(core.help.textHeight, 10030);
-    EXPECT_EQ(core.help.fontSize, 10);
+    EXPECT_EQ(core.help.textBox().width, 5000);
+    EXPECT_EQ(core.help.textBox().height, 10030);
+    EXPECT_EQ(core.help.textBox().fontSize, 10);
     const FormCommand open{FormCommand::Open, kHelpWindow};
     const FormCommand raise{FormCommand::BringToFront, kHelpWindow};
     EXPECT_EQ(core.takeCommands(), std::vector<FormCommand>{open});
@@ -288,11 +288,11 @@ TEST_F(DocumentsTest, HelpTwiceRaisesAndAfterClosingStartsAfresh) {
     EXPECT_EQ(core.takeCommands(), std::vector<FormCommand>{raise});
     core.HelpClosed();
     EXPECT_FALSE(core.help.open);
-    core.help.text = "stale";
+    core.help.textBox().text = "stale";
     core.mnuAjuda_Click();
     EXPECT_TRUE(core.help.open);
     EXPECT_EQ(core.takeCommands(), std::vector<FormCommand>{open});
-    EXPECT_EQ(core.help.text, texts::kHelpText);
+    EXPECT_EQ(core.help.textBox().text, texts::kHelpText);
 }
 
 }  // namespace

@@ -178,6 +178,29 @@ TEST(HelpWindow, OneWindowRaisedThenAFreshOneAfterClosing) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST(HelpWindow, WhatThePupilTypesIsTheFormsText) {
+    app();
+    FakePlatform port;
+    Random rnd{1};
+    Tulvenes core{port, rnd};
+    core.onMenu("mnuAjuda");
+    syncHelpWindow(core, core.takeCommands());
+    QPointer<QWidget> w = currentHelpWindow();
+    ASSERT_TRUE(w);
+    auto* box = w->findChild<QPlainTextEdit*>("txtAjuda");
+    ASSERT_NE(box, nullptr);
+    box->setPlainText("primera\nsegona");
+    // Its lines are kept apart by CR LF, as the text it came with.
+    EXPECT_EQ(core.help.textBox().text, "primera\r\nsegona");
+    // Raising it again keeps what was typed.
+    core.onMenu("mnuAjuda");
+    syncHelpWindow(core, core.takeCommands());
+    EXPECT_EQ(box->toPlainText(), "primera\nsegona");
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w);
+}
+
 // ---- The Writer bridge's protocol, with a stand-in bridge ------------------
 
 // A bridge that answers like the real one and logs each request; "fail"
