@@ -16,56 +16,16 @@
 #include "common/shapearray.h"
 #include "launcher/velkano.h"
 #include "model/tulvenes.h"
+#include "web/json.h"
 #include "web/webplatform.h"
 
 namespace {
 
 // ---- JSON -------------------------------------------------------------------
 
-void str(std::string& o, const std::string& s) {
-    o += '"';
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"':
-                o += "\\\"";
-                break;
-            case '\\':
-                o += "\\\\";
-                break;
-            case '\n':
-                o += "\\n";
-                break;
-            case '\r':
-                o += "\\r";
-                break;
-            case '\t':
-                o += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    char b[8];
-                    std::snprintf(b, sizeof b, "\\u%04x", c);
-                    o += b;
-                } else {
-                    o += static_cast<char>(c);
-                }
-        }
-    }
-    o += '"';
-}
-void num(std::string& o, double v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.9g", v);
-    o += b;
-}
-void key(std::string& o, const char* k) {
-    if (o.back() != '{' && o.back() != '[') o += ',';
-    str(o, k);
-    o += ':';
-}
-void field(std::string& o, const char* k, const std::string& v) { key(o, k), str(o, v); }
-void field(std::string& o, const char* k, double v) { key(o, k), num(o, v); }
-void flag(std::string& o, const char* k, bool v) { key(o, k), o += v ? "true" : "false"; }
+using json::field;
+using json::flag;
+using json::key;
 
 const char* kindName(ControlKind k) {
     switch (k) {
@@ -348,6 +308,48 @@ EMSCRIPTEN_KEEPALIVE void tv_model_mouse_down(int button, int shift, float x, fl
 }
 EMSCRIPTEN_KEEPALIVE void tv_model_help_closed() {
     if (model) model->core.HelpClosed();
+}
+
+// ---- Brismar's measurements window ---------------------------------------------
+
+/// The measurements window's form, whether it is open and its commands, as
+/// JSON.
+EMSCRIPTEN_KEEPALIVE const char* tv_measures_form() {
+    if (!model) return "null";
+    MeasuresForm& f = model->core.measures;
+    std::string o = "{";
+    form(o, f);
+    flag(o, "open", f.open);
+    commands(o, f);
+    o += '}';
+    return give(std::move(o));
+}
+/// Places its controls in a client area of this size (twips).
+EMSCRIPTEN_KEEPALIVE void tv_measures_layout(double widthTwips, double heightTwips) {
+    if (model)
+        model->core.measures.Layout(static_cast<float>(widthTwips),
+                                    static_cast<float>(heightTwips));
+}
+EMSCRIPTEN_KEEPALIVE int tv_measures_button(const char* name) {
+    bool ran = false;
+    dispatch([&] { ran = model->core.measures.handle(FormEvent::Click, name); });
+    return ran;
+}
+EMSCRIPTEN_KEEPALIVE void tv_measures_timer(const char* name) {
+    dispatch([&] { model->core.measures.handle(FormEvent::Timer, name); });
+}
+/// The pupil closed the window: it reads nothing until opened again.
+EMSCRIPTEN_KEEPALIVE void tv_measures_closed() {
+    if (!model) return;
+    model->core.measures.open = false;
+    model->core.measures.tmrMesures.enabled = false;
+}
+/// The graph as the core draws it at this size (CSS pixels), as JSON.
+EMSCRIPTEN_KEEPALIVE const char* tv_measures_graph(int width, int height) {
+    if (!model) return "null";
+    std::string o;
+    json::drawing(o, SolubilityGraph(model->core.measures.graph, width, height));
+    return give(std::move(o));
 }
 
 /// Caja's persistent picture: its pixels (0xAARRGGBB words), width and

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "web/json.h"
+
 // clang-format off
 // The page's side of each effect lives in the front-end (window.tulvenesHost),
 // so that this file only forwards.
@@ -57,6 +59,21 @@ EM_JS(int, host_delete_calibration, (), {
     } catch (e) {
         return 0;
     }
+});
+// A file offered as a download; 0 when the page could not offer it.
+EM_JS(int, host_save_file, (const char* name, const char* type, const char* bytes, int size), {
+    return globalThis.tulvenesHost.saveFile(UTF8ToString(name), UTF8ToString(type),
+                                            HEAPU8.slice(bytes, bytes + size)) ? 1 : 0;
+});
+// A drawing (as JSON) painted by the page and encoded as PNG, in memory the
+// caller frees; its size into *size, null when it cannot be drawn.
+EM_JS(char*, host_drawing_png, (const char* drawing, int* size), {
+    const png = globalThis.tulvenesHost.drawingPng(JSON.parse(UTF8ToString(drawing)));
+    if (!png || png.length === 0) return 0;
+    const p = _malloc(png.length);
+    HEAPU8.set(png, p);
+    HEAP32[size >> 2] = png.length;
+    return p;
 });
 
 // clang-format on
@@ -142,3 +159,24 @@ bool WebPlatform::writeCalibration(const std::string& text) {
 bool WebPlatform::deleteCalibration() { return host_delete_calibration() != 0; }
 
 void WebPlatform::endProgram() { host_end_program(); }
+
+Platform::SaveResult WebPlatform::saveFile(const std::string& suggestedName,
+                                           const std::string& type, const std::string& bytes) {
+    // A download cannot be cancelled from the page's side, nor its end be
+    // known: offered whole, it is saved as far as the page can tell.
+    return host_save_file(suggestedName.c_str(), type.c_str(), bytes.data(),
+                          static_cast<int>(bytes.size())) != 0
+               ? SaveResult::Saved
+               : SaveResult::Failed;
+}
+
+std::string WebPlatform::drawingAsPng(const Drawing& d) {
+    std::string text;
+    json::drawing(text, d);
+    int size = 0;
+    char* p = host_drawing_png(text.c_str(), &size);
+    if (!p) return {};
+    std::string png(p, static_cast<size_t>(size));
+    std::free(p);
+    return png;
+}

@@ -1,7 +1,8 @@
 #pragma once
 // The port of the browser edition: the page's clock, its storage in place of
-// the calibration file, its tabs in place of the desktop's opener, and
-// pictures handed over by the page before a program starts.
+// the calibration file, its tabs in place of the desktop's opener, downloads
+// in place of the save dialog, and pictures handed over by the page before a
+// program starts.
 #include <map>
 #include <string>
 
@@ -27,6 +28,9 @@ class WebPlatform : public Platform {
     bool deleteCalibration() override;
     bool deleteFile(const std::string&) override { return false; }
     void endProgram() override;
+    SaveResult saveFile(const std::string& suggestedName, const std::string& type,
+                        const std::string& bytes) override;
+    std::string drawingAsPng(const Drawing& d) override;
 
     /// A clock that stands still at this time of day and this time since the
     /// start until moved (a scene the page shows the same at every run).

@@ -1,5 +1,6 @@
 // The WebAssembly module of both cores and the few helpers every page needs
 // to talk to it: strings in and out, pixels and circles read from its memory.
+import type { DrawingData } from "./drawing.js";
 
 export interface Module {
   HEAPU8: Uint8Array;
@@ -25,6 +26,10 @@ export interface Host {
   messageBox(text: string, caption: string): void;
   startProgram(path: string): boolean;
   endProgram(): void;
+  /** Offers bytes as a file by this name and type (a download); false when it cannot. */
+  saveFile(name: string, type: string, bytes: Uint8Array<ArrayBuffer>): boolean;
+  /** A drawing of the core as the bytes of a PNG file; null when it cannot be made. */
+  drawingPng(d: DrawingData): Uint8Array | null;
   /** A label's text: width with a pixel of margin each side, line height (twips). */
   measureLabel(font: string, points: number, bold: boolean, italic: boolean, text: string): [number, number];
 }

@@ -221,7 +221,8 @@ export class FormView {
     s.font = cssFont(c.font, c.fontSize, c.bold, c.italic);
     s.color = cssColour(c.fore);
     s.background = c.hasBack ? cssColour(c.back) : "";
-    s.textAlign = ["left", "right", "center"][c.align] ?? "left";
+    // A button's caption is centred whatever its alignment, as on the desktop.
+    s.textAlign = c.kind === "button" ? "center" : (["left", "right", "center"][c.align] ?? "left");
     const wraps = this.hooks.labelsSizedByForm ? c.wordWrap : c.wordWrap || !c.autoSize;
     s.whiteSpace = c.kind === "label" && !wraps ? "pre" : "pre-wrap";
     if (c.kind === "label" && this.hooks.labelsSizedByForm) {
@@ -232,9 +233,12 @@ export class FormView {
     }
     el.classList.toggle("bordered", c.border);
     el.classList.toggle("disabled", !c.enabled);
+    // Names and descriptions follow the core's, also when it takes them away.
     const name = c.accessibleName || accessKey(c.text).text;
     if (name) el.setAttribute("aria-label", name);
+    else el.removeAttribute("aria-label");
     if (c.accessibleDescription) el.setAttribute("aria-description", c.accessibleDescription);
+    else el.removeAttribute("aria-description");
     switch (c.kind) {
       case "label":
         el.textContent = c.text;
@@ -437,6 +441,9 @@ export class MenuBar {
 
   private globalKey(e: KeyboardEvent) {
     const k = e.key.toLowerCase();
+    // In a window of its own inside the page, Alt and a letter are that
+    // window's, as they would be in a window of its own on the desktop.
+    if (e.altKey && (e.target as Element | null)?.closest?.(".window")) return;
     if (e.altKey && !e.ctrlKey && k.length === 1) {
       const top = this.topItems().find((t) => t.dataset.key === k);
       if (top) {

@@ -1,8 +1,9 @@
 // The page's side of the port that both programs share: documents in a new
 // tab, the clipboard where the browser allows it, message boxes in the page,
-// the model program in this same tab.
+// saved files as downloads, the model program in this same tab.
 import { Host } from "./core.js";
-import { ReportWriter, openDocument } from "./documents.js";
+import { ReportWriter, download, openDocument } from "./documents.js";
+import { drawingPng } from "./drawing.js";
 import { cssFont, kTwipsPerPixel } from "./form.js";
 
 const reports = new ReportWriter();
@@ -55,6 +56,15 @@ export function commonHost(): Host {
       document.body.className = "ended";
       window.close();
     },
+    saveFile(name: string, type: string, bytes: Uint8Array<ArrayBuffer>) {
+      try {
+        download(name, bytes, type);
+        return true;
+      } catch {
+        return false;
+      }
+    },
+    drawingPng,
     measureLabel(font: string, points: number, bold: boolean, italic: boolean, text: string) {
       measurer ??= document.createElement("canvas").getContext("2d");
       measurer!.font = cssFont(font, points, bold, italic);

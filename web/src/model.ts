@@ -1,10 +1,12 @@
 // Brismar in the page: the main window's form, Caja drawn from the core's
-// picture and circles, its timers, and the help window inside the page.
+// picture and circles, its timers, and the help and measurements windows
+// inside the page.
 import { Host, Module, json, loadCore, pixelsAt, readCircles, withStrings } from "./core.js";
 import { ControlData, FormData, FormView, cssColour, cssFont, kTwipsPerPixel, px } from "./form.js";
 import { PictureBox } from "./picture.js";
 import { Timers, TimerTable } from "./timers.js";
 import { commonHost, keepOffline, showMessage } from "./host.js";
+import { Box, MainWindowBoxes, MeasuresWindow, union } from "./measures.js";
 
 interface ModelForm extends FormData {
   windowBack: number;
@@ -33,6 +35,8 @@ class ModelPage {
   private cajaData: ControlData | null = null;
   private timers = new Timers((name) => this.timer(name));
   private help: HTMLElement | null = null;
+  /** The measurements window while it is open. */
+  measures: MeasuresWindow | null = null;
   private data!: ModelForm;
   /** Ticks of the animation so far (tests count them). */
   ticks = 0;
@@ -91,7 +95,10 @@ class ModelPage {
       },
     });
     document.addEventListener("keydown", (e) => this.shortcut(e));
-    window.addEventListener("resize", () => this.place());
+    window.addEventListener("resize", () => {
+      this.place();
+      this.measures?.place();
+    });
     this.applySync(this.data);
   }
 
@@ -171,6 +178,7 @@ class ModelPage {
     this.timers.sync(this.paused ? {} : { ...d.timers, ...d.ownTimers });
     for (const c of d.commands) {
       if (c.window === "frmAjuda" && (c.kind === "open" || c.kind === "front")) this.openHelp(c.kind === "open");
+      if (c.window === "frmMesures") this.openMeasures();
     }
     if (!d.help.open && this.help) {
       this.help.remove();
@@ -197,6 +205,45 @@ class ModelPage {
     const top = Math.max(0, (h - kReferenceHeightTwips * f) / 2);
     this.view.surface.style.left = `${px(left)}px`;
     this.view.surface.style.top = `${px(top)}px`;
+  }
+
+  /** Opened once, brought forward after, as the desktop's window. */
+  private openMeasures() {
+    if (this.measures) {
+      this.measures.front();
+      return;
+    }
+    this.measures = new MeasuresWindow(
+      this.m,
+      this.paused,
+      () => this.boxes(),
+      () => {
+        this.measures = null;
+        this.sync();
+      },
+    );
+  }
+
+  /** Where Caja and the main window's controls lie in the page now. */
+  private boxes(): MainWindowBoxes {
+    const origin = this.view.surface.getBoundingClientRect();
+    const menus = this.view.menubar?.element.getBoundingClientRect().bottom ?? 0;
+    const free: Box = { left: 0, top: Math.round(menus), right: window.innerWidth, bottom: window.innerHeight };
+    const out: MainWindowBoxes = { free, caja: null, all: null, temperature: null };
+    for (const c of this.data.controls) {
+      if (c.container) continue;
+      const b: Box = {
+        left: origin.left + px(c.left),
+        top: origin.top + px(c.top),
+        right: origin.left + px(c.left) + px(c.width),
+        bottom: origin.top + px(c.top) + px(c.height),
+      };
+      out.all = union(out.all, b);
+      if (c.name === "Caja") out.caja = b;
+      if (c.name === "VScrollTemp" || c.name.startsWith("lblTemp") || c.name === "txtTemp")
+        out.temperature = union(out.temperature, b);
+    }
+    return out;
   }
 
   private openHelp(afresh: boolean) {
