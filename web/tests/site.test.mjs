@@ -257,3 +257,110 @@ test("after the first visit the site works without a network", async () => {
   assert.deepEqual(p.errors, []);
   await p.close();
 });
+
+test("the measurements window opens by keyboard beside Caja, reads the saturated solution and saves both files", async () => {
+  const p = await page("model.html");
+  const alt = async (key) => {
+    await p.keyboard.down("Alt");
+    await p.keyboard.press(key);
+    await p.keyboard.up("Alt");
+  };
+  const keys = async (...list) => {
+    for (const k of list) await p.keyboard.press(k);
+  };
+  // Copper sulphate, its temperature, one crystal: "Dissolucions saturades" by its keys.
+  await alt("d");
+  await keys("Enter", "Enter");
+  await alt("d");
+  await keys("ArrowDown", "Enter");
+  await alt("d");
+  await keys("ArrowDown", "ArrowDown", "Enter");
+  await alt("f");
+  await keys("m");
+  await p.waitForSelector(".window.measures");
+  const win = ".window.measures";
+  const text = (name) => p.$eval(`${win} [data-name="${name}"]`, (e) => e.textContent);
+  // The crystal dissolves; its window's own timer reads it.
+  await p.waitForFunction(
+    (w) => document.querySelector(`${w} [data-name="lblEstat"]`)?.textContent === "Saturada",
+    { timeout: 30000, polling: 100 },
+    win,
+  );
+  const read = {};
+  for (const n of ["lblSal", "lblTemp", "lblAfegits", "lblDissoltes", "lblNoDissoltes", "lblMassa"])
+    read[n] = await text(n);
+  assert.deepEqual(read, {
+    lblSal: "Sulfat cúpric",
+    lblTemp: "20 ºC",
+    lblAfegits: "1 de 5",
+    lblDissoltes: "24",
+    lblNoDissoltes: "3",
+    lblMassa: "660",
+  });
+  // The solubility as the frame shows it.
+  const frame = await p.$$eval(".ctl.textbox", (ts) => Object.fromEntries(ts.map((t) => [t.dataset.name, t.value])));
+  assert.equal(await text("lblGrams"), frame.txtAg.trim());
+  assert.equal(await text("lblMol"), frame.txtAmol.trim());
+
+  // Beside Caja, under the menu bar, inside the page.
+  const boxes = await p.evaluate((w) => {
+    const r = (s) => document.querySelector(s).getBoundingClientRect().toJSON();
+    return { win: r(w), caja: r('.ctl[data-name="Caja"]'), menus: r(".menubar") };
+  }, win);
+  const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+  assert.ok(apart(boxes.win, boxes.caja), JSON.stringify(boxes));
+  assert.ok(boxes.win.top >= boxes.menus.bottom && boxes.win.right <= 1024 && boxes.win.bottom <= 768);
+
+  // What a screen reader hears of the values and of the graph.
+  const heard = async (selector) => {
+    const node = await p.accessibility.snapshot({ root: await p.$(selector), interestingOnly: false });
+    return { role: node.role, name: node.name, description: node.description ?? "" };
+  };
+  assert.deepEqual(await heard(`${win} [data-name="lblEstat"]`), { role: "generic", name: "Estat: Saturada", description: "" });
+  const graph = await heard(`${win} [data-name="picGrafica"]`);
+  assert.equal(graph.role, "image");
+  assert.equal(graph.name, "Gràfica de solubilitat");
+  assert.match(graph.description, /a 20 ºC la solubilitat .* 660 g per litre d'aigua; la solució en té 660 g per litre, sobre la corba: saturada\./);
+
+  // The log by the button's access key, the graph by a click: whole files.
+  // (With Alt held the DevTools key event carries no text unless given one,
+  // and a browser takes an access key from the text a key types.)
+  const csv = await downloadsOf(p, async () => {
+    await p.keyboard.down("Alt");
+    await p.keyboard.press("m", { text: "m" });
+    await p.keyboard.up("Alt");
+  });
+  assert.deepEqual(csv.map((f) => f.name), ["mesures.csv"]);
+  const lines = csv[0].bytes.toString("utf8").split("\r\n");
+  assert.equal(
+    lines[0],
+    "\uFEFFTemps (s);Sal;Temperatura (ºC);Cristalls afegits;Partícules dissoltes;Partícules sense dissoldre;Solubilitat (g/L);Estat",
+  );
+  assert.equal(lines.at(-1), "");
+  assert.match(lines.at(-2), /^\d+,\d;Sulfat cúpric;20;1;24;3;660;Saturada$/);
+  const png = await downloadsOf(p, () => p.click(`${win} [data-name="cmdDesaGrafica"]`));
+  assert.deepEqual(png.map((f) => f.name), ["solubilitat.png"]);
+  const b = png[0].bytes;
+  assert.equal(b.subarray(0, 8).toString("hex"), "89504e470d0a1a0a");
+  assert.deepEqual([b.subarray(12, 16).toString(), b.readUInt32BE(16), b.readUInt32BE(20)], ["IHDR", 800, 560]);
+
+  // A download the page cannot offer is the desktop's failure box.
+  await p.evaluate(() => {
+    URL.createObjectURL = () => {
+      throw new Error("no room");
+    };
+  });
+  await p.click(`${win} [data-name="cmdDesaMesures"]`);
+  const box = await p.$eval(".window.message", (m) => [m.getAttribute("aria-label"), m.querySelector("p").textContent]);
+  assert.deepEqual(box, ["Mesures", "No s'ha pogut desar el fitxer."]);
+  await p.click(".window.message button");
+
+  // A reset leaves it open with nothing to read; its close button closes it.
+  await p.evaluate(() => tulvenes.page.menu("AccionsInici"));
+  await p.waitForFunction((w) => document.querySelector(`${w} [data-name="lblBuit"]`).style.display !== "none", {}, win);
+  assert.equal(await p.$eval(`${win} [data-name="lblEstat"]`, (e) => e.style.display), "none");
+  await p.click(`${win} .titlebar .close`);
+  assert.equal(await p.$(win), null);
+  assert.deepEqual(p.errors, []);
+  await p.close();
+});
