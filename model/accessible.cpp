@@ -49,7 +49,7 @@ std::string Tulvenes::CajaDescription() const {
     // with their crystals.
     if (Cercle.stacking().size() <= 1) return kAccEmpty;
 
-    if (DSType >= 1 && DSType <= 3 && !ctl(ControlId::lblDSTipus).text.empty()) {
+    if (Chosen == Experiment::Saturated) {
         static const char* const kSalt[3] = {kAccSaltA, kAccSaltB, kAccSaltC};
         std::string d = std::string(kAccSaturated) + kSalt[DSType - 1] + kAccAt +
                         std::to_string(Temperature) + kDegrees + "." + kAccCrystalsAdded +

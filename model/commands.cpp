@@ -40,50 +40,27 @@ void Tulvenes::AccionsInici_Click() {
     Cercle.destroyAllButZero();
     Cercle[0].visible = false;
 
-    menu(MenuId::mnuMD).enabled = true;
-    menu(MenuId::mnuDSaturades).enabled = true;
-    menu(MenuId::MesclaESolid).enabled = true;
-    menu(MenuId::MesclaSolubilitat).enabled = false;
-    menu(MenuId::MesclaS1).enabled = true;
-    menu(MenuId::MesclaS2).enabled = true;
-    menu(MenuId::MesclaS1Sol).checked = false;
-    menu(MenuId::MesclaS2Sol).checked = false;
-    menu(MenuId::MesclaS1Insol).checked = true;
-    menu(MenuId::MesclaS2Insol).checked = true;
-    menu(MenuId::MesclaDSolid).enabled = false;
-    menu(MenuId::MesclaDSolid).checked = false;
-    menu(MenuId::AccionsAgitar).enabled = false;
-    menu(MenuId::mnuEines).enabled = false;
-    menu(MenuId::EinesPsolid).enabled = true;
-    menu(MenuId::DSTipus).enabled = true;
-    ctl(ControlId::lblDSTipus).text.clear();
-    menu(MenuId::DSAfegir).enabled = false;
-    ctl(ControlId::frSolubilitat).visible = false;
-    ctl(ControlId::lblTemp).visible = false;
-    ctl(ControlId::lblTempMin).visible = false;
-    ctl(ControlId::lblTempMax).visible = false;
-    ctl(ControlId::txtTemp).visible = false;
-    ctl(ControlId::txtTemp).enabled = false;
-    ctl(ControlId::VScrollTemp).visible = false;
-    ctl(ControlId::VScrollTemp).enabled = true;
+    // Nothing is chosen any more. What the tools, the freeze, the marks and
+    // "Temperatura" were left at stays.
+    Chosen = Experiment::None;
+    MixAdded = false;
+    StirAllowed = false;
+    DSAddAllowed = false;
+    TempShown = false;
 
     Temperature = 20;
     SetScrollTemp(20);
 
-    ctl(ControlId::lblPropietats).text = TextIntro;
     measureLog.clear();
 }
 
 void Tulvenes::AccionsCongelar_Click() {
-    MenuItem& item = menu(MenuId::AccionsCongelar);
-    if (!tmrRellotge.enabled) {
-        tmrRellotge.enabled = true;
-        item.caption = texts::kAccionsCongelarRun;
+    if (Frozen == Freeze::Frozen) {
+        Frozen = Freeze::Thawed;
         return;
     }
     RestackFreeCircles();
-    tmrRellotge.enabled = false;
-    item.caption = texts::kAccionsDescongelar;
+    Frozen = Freeze::Frozen;
 }
 
 void Tulvenes::RestackFreeCircles() {
@@ -110,10 +87,7 @@ void Tulvenes::RestackFreeCircles() {
     for (int i : order) Cercle.bringToFront(i);
 }
 
-void Tulvenes::AccionsMarcar_Click() {
-    MarkMode = !MarkMode;
-    menu(MenuId::AccionsMarcar).checked = MarkMode;
-}
+void Tulvenes::AccionsMarcar_Click() { MarkMode = !MarkMode; }
 
 // Whether the point lies in the closed square of side d at the circle's drawn
 // top-left corner (the nominal diameter, not the drawn one).
@@ -162,11 +136,10 @@ void Tulvenes::EinesPsolidA_Click() {
     if (Edge < 5) {
         Edge = static_cast<int16_t>(Edge + 1);
         EdgeCubed = static_cast<int16_t>(Edge * Edge * Edge);
-        menu(MenuId::EinesPsolidA).checked = true;
-        menu(MenuId::EinesPsolidD).checked = false;
+        EdgeStep = 1;
     }
-    if (Edge >= 5) menu(MenuId::EinesPsolidA).enabled = false;
-    menu(MenuId::EinesPsolidD).enabled = true;
+    if (Edge >= 5) EdgeUpAllowed = false;
+    EdgeDownAllowed = true;
     RebuildMixture();
 }
 
@@ -174,11 +147,10 @@ void Tulvenes::EinesPsolidD_Click() {
     if (Edge > 4) {
         Edge = static_cast<int16_t>(Edge - 1);
         EdgeCubed = static_cast<int16_t>(Edge * Edge * Edge);
-        menu(MenuId::EinesPsolidA).checked = false;
-        menu(MenuId::EinesPsolidD).checked = true;
+        EdgeStep = -1;
     }
-    if (Edge <= 4) menu(MenuId::EinesPsolidD).enabled = false;
-    menu(MenuId::EinesPsolidA).enabled = true;
+    if (Edge <= 4) EdgeDownAllowed = false;
+    EdgeUpAllowed = true;
     RebuildMixture();
 }
 
@@ -187,32 +159,32 @@ void Tulvenes::DiamStepUp() {
     // beyond the band.
     if (num::F(double(DiamRef) * 1.1) > DiamSet) {
         DiamSet = num::F(double(DiamSet) * 1.01);
-        menu(MenuId::EinesDiamAfDi).enabled = true;
+        DiamDownAllowed = true;
     } else {
-        menu(MenuId::EinesDiamAfAu).enabled = false;
+        DiamUpAllowed = false;
     }
 }
 
 void Tulvenes::DiamStepDown() {
     if (num::F(double(DiamRef) * 0.9) < DiamSet) {
         DiamSet = num::F(double(DiamSet) * 0.99);
-        menu(MenuId::EinesDiamAfAu).enabled = true;
+        DiamUpAllowed = true;
     } else {
-        menu(MenuId::EinesDiamAfDi).enabled = false;
+        DiamDownAllowed = false;
     }
 }
 
 void Tulvenes::ApplyDiameter(void (Tulvenes::*step)()) {
-    // Only one of the two experiment menus is enabled while "&Eines" is, so
-    // one click makes one step.
-    if (menu(MenuId::mnuMD).enabled) {
+    // The tools are reachable only while one experiment is chosen, so one
+    // click makes one step.
+    if (Chosen != Experiment::Saturated) {
         for (int i = 0; i < NumCrystal && i < kSlots; ++i)
             if (Cercle.exists(i)) Cercle[i].visible = false;
         (this->*step)();
         Diam = DiamSet;
         RebuildMixture();
     }
-    if (menu(MenuId::mnuDSaturades).enabled) {
+    if (Chosen != Experiment::Mixture) {
         for (int i = 0; i < kDSCrystalSize * DSAdded && i < kSlots; ++i)
             if (Cercle.exists(i)) Cercle[i].visible = false;
         (this->*step)();

@@ -56,30 +56,9 @@ std::string Field(const std::string& s) {
     return q + "\"";
 }
 
-const char* SaltName(int16_t salt) {
-    switch (salt) {
-        case 1:
-            return texts::kSaltNameA;
-        case 2:
-            return texts::kSaltNameB;
-        case 3:
-            return texts::kSaltNameC;
-        default:
-            return "";
-    }
-}
-
 }  // namespace
 
-Experiment CurrentExperiment(const Tulvenes& t) {
-    // The salt's name stands in Caja while a saturated solution is chosen;
-    // a reset clears it and every crystal with it.
-    if (t.DSType >= 1 && t.DSType <= 3 && !t.ctl(ControlId::lblDSTipus).text.empty())
-        return Experiment::Saturated;
-    if (t.MixType >= 1 && t.MixType <= 3 && t.Cercle.stacking().size() > 1)
-        return Experiment::Mixture;
-    return Experiment::None;
-}
+Experiment CurrentExperiment(const Tulvenes& t) { return t.Chosen; }
 
 MixtureReading ReadMixture(const Tulvenes& t) {
     MixtureReading r;
@@ -311,7 +290,7 @@ std::string MeasureLog::csv() const {
     out += "\r\n";
     for (const MeasureRow& r : rows_) {
         const std::string fields[] = {DecimalComma(r.seconds, 1),
-                                      SaltName(r.salt),
+                                      Tulvenes::SaltName(r.salt),
                                       std::to_string(r.temperature),
                                       std::to_string(r.added),
                                       std::to_string(r.dissolved),

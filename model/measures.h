@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "common/drawing.h"
+#include "model/world.h"
 
 class Tulvenes;
 
-/// The experiment the window reads.
-enum class Experiment { None, Mixture, Saturated };
+/// The experiment the window reads: the one chosen.
 Experiment CurrentExperiment(const Tulvenes& t);
 
 /// Where the particles of one solid are. The three counts add up to every

@@ -168,7 +168,7 @@ void MeasuresForm::Refresh() {
 
     if (saturated) {
         const SaturatedReading r = ReadSaturated(t_);
-        value("lblSal", kMeasuresSalt, t_.ctl(ControlId::lblDSTipus).text);
+        value("lblSal", kMeasuresSalt, Tulvenes::SaltName(t_.DSType));
         value("lblTemp", kMeasuresTemperature, std::to_string(r.temperature) + kDegrees);
         value("lblAfegits", kMeasuresAdded,
               std::to_string(r.added) + kMeasuresOf + std::to_string(r.available));
@@ -231,8 +231,4 @@ void Tulvenes::FinMesures_Click() {
     measures.tmrMesures.enabled = true;
     measures.Refresh();
     post({FormCommand::Open, kMeasuresWindow});
-}
-
-void Tulvenes::UpdateMeasuresItem() {
-    menu(MenuId::FinMesures).enabled = CurrentExperiment(*this) != Experiment::None;
 }

@@ -47,21 +47,8 @@ void Tulvenes::CreateMixCrystals() {
 
 void Tulvenes::ChooseSolid(int16_t type) {
     MixType = type;
+    Chosen = Experiment::Mixture;
     CreateMixCrystals();
-    menu(MenuId::mnuEines).enabled = true;
-    menu(MenuId::mnuDSaturades).enabled = false;
-    menu(MenuId::MesclaESolid).enabled = false;
-    menu(MenuId::MesclaSolubilitat).enabled = true;
-    menu(MenuId::MesclaDSolid).enabled = true;
-    if (type == 1 || type == 3) {
-        menu(MenuId::MesclaS1Sol).checked = Soluble1 == kSoluble;
-        menu(MenuId::MesclaS1Insol).checked = Soluble1 == kInsoluble;
-    }
-    if (type == 2 || type == 3) {
-        menu(MenuId::MesclaS2Sol).checked = Soluble2 == kSoluble;
-        menu(MenuId::MesclaS2Insol).checked = Soluble2 == kInsoluble;
-    }
-    ctl(ControlId::lblPropietats).text = TextMixtures;
 }
 
 void Tulvenes::MesclaESolid1_Click() { ChooseSolid(1); }
@@ -71,9 +58,6 @@ void Tulvenes::MesclaESolid2_Click() { ChooseSolid(2); }
 void Tulvenes::MesclaESolid12_Click() { ChooseSolid(3); }
 
 void Tulvenes::SetSolubility(int16_t solid, int16_t code) {
-    const std::string item = solid == 1 ? "MesclaS1" : "MesclaS2";
-    menu(item + "Sol").checked = code == kSoluble;
-    menu(item + "Insol").checked = code == kInsoluble;
     (solid == 1 ? Soluble1 : Soluble2) = code;
     // New diameters, crystals back on the tray, vessel redrawn.
     ResetMixture();
@@ -100,10 +84,8 @@ void Tulvenes::MesclaDSolid_Click() {
         Crystal2Y = CrystalStartY;
         if (MixType == 3) BothAdded = true;
     }
-    menu(MenuId::mnuEines).enabled = false;
-    menu(MenuId::MesclaDSolid).enabled = false;
-    menu(MenuId::MesclaS1).enabled = false;
-    menu(MenuId::MesclaS2).enabled = false;
+    // Now the crystals go in, and neither they nor their solubility change.
+    MixAdded = true;
     // The tray goes: drawn again in the background colour.
     DrawMixTray(BackR, BackG, BackB, BackR, BackG, BackB);
 }
@@ -111,5 +93,5 @@ void Tulvenes::MesclaDSolid_Click() {
 void Tulvenes::AccionsAgitar_Click() {
     StirState = kStirring;
     StirStart = 0;  // the next tick reads the clock
-    if (DSAdded > 0) menu(MenuId::DSAfegir).enabled = false;
+    if (DSAdded > 0) DSAddAllowed = false;
 }

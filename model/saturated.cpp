@@ -24,20 +24,14 @@ static_assert(kNitrateMolRiseHigh == 7.6000000000000005);
 // The water stands for this many moles per litre when all crystals dissolve.
 constexpr double kMolesOfAllCrystals = 15;
 
-void ChooseSalt(Tulvenes& t, int16_t type, const char* name) {
+void ChooseSalt(Tulvenes& t, int16_t type) {
     // The measurements' clock starts with the choice of salt.
     t.measureLog.begin(t.port.elapsed());
     t.DSType = type;
-    t.ctl(ControlId::lblDSTipus).text = name;
+    t.Chosen = Experiment::Saturated;
     t.CreateDSCrystals();
-
-    t.menu(MenuId::DSTipus).enabled = false;
-    t.menu(MenuId::mnuMD).enabled = false;
-    t.menu(MenuId::mnuEines).enabled = true;
-    t.menu(MenuId::EinesPsolid).enabled = false;
-    t.menu(MenuId::DSAfegir).enabled = true;
-    t.menu(MenuId::DSTemp).enabled = true;
-    t.ctl(ControlId::frSolubilitat).visible = true;
+    t.DSAddAllowed = true;
+    t.TempAllowed = true;
 
     // The frame is filled for 20 degrees at once, also when the bar already
     // reads 20 and setting it would not count as a change.
@@ -47,7 +41,6 @@ void ChooseSalt(Tulvenes& t, int16_t type, const char* name) {
     else
         t.SetScrollTemp(20);
 
-    t.ctl(ControlId::lblPropietats).text = t.TextSaturated;
     t.Solubility = num::F(Tulvenes::SolubilityOf(type, 20).mol / kMolesOfAllCrystals);
 }
 
@@ -105,26 +98,33 @@ void Tulvenes::CreateDSCrystals() {
     DrawDSTray(false);
 }
 
-void Tulvenes::DSTipusA_Click() { ChooseSalt(*this, 1, texts::kSaltNameA); }
-void Tulvenes::DSTipusB_Click() { ChooseSalt(*this, 2, texts::kSaltNameB); }
-void Tulvenes::DSTipusC_Click() { ChooseSalt(*this, 3, texts::kSaltNameC); }
-
-void Tulvenes::DSTemp_Click() {
-    using enum ControlId;
-    for (ControlId id : {lblTemp, lblTempMin, lblTempMax, txtTemp, VScrollTemp})
-        ctl(id).visible = true;
+const char* Tulvenes::SaltName(int16_t salt) {
+    switch (salt) {
+        case 1:
+            return texts::kSaltNameA;
+        case 2:
+            return texts::kSaltNameB;
+        case 3:
+            return texts::kSaltNameC;
+        default:
+            return "";
+    }
 }
+
+void Tulvenes::DSTipusA_Click() { ChooseSalt(*this, 1); }
+void Tulvenes::DSTipusB_Click() { ChooseSalt(*this, 2); }
+void Tulvenes::DSTipusC_Click() { ChooseSalt(*this, 3); }
+
+void Tulvenes::DSTemp_Click() { TempShown = true; }
 
 void Tulvenes::DSAfegir_Click() {
     if (DSAdded >= DSMax) return;  // every crystal is in already
     FallingDS = true;
-    // Once salt goes in, the temperature (and with it the limit) stays.
-    menu(MenuId::AccionsAgitar).enabled = false;
-    menu(MenuId::DSAfegir).enabled = false;
-    menu(MenuId::DSTemp).enabled = false;
-    menu(MenuId::mnuEines).enabled = false;
-    ctl(ControlId::txtTemp).enabled = false;
-    ctl(ControlId::VScrollTemp).enabled = false;
+    // Nothing more until this one has landed and stopped releasing; and once
+    // salt goes in, the temperature (and with it the limit) stays.
+    StirAllowed = false;
+    DSAddAllowed = false;
+    TempAllowed = false;
 
     DrawDSTray(true);
     DSAdded += 1;

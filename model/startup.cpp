@@ -203,20 +203,13 @@ void Tulvenes::Load() {
     ResetSaturated();
 
     // 10.
-    ctl(ControlId::lblPropietats).text = TextIntro;
     tmrRellotge.interval = 20;
     Soluble1 = kInsoluble;
     Soluble2 = kInsoluble;
 
-    // 11. Nothing of the saturated solution or the stopwatch shows yet.
-    menu(MenuId::mnuEines).enabled = false;
-    {
-        using enum ControlId;
-        for (ControlId id : {frSolubilitat, lblTemp, lblTempMin, lblTempMax, txtTemp, VScrollTemp})
-            ctl(id).visible = false;
-    }
+    // 11. Nothing is chosen yet, so nothing of the saturated solution or
+    // the stopwatch shows and the tools wait.
     Temperature = 20;
     SetScrollTemp(20);
-    ctl(ControlId::lblDSTipus).text.clear();
-    ctl(ControlId::picCrono).visible = false;
+    ShowChoices();
 }

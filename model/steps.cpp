@@ -95,6 +95,8 @@ void Tulvenes::FallStep(const FallingCrystal& c) {
         c.order[c.orderBase + i] = static_cast<int16_t>(ShuffleOut[i] + c.outBase);
     // Every particle gets its velocity now, while still in the crystal.
     AssignSpeeds(c.number, c.edge, c.count);
+    // Something lies in the liquid to be stirred.
+    StirAllowed = true;
     happened.push_back({WorldEvent::CrystalLanded, c.number, slow});
 }
 
@@ -140,6 +142,8 @@ void Tulvenes::DissolveDS(int16_t n) {
     const float added = static_cast<float>(kDSCrystalSize * n);
     if (!ReleaseOne(DissolvedDS, std::min(added, limit), Order1, Order2)) {
         DissolvingDS = false;
+        // Another crystal may go in, unless every one is in.
+        if (n < DSMax) DSAddAllowed = true;
         happened.push_back({WorldEvent::ReleaseEnded, n, false, true});
     }
 }

@@ -68,7 +68,7 @@ void Tulvenes::CreateStopwatchControls() {
     controls.add(units);
 }
 
-void Tulvenes::EinesCrono_Click() { ctl(ControlId::picCrono).visible = true; }
+void Tulvenes::EinesCrono_Click() { CronoShown = true; }
 
 void Tulvenes::ShowCronoZero() {
     // assign(1, '0') rather than = "0": g++ 12 warns falsely (-Wrestrict) on
@@ -128,7 +128,7 @@ void Tulvenes::Crono_Timer() {
 }
 
 void Tulvenes::cmdTancarCrono_Click() {
-    ctl(ControlId::picCrono).visible = false;
+    CronoShown = false;
     Crono.enabled = false;
     happened.push_back({WorldEvent::StopwatchZeroed});
 }

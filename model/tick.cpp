@@ -87,7 +87,10 @@ void Tulvenes::tmrRellotge_Timer() {
         if (F(F(port.elapsed()) - double(StirStart)) > 5) {
             StirState = kStirEnded;
             LiquidB = 200;
-            happened.push_back({WorldEvent::StirringEnded, DSAdded});
+            // The next crystal may go in only once the last one has landed
+            // and stopped releasing; otherwise the end of its release allows
+            // it.
+            if (DSAdded < DSMax && !FallingDS && !DissolvingDS) DSAddAllowed = true;
             DSStirred = DSAdded;
             if (DSAdded > 0) {
                 const int16_t dissolved = num::CInt(DissolvedDS);
@@ -115,25 +118,12 @@ void Tulvenes::ShowWhatHappened() {
         switch (e.kind) {
             case WorldEvent::CrystalLanded:
                 if (e.slowTick) tmrRellotge.interval = kSlowTick;
-                // Something lies in the liquid to be stirred.
-                menu(MenuId::AccionsAgitar).enabled = true;
                 break;
             case WorldEvent::ReleaseEnded:
-                if (!e.saturated) {
+                if (!e.saturated)
                     tmrRellotge.interval = kFastTick;
-                } else {
-                    // Another crystal may go in, unless every one is in.
-                    if (e.crystal < DSMax) menu(MenuId::DSAfegir).enabled = true;
-                    // What this crystal changed goes into the measurements' log.
+                else  // what this crystal changed goes into the measurements' log
                     measureLog.record(port.elapsed(), ReadSaturated(*this));
-                }
-                break;
-            case WorldEvent::StirringEnded:
-                // The next crystal may go in only once the last one has
-                // landed and stopped releasing; otherwise the end of its
-                // release does it.
-                if (DSAdded < DSMax && !FallingDS && !DissolvingDS)
-                    menu(MenuId::DSAfegir).enabled = true;
                 break;
             case WorldEvent::StopwatchZeroed:
                 ShowCronoZero();
@@ -153,6 +143,5 @@ void Tulvenes::ShowWhatHappened() {
         }
     }
     happened.clear();
-    // The measurements have something to show while an experiment is chosen.
-    UpdateMeasuresItem();
+    ShowChoices();
 }

@@ -124,8 +124,13 @@ class Tulvenes : public World, public Form {
     // ---- Animation tick (tick.cpp) -----------------------------------------
     void tmrRellotge_Timer();
     /// Shows in the menus and the tick's interval what the steps of the
-    /// experiment reported since the last time, and forgets it.
+    /// experiment reported since the last time, and forgets it; then what
+    /// the pupil may choose next.
     void ShowWhatHappened();
+    /// The menus, the freeze item and the animation's timer, and the controls
+    /// that come and go with the experiment, written from the World alone
+    /// (choices.cpp).
+    void ShowChoices();
     /// Tick intervals: normal, and while a mixture crystal lies releasing.
     static constexpr int kFastTick = 20;
     static constexpr int kSlowTick = 40;
@@ -210,6 +215,8 @@ class Tulvenes : public World, public Form {
         double grams = 0, mol = 0;
     };
     static SaltSolubility SolubilityOf(int16_t salt, int T);
+    /// The salt's name as Caja and the measurements show it; "" for no salt.
+    static const char* SaltName(int16_t salt);
     /// The texts of the frame's boxes: whole grams; moles to one decimal.
     static std::string GramsText(double grams);
     static std::string MolText(double mol);
@@ -226,7 +233,7 @@ class Tulvenes : public World, public Form {
     void EinesPsolidD_Click();
     void EinesDiamAfAu_Click();
     void EinesDiamAfDi_Click();
-    /// Captions of the freeze item while the program runs.
+    /// Captions of the freeze item once it has been used.
     static constexpr const char* kCaptionFreeze = texts::kAccionsCongelarRun;
     static constexpr const char* kCaptionUnfreeze = texts::kAccionsDescongelar;
     /// Before a freeze: where free circles overlap, the larger (nearer) one is
@@ -240,7 +247,7 @@ class Tulvenes : public World, public Form {
     /// One step of the diameter up or down, inside the band around DiamRef.
     void DiamStepUp();
     void DiamStepDown();
-    /// A diameter step applied to each experiment whose menu is enabled.
+    /// A diameter step applied to each experiment the choice leaves open.
     void ApplyDiameter(void (Tulvenes::*step)());
 
     // ---- Stopwatch (stopwatch.cpp) -------------------------------------------
@@ -265,8 +272,6 @@ class Tulvenes : public World, public Form {
     void mnuAjuda_Click();
     /// "Mesures": opens the measurements window, or brings it forward.
     void FinMesures_Click();
-    /// The measurements item is enabled while an experiment is chosen.
-    void UpdateMeasuresItem();
     /// The help window was closed by the user.
     void HelpClosed();
     /// The one failure message of the document commands.

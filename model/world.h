@@ -1,9 +1,9 @@
 #pragma once
 // What the experiment computes, under its own names: the particles (in
 // ModelCommon), the crystals, their falling and dissolving, the stirring, the
-// temperature and the stopwatch's time. Nothing of the window is in here; the
-// steps that change it report what happened, and the window's handlers show
-// it.
+// temperature and the stopwatch's time, and what the pupil has chosen so far.
+// Nothing of the window is in here; the steps that change it report what
+// happened, and the window shows it after every handler.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -13,12 +13,18 @@
 #include "model/state.h"
 #include "model/vessel.h"
 
+/// The experiment chosen since the last reset: a mixture of the solids
+/// MixType, or the saturated solution of the salt DSType.
+enum class Experiment { None, Mixture, Saturated };
+
+/// The animation as "Congelar imatge" left it.
+enum class Freeze { NeverFrozen, Frozen, Thawed };
+
 /// What a step of the experiment reports, for the window to show.
 struct WorldEvent {
     enum Kind {
         CrystalLanded,  ///< a crystal lies on the floor of the vessel
         ReleaseEnded,   ///< a saturated-solution crystal gives away no more particles
-        StirringEnded,  ///< the stirring's five seconds are over
         // The stopwatch's readings.
         StopwatchZeroed,  ///< started afresh or closed: its numbers read "0"
         HundredthsRead,   ///< it took its hundredths (CronoCent) anew
@@ -77,6 +83,20 @@ struct World : ModelCommon {
     float PolarR = 0, PolarA = 0;
     float RelX = 0, RelZ = 0;
     float CronoNow = 0, CronoStart = 0, CronoMin = 0, CronoSec = 0, CronoCent = 0, CronoTicks = 0;
+
+    // What the pupil has done so far, as far as it decides what may be chosen
+    // next. Most of it is history: a reset clears some of it and leaves the rest.
+    Experiment Chosen = Experiment::None;
+    bool MixAdded = false;      ///< the mixture's crystals went into the liquid
+    bool StirAllowed = false;   ///< something lies in the liquid to be stirred
+    bool DSAddAllowed = false;  ///< the next saturated-solution crystal may go in
+    bool TempAllowed = false;   ///< the temperature may be shown (a reset leaves it)
+    bool TempShown = false;     ///< the temperature bar and its labels show
+    bool CronoShown = false;    ///< the stopwatch panel shows
+    Freeze Frozen = Freeze::NeverFrozen;
+    int16_t EdgeStep = 0;  ///< the last step of the particle count: +1, -1 or none yet
+    bool EdgeUpAllowed = true, EdgeDownAllowed = true;
+    bool DiamUpAllowed = true, DiamDownAllowed = true;
 
     /// What the steps reported since the window last showed it.
     std::vector<WorldEvent> happened;

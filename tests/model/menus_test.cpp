@@ -144,7 +144,9 @@ TEST(MenuDispatch, ClicksReachTheirHandlersOnlyWhenReachable) {
     EXPECT_TRUE(t.onMenu("EinesDiamAfAu"));
     EXPECT_GT(t.DiamSet, diam);
 
-    // A disabled item.
+    // A disabled item. (With nothing chosen the window shows "&Eines"
+    // disabled again after the step.)
+    t.menu("mnuEines").enabled = true;
     t.menu("EinesCrono").enabled = false;
     EXPECT_TRUE(t.onMenu("EinesCrono"));
     EXPECT_FALSE(t.ctl("picCrono").visible);

@@ -161,8 +161,8 @@ TEST_F(MixtureTest, StirringCommandRestartsAndHoldsTheSaturatedAdd) {
 
     // During a saturated solution the add command waits for the stirring.
     m.DSAdded = 1;
-    m.menu("DSAfegir").enabled = true;
-    m.AccionsAgitar_Click();
+    m.DSAddAllowed = true;
+    m.handle(FormEvent::Menu, "AccionsAgitar");
     EXPECT_FALSE(m.menu("DSAfegir").enabled);
 }
 

@@ -96,11 +96,10 @@ struct Window {
         t.DSMax = dsMax;
     }
 
-    void choose(int salt) {
-        if (salt == 1) t.DSTipusA_Click();
-        if (salt == 2) t.DSTipusB_Click();
-        if (salt == 3) t.DSTipusC_Click();
-    }
+    /// The item chosen as the window passes it on: its handler, then what it
+    /// changed shown.
+    void click(const char* item) { t.handle(FormEvent::Menu, item); }
+    void choose(int salt) { click(salt == 1 ? "DSTipusA" : salt == 2 ? "DSTipusB" : "DSTipusC"); }
     bool enabled(const char* item) { return t.menu(item).enabled; }
 
     // One animation tick, 20 ms later on both clocks.
@@ -118,7 +117,7 @@ struct Window {
     void addAll() {
         while (t.DSAdded < t.DSMax) {
             ASSERT_TRUE(enabled("DSAfegir")) << "crystal " << t.DSAdded + 1;
-            t.DSAfegir_Click();
+            click("DSAfegir");
             runUntilStopped();
         }
     }
@@ -237,7 +236,7 @@ TEST(SaturatedMenu, TemperatureShowsTheTemperatureControl) {
     w.choose(1);
     const char* names[] = {"lblTemp", "lblTempMin", "lblTempMax", "txtTemp", "VScrollTemp"};
     for (const char* n : names) EXPECT_FALSE(w.t.ctl(n).visible) << n;
-    w.t.DSTemp_Click();
+    w.click("DSTemp");
     for (const char* n : names) EXPECT_TRUE(w.t.ctl(n).visible) << n;
 }
 
@@ -273,7 +272,7 @@ TEST(SaturatedCrystals, TheTrayShrinksFromTheLeftAndGoesWithTheLastCrystal) {
     Window w(4);
     w.choose(2);
     for (int added = 1; added <= 4; ++added) {
-        w.t.DSAfegir_Click();
+        w.click("DSAfegir");
         ASSERT_EQ(w.t.DSAdded, added);
         for (int k = 0; k < 4; ++k) {
             SCOPED_TRACE(testing::Message() << added << " added, crystal " << k);
@@ -297,9 +296,9 @@ TEST(SaturatedCrystals, TheTrayShrinksFromTheLeftAndGoesWithTheLastCrystal) {
 TEST(SaturatedCrystals, AddingSaltFreezesTheTemperature) {
     Window w(5);
     w.choose(3);
-    w.t.DSTemp_Click();
+    w.click("DSTemp");
     w.t.SetScrollTemp(70);
-    w.t.DSAfegir_Click();
+    w.click("DSAfegir");
     EXPECT_TRUE(w.t.FallingDS);
     EXPECT_EQ(w.t.DSAdded, 1);
     EXPECT_FALSE(w.t.ctl("VScrollTemp").enabled);
@@ -353,13 +352,13 @@ TEST(SaturatedDissolution, TheLimitDecidesHowManyParticlesDissolve) {
 TEST(SaturatedDissolution, ACrystalAddedToASaturatedSolutionStaysWhole) {
     Window w(5);
     w.choose(1);  // copper sulphate at 20: the first crystal keeps three particles
-    w.t.DSAfegir_Click();
+    w.click("DSAfegir");
     w.runUntilStopped();
     EXPECT_EQ(w.t.DissolvedDS, 24);
     EXPECT_EQ(w.freeParticles(), 24);
     ASSERT_TRUE(w.enabled("DSAfegir"));
 
-    w.t.DSAfegir_Click();
+    w.click("DSAfegir");
     EXPECT_FALSE(w.enabled("DSAfegir"));
     for (int n = 0; n < 1000 && w.t.FallingDS; ++n) w.tick();
     ASSERT_FALSE(w.t.FallingDS);
@@ -385,9 +384,9 @@ TEST(SaturatedDissolution, ACrystalAddedToASaturatedSolutionStaysWhole) {
 TEST(SaturatedDissolution, AfterAddingTheLimitKeepsTheTemperatureChosenBefore) {
     Window w(5);
     w.choose(3);
-    w.t.DSTemp_Click();
+    w.click("DSTemp");
     w.t.SetScrollTemp(70);
-    w.t.DSAfegir_Click();
+    w.click("DSAfegir");
     EXPECT_FALSE(w.t.ctl("VScrollTemp").enabled);
     w.runUntilStopped();
     w.addAll();
@@ -398,7 +397,7 @@ TEST(SaturatedDissolution, AfterAddingTheLimitKeepsTheTemperatureChosenBefore) {
 
 // Stirring until it ends; the clock moves 20 ms per tick.
 void StirToTheEnd(Window& w) {
-    w.t.AccionsAgitar_Click();
+    w.click("AccionsAgitar");
     EXPECT_FALSE(w.enabled("DSAfegir"));
     for (int n = 0; n < 1000 && w.t.StirState != kStirEnded; ++n) {
         EXPECT_FALSE(w.enabled("DSAfegir"));
@@ -411,7 +410,7 @@ TEST(SaturatedStirring, DissolvedSlotsMoveAndTheRestSinksToTheFloor) {
     Window w(5);
     w.choose(1);
     for (int k = 0; k < 2; ++k) {
-        w.t.DSAfegir_Click();
+        w.click("DSAfegir");
         w.runUntilStopped();
     }
     ASSERT_EQ(w.t.DissolvedDS, 24);
@@ -440,7 +439,7 @@ TEST(SaturatedStirring, DissolvedSlotsMoveAndTheRestSinksToTheFloor) {
         EXPECT_LT(w.t.PosY[i], line + d / 2) << i;
     }
     // The next crystal can still go in.
-    w.t.DSAfegir_Click();
+    w.click("DSAfegir");
     w.runUntilStopped();
     EXPECT_EQ(w.t.DissolvedDS, 24);
 }
@@ -451,7 +450,7 @@ TEST(SaturatedStirring, DissolvedSlotsMoveAndTheRestSinksToTheFloor) {
 TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
     Window w(5);
     w.choose(3);  // potassium nitrate at 70: far from saturated
-    w.t.DSTemp_Click();
+    w.click("DSTemp");
     w.t.SetScrollTemp(70);
     w.t.onMenu("DSAfegir");
     for (int n = 0; n < 1000 && w.t.FallingDS; ++n) w.tick();
@@ -543,7 +542,7 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
 TEST(SaturatedStirring, ACrystalAddedAfterAStirringKeepsItsShapeOnTheFloor) {
     Window w(5);
     w.choose(1);  // copper sulphate at 20: three particles stay undissolved
-    w.t.DSAfegir_Click();
+    w.click("DSAfegir");
     w.runUntilStopped();
     StirToTheEnd(w);
     ASSERT_TRUE(w.enabled("DSAfegir"));
@@ -551,7 +550,7 @@ TEST(SaturatedStirring, ACrystalAddedAfterAStirringKeepsItsShapeOnTheFloor) {
     const float d = w.t.Diam;
     const float line = w.t.VesselTopY + w.t.HeadSpace + w.t.PerspY + w.t.LiquidHeight - d;
     std::vector<float> stirredY(w.t.PosY + 24, w.t.PosY + kDSCrystalSize);
-    w.t.DSAfegir_Click();
+    w.click("DSAfegir");
     // Through the fall the crystal is drawn by its fall step alone: three
     // rows one lattice spacing apart (the falling lattice is 5 % compact).
     const float spacing = num::F(num::F(d * 1.9 / 2) * 1.9 / 2);

@@ -249,7 +249,7 @@ TEST_F(StepsTest, SaturatedReleaseStopsAtTheRoundedLimit) {
         m.DissolvedDS = 0;
         for (int16_t i = 0; i < 135; ++i) m.Order1[i] = static_cast<int16_t>(134 - i);
         for (int16_t n = 1; n <= c.crystals; ++n) {
-            m.menu("DSAfegir").enabled = false;
+            m.DSAddAllowed = false;
             m.DissolvingDS = true;
             int ticks = 0;
             while (m.DissolvingDS && ticks < 100) {

@@ -98,16 +98,16 @@ TEST_F(StopwatchTest, PanelControlsAsDesigned) {
 }
 
 TEST_F(StopwatchTest, CronometreShowsThePanelOnly) {
-    core.EinesCrono_Click();
+    core.handle(FormEvent::Menu, "EinesCrono");
     EXPECT_TRUE(core.ctl("picCrono").visible);
     EXPECT_FALSE(core.Crono.enabled);
     EXPECT_EQ(cent(), "");
-    core.EinesCrono_Click();
+    core.handle(FormEvent::Menu, "EinesCrono");
     EXPECT_TRUE(core.ctl("picCrono").visible);
 }
 
 TEST_F(StopwatchTest, StartShowsZerosWithoutBlank) {
-    core.EinesCrono_Click();
+    core.handle(FormEvent::Menu, "EinesCrono");
     start();
     EXPECT_TRUE(core.Crono.enabled);
     EXPECT_EQ(min(), "0");
@@ -119,7 +119,7 @@ TEST_F(StopwatchTest, StartShowsZerosWithoutBlank) {
 }
 
 TEST_F(StopwatchTest, TheTickOnlyReadsTheClockAndTheNumbersShowItOnceShown) {
-    core.EinesCrono_Click();
+    core.handle(FormEvent::Menu, "EinesCrono");
     start();
     port.sinceStart = start_ + 1.25;
     core.Crono_Timer();
@@ -136,7 +136,7 @@ TEST_F(StopwatchTest, TheTickOnlyReadsTheClockAndTheNumbersShowItOnceShown) {
 }
 
 TEST_F(StopwatchTest, AboutTwoPointThreeFiveSecondsThenStop) {
-    core.EinesCrono_Click();
+    core.handle(FormEvent::Menu, "EinesCrono");
     start();
     runUntil(0.9);
     EXPECT_EQ(sec(), "0");  // no second boundary yet
@@ -155,7 +155,7 @@ TEST_F(StopwatchTest, AboutTwoPointThreeFiveSecondsThenStop) {
 }
 
 TEST_F(StopwatchTest, NewMinuteAndSecondZeroAppearTogether) {
-    core.EinesCrono_Click();
+    core.handle(FormEvent::Menu, "EinesCrono");
     start();
     runUntil(59.9);
     EXPECT_EQ(sec(), " 59");
@@ -172,7 +172,7 @@ TEST_F(StopwatchTest, NewMinuteAndSecondZeroAppearTogether) {
 }
 
 TEST_F(StopwatchTest, StartsAgainFromZeroAfterAnHour) {
-    core.EinesCrono_Click();
+    core.handle(FormEvent::Menu, "EinesCrono");
     start();
     runUntil(3599.9);
     EXPECT_EQ(min(), " 59");
@@ -190,7 +190,7 @@ TEST_F(StopwatchTest, StartsAgainFromZeroAfterAnHour) {
 }
 
 TEST_F(StopwatchTest, LateTicksUpdateTheHundredthsEveryTime) {
-    core.EinesCrono_Click();
+    core.handle(FormEvent::Menu, "EinesCrono");
     start();
     runUntil(3.0, 350);  // a busy machine: ticks every 350 ms
     EXPECT_EQ(sec(), " 2");
@@ -202,7 +202,7 @@ TEST_F(StopwatchTest, LateTicksUpdateTheHundredthsEveryTime) {
 }
 
 TEST_F(StopwatchTest, StopThenStartBeginsFromZero) {
-    core.EinesCrono_Click();
+    core.handle(FormEvent::Menu, "EinesCrono");
     start();
     runUntil(5.5);
     core.onButton("cmdIniciCrono");
@@ -218,13 +218,13 @@ TEST_F(StopwatchTest, StopThenStartBeginsFromZero) {
 }
 
 TEST_F(StopwatchTest, TancarWhileRunningStopsAndClears) {
-    core.EinesCrono_Click();
+    core.handle(FormEvent::Menu, "EinesCrono");
     start();
     runUntil(7.3);
     core.onButton("cmdTancarCrono");
     EXPECT_FALSE(core.Crono.enabled);
     EXPECT_FALSE(core.ctl("picCrono").visible);
-    core.EinesCrono_Click();
+    core.handle(FormEvent::Menu, "EinesCrono");
     EXPECT_TRUE(core.ctl("picCrono").visible);
     EXPECT_FALSE(core.Crono.enabled);
     EXPECT_EQ(min(), "0");
@@ -236,7 +236,7 @@ TEST_F(StopwatchTest, KeepsCountingWhereTheTimeOfDayWouldWrap) {
     // The time of day falls back to 0 at midnight; the monotonic clock the
     // stopwatch reads does not.
     port.now = 86399.0;
-    core.EinesCrono_Click();
+    core.handle(FormEvent::Menu, "EinesCrono");
     start();
     runUntil(0.5);
     port.now = 0.5;  // midnight passed
