@@ -99,16 +99,8 @@ void Tulvenes::CreateDSCrystals() {
 }
 
 const char* Tulvenes::SaltName(int16_t salt) {
-    switch (salt) {
-        case 1:
-            return texts::kSaltNameA;
-        case 2:
-            return texts::kSaltNameB;
-        case 3:
-            return texts::kSaltNameC;
-        default:
-            return "";
-    }
+    static const char* const kNames[] = {texts::kSaltNameA, texts::kSaltNameB, texts::kSaltNameC};
+    return salt >= 1 && salt <= 3 ? kNames[salt - 1] : "";
 }
 
 void Tulvenes::DSTipusA_Click() { ChooseSalt(*this, 1); }
