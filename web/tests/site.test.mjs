@@ -34,8 +34,9 @@ after(async () => {
   if (root) rmSync(root, { recursive: true, force: true });
 });
 
-async function page(path, calibration) {
+async function page(path, calibration, viewport) {
   const p = await browser.newPage();
+  if (viewport) await p.setViewport(viewport);
   // What the launcher left, if anything, is the only state a page reads.
   if (calibration !== undefined)
     await p.evaluateOnNewDocument((text) => {
@@ -258,7 +259,7 @@ test("after the first visit the site works without a network", async () => {
   await p.close();
 });
 
-test("the measurements window opens by keyboard beside Caja, reads the saturated solution and saves both files", async () => {
+test("the measurements window opens by keyboard, reads the saturated solution and saves both files", async () => {
   const p = await page("model.html");
   const alt = async (key) => {
     await p.keyboard.down("Alt");
@@ -302,15 +303,6 @@ test("the measurements window opens by keyboard beside Caja, reads the saturated
   assert.equal(await text("lblGrams"), frame.txtAg.trim());
   assert.equal(await text("lblMol"), frame.txtAmol.trim());
 
-  // Beside Caja, under the menu bar, inside the page.
-  const boxes = await p.evaluate((w) => {
-    const r = (s) => document.querySelector(s).getBoundingClientRect().toJSON();
-    return { win: r(w), caja: r('.ctl[data-name="Caja"]'), menus: r(".menubar") };
-  }, win);
-  const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
-  assert.ok(apart(boxes.win, boxes.caja), JSON.stringify(boxes));
-  assert.ok(boxes.win.top >= boxes.menus.bottom && boxes.win.right <= 1024 && boxes.win.bottom <= 768);
-
   // What a screen reader hears of the values and of the graph.
   const heard = async (selector) => {
     const node = await p.accessibility.snapshot({ root: await p.$(selector), interestingOnly: false });
@@ -321,6 +313,18 @@ test("the measurements window opens by keyboard beside Caja, reads the saturated
   assert.equal(graph.role, "image");
   assert.equal(graph.name, "Gràfica de solubilitat");
   assert.match(graph.description, /a 20 ºC la solubilitat .* 660 g per litre d'aigua; la solució en té 660 g per litre, sobre la corba: saturada\./);
+
+  // The canvas shows the core's drawing: the solution's point, filled when
+  // saturated, where the drawing puts it.
+  const point = await p.evaluate((w) => {
+    const canvas = document.querySelector(`${w} [data-name="picGrafica"] canvas`);
+    const m = tulvenes.module;
+    const d = JSON.parse(m.UTF8ToString(m._tv_measures_graph(canvas.clientWidth, canvas.clientHeight)));
+    const disc = d.items.find((i) => i.kind === "disc");
+    const r = canvas.width / canvas.clientWidth;
+    return [...canvas.getContext("2d").getImageData(Math.round(disc.cx * r), Math.round(disc.cy * r), 1, 1).data];
+  }, win);
+  assert.deepEqual(point, [0, 90, 220, 255]);
 
   // The log by the button's access key, the graph by a click: whole files.
   // (With Alt held the DevTools key event carries no text unless given one,
@@ -363,4 +367,24 @@ test("the measurements window opens by keyboard beside Caja, reads the saturated
   assert.equal(await p.$(win), null);
   assert.deepEqual(p.errors, []);
   await p.close();
+});
+
+test("the measurements window stands beside Caja and under the menu bar, inside the page, at every size", async () => {
+  const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+  for (const [width, height] of [[800, 600], [1024, 768], [1366, 768], [1920, 1080]]) {
+    const p = await page("model.html", undefined, { width, height });
+    await p.evaluate(() => tulvenes.page.menu("DSTipusC"));
+    await p.evaluate(() => tulvenes.page.menu("FinMesures"));
+    const boxes = await p.evaluate(() => {
+      const r = (s) => document.querySelector(s).getBoundingClientRect().toJSON();
+      return { win: r(".window.measures"), caja: r('.ctl[data-name="Caja"]'), menus: r(".menubar") };
+    });
+    const where = `${width}x${height}: ${JSON.stringify(boxes)}`;
+    assert.ok(apart(boxes.win, boxes.caja), where);
+    assert.ok(boxes.win.top >= boxes.menus.bottom && boxes.win.left >= 0, where);
+    assert.ok(boxes.win.right <= width && boxes.win.bottom <= height, where);
+    assert.ok(boxes.win.width >= 300, where);
+    assert.deepEqual(p.errors, []);
+    await p.close();
+  }
 });
