@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the run need, when missing.
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
-      libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev
+      libgl1-mesa-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation qt6-translations-l10n xvfb x11-utils xdotool desktop-file-utils
       file lintian)  # the Debian package: cpack's library scan needs file; its test, lintian
 PKGS+=("$@")

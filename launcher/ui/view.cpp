@@ -16,6 +16,7 @@
 #include "common/ui/accesskeys.h"
 #include "common/ui/qtimage.h"
 #include "common/ui/shapebox.h"
+#include "common/ui/windowframe.h"
 
 namespace {
 
@@ -157,9 +158,7 @@ TextSize measureWithQt(const Control& c) {
 
 WindowView::WindowView(LauncherView& view, LauncherWindow& w)
     : QMainWindow(nullptr), core(w), view_(view) {
-    Qt::WindowFlags flags = Qt::Window;
-    if (!core.controlBox) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    setWindowFlags(flags);
+    setTitleButtons(*this, core.controlBox ? TitleButtons::All : TitleButtons::None);
     setFont(formFont(core.font, core.fontSize, core.fontBold, false));
 
     surface_ = new Surface(this, view, core);

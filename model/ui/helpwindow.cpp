@@ -10,6 +10,7 @@
 
 #include "common/ui/formview.h"
 #include "common/ui/twips.h"
+#include "common/ui/windowframe.h"
 #include "model/tulvenes.h"
 
 namespace {
@@ -18,10 +19,9 @@ namespace {
 // owner, of the fixed size the form gives.
 class HelpWindow : public QMainWindow {
   public:
-    HelpWindow(Tulvenes& core)
-        : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-          core_(core) {
+    HelpWindow(Tulvenes& core) : QMainWindow(nullptr), core_(core) {
+        // A fixed single border: the caption and close.
+        setTitleButtons(*this, TitleButtons::CloseOnly);
         setAttribute(Qt::WA_DeleteOnClose);
         setObjectName(kHelpWindow);
         const HelpForm& h = core.help;

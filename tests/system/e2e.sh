@@ -106,6 +106,12 @@ for w in "$menu" "$main"; do
   xprop -id "$w" WM_CLASS | grep -q '"tulvenes"$' || fail "WM_CLASS: $(xprop -id "$w" WM_CLASS)"
   xprop -id "$w" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "window $w has no icon"
 done
+# The menu window has no control box: the window manager is asked for no
+# close, minimize or maximize (Motif functions 0x20, 0x8, 0x10, nor 0x1 for all).
+hints=$(xprop -id "$menu" _MOTIF_WM_HINTS)
+IFS=', ' read -r -a mwm <<<"${hints#*= }"
+[ "${#mwm[@]}" -ge 2 ] && (( (mwm[0] & 0x1) && !(mwm[1] & 0x39) )) ||
+    fail "the menu window offers buttons: $hints"
 
 # ... and at the end.
 : >"$rt/Optim_boles.txt.tmp-999998"
