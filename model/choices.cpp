@@ -63,4 +63,5 @@ void Tulvenes::ShowChoices() {
     }
     ctl(ControlId::VScrollTemp).enabled = !saltAdded;
     ctl(ControlId::picCrono).visible = CronoShown;
+    Crono.enabled = CronoRunning;
 }

@@ -48,7 +48,6 @@ void Tulvenes::AccionsInici_Click() {
     DSAddAllowed = false;
     TempShown = false;
 
-    Temperature = 20;
     SetScrollTemp(20);
 
     measureLog.clear();

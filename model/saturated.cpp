@@ -33,13 +33,10 @@ void ChooseSalt(Tulvenes& t, int16_t type) {
     t.DSAddAllowed = true;
     t.TempAllowed = true;
 
-    // The frame is filled for 20 degrees at once, also when the bar already
-    // reads 20 and setting it would not count as a change.
+    // The frame is filled for 20 degrees at once, also when the temperature
+    // is 20 already and setting the bar would not count as a change.
     t.Temperature = 20;
-    if (t.ctl(ControlId::VScrollTemp).value == 20)
-        t.VScrollTemp_Change();
-    else
-        t.SetScrollTemp(20);
+    t.VScrollTemp_Change();
 
     t.Solubility = num::F(Tulvenes::SolubilityOf(type, 20).mol / kMolesOfAllCrystals);
 }
@@ -124,14 +121,12 @@ void Tulvenes::DSAfegir_Click() {
 }
 
 void Tulvenes::SetScrollTemp(int value) {
-    Control& bar = ctl(ControlId::VScrollTemp);
-    if (bar.value == value) return;
-    bar.value = value;
+    if (Temperature == value) return;
+    Temperature = static_cast<int16_t>(value);
     VScrollTemp_Change();
 }
 
 void Tulvenes::VScrollTemp_Change() {
-    Temperature = static_cast<int16_t>(ctl(ControlId::VScrollTemp).value);
     if (DSType >= 1 && DSType <= 3)
         Solubility = num::F(SolubilityOf(DSType, Temperature).mol / kMolesOfAllCrystals);
     // The bar's change is an event of its own, also where a reset or the
@@ -143,6 +138,7 @@ void Tulvenes::VScrollTemp_Change() {
 }
 
 void Tulvenes::ShowSolubilities() {
+    ctl(ControlId::VScrollTemp).value = Temperature;
     ctl(ControlId::txtTemp).text = std::to_string(Temperature);
     ctl(ControlId::frSolubilitat).text =
         texts::kSolubilityAt + num::StrD(Temperature) + texts::kDegrees;

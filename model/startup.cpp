@@ -209,7 +209,6 @@ void Tulvenes::Load() {
 
     // 11. Nothing is chosen yet, so nothing of the saturated solution or
     // the stopwatch shows and the tools wait.
-    Temperature = 20;
     SetScrollTemp(20);
     ShowChoices();
 }

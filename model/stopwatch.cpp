@@ -78,9 +78,9 @@ void Tulvenes::ShowCronoZero() {
 }
 
 void Tulvenes::cmdIniciCrono_Click() {
-    if (Crono.enabled) {
+    if (CronoRunning) {
         // Stop: the display keeps its last values.
-        Crono.enabled = false;
+        CronoRunning = false;
         return;
     }
     // Start, always from zero: there is no resume.
@@ -89,7 +89,7 @@ void Tulvenes::cmdIniciCrono_Click() {
     CronoMin = 0;
     CronoStart = num::F(port.elapsed());
     happened.push_back({WorldEvent::StopwatchZeroed});
-    Crono.enabled = true;
+    CronoRunning = true;
     CronoCent = 1;
 }
 
@@ -129,6 +129,6 @@ void Tulvenes::Crono_Timer() {
 
 void Tulvenes::cmdTancarCrono_Click() {
     CronoShown = false;
-    Crono.enabled = false;
+    CronoRunning = false;
     happened.push_back({WorldEvent::StopwatchZeroed});
 }

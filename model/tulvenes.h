@@ -127,9 +127,9 @@ class Tulvenes : public World, public Form {
     /// experiment reported since the last time, and forgets it; then what
     /// the pupil may choose next.
     void ShowWhatHappened();
-    /// The menus, the freeze item and the animation's timer, and the controls
-    /// that come and go with the experiment, written from the World alone
-    /// (choices.cpp).
+    /// The menus, the freeze item, the timers of the animation and of the
+    /// stopwatch, and the controls that come and go, written from the World
+    /// alone (choices.cpp).
     void ShowChoices();
     /// Tick intervals: normal, and while a mixture crystal lies releasing.
     static constexpr int kFastTick = 20;
@@ -202,12 +202,12 @@ class Tulvenes : public World, public Form {
     void DSTipusC_Click();
     void DSTemp_Click();
     void DSAfegir_Click();
-    /// The scroll bar's value set by the pupil or by the program; runs the
-    /// change handler when the value changes.
+    /// The temperature set on the scroll bar, by the pupil or by the program;
+    /// runs the change handler when it changes.
     void SetScrollTemp(int value);
     void VScrollTemp_Change();
-    /// The temperature's box, the frame's caption and the solubility boxes
-    /// with their names, for the temperature now.
+    /// The bar, the temperature's box, the frame's caption and the solubility
+    /// boxes with their names, for the temperature now.
     void ShowSolubilities();
     /// Solubility of a salt (1 copper sulphate, 2 sodium chloride, 3 potassium
     /// nitrate) at T degrees: grams and moles per litre of water, in 64 bits.

@@ -93,6 +93,7 @@ struct World : ModelCommon {
     bool TempAllowed = false;   ///< the temperature may be shown (a reset leaves it)
     bool TempShown = false;     ///< the temperature bar and its labels show
     bool CronoShown = false;    ///< the stopwatch panel shows
+    bool CronoRunning = false;  ///< and counts
     Freeze Frozen = Freeze::NeverFrozen;
     int16_t EdgeStep = 0;  ///< the last step of the particle count: +1, -1 or none yet
     bool EdgeUpAllowed = true, EdgeDownAllowed = true;
