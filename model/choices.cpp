@@ -1,7 +1,7 @@
 // What the pupil may choose next, shown from the World: which menus and items
-// are enabled or checked, the freeze item's caption, and the controls that
-// come and go with the experiment. The handlers change only the World; this
-// runs after every one of them.
+// are enabled or checked, the freeze item's caption, whether the animation and
+// the stopwatch run, and the controls that come and go with the experiment.
+// The handlers change only the World; this runs after every one of them.
 #include "model/texts.h"
 #include "model/tulvenes.h"
 

@@ -24,7 +24,7 @@ enum class Freeze { NeverFrozen, Frozen, Thawed };
 struct WorldEvent {
     enum Kind {
         CrystalLanded,  ///< a crystal lies on the floor of the vessel
-        ReleaseEnded,   ///< a saturated-solution crystal gives away no more particles
+        ReleaseEnded,   ///< a crystal gives away no more particles
         // The stopwatch's readings.
         StopwatchZeroed,  ///< started afresh or closed: its numbers read "0"
         HundredthsRead,   ///< it took its hundredths (CronoCent) anew
