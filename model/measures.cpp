@@ -167,7 +167,7 @@ Drawing SolubilityGraph(const GraphState& g, int w, int h) {
     const float font = std::clamp(h / 26.0f, 10.0f, 16.0f);
     // The legend stands in the empty upper left corner of a wide plot, and
     // under a narrow one, where it would hide the curves.
-    const float legendWidth = font * 13.5f, legendHeight = font * 4.4f;
+    const float legendWidth = font * 15.0f, legendHeight = font * 4.4f;
     const bool legendInside = w - font * 6.4f >= 2.2f * legendWidth;
     const float below = legendInside ? 0 : legendHeight + font * 0.5f;
     const Plot p{font * 5.2f, font * 1.2f, w - font * 1.2f, h - font * 3.4f - below};
@@ -239,7 +239,10 @@ Drawing SolubilityGraph(const GraphState& g, int w, int h) {
     // The current solution: on its curve when saturated, below it when not.
     if (g.salt != 0) {
         const float x = p.x(g.temperature);
-        d.items.push_back(D::Text{x, p.top - font * 0.3f,
+        // Centred over the marker, but kept clear of the scale's top number at
+        // 20 and inside the picture at 70.
+        const float labelX = std::clamp(x, p.left + font * 1.7f, p.right - font * 1.7f);
+        d.items.push_back(D::Text{labelX, p.top - font * 0.3f,
                                   std::to_string(g.temperature) + texts::kDegrees, font,
                                   kMarkerColour, true, D::Anchor::Centre, false});
         if (g.hasPoint) {

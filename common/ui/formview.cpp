@@ -460,7 +460,10 @@ void FormView::syncControl(const Control& c) {
         QPalette pal = w->palette();
         pal.setColor(QPalette::WindowText, QColor::fromRgb(c.fore));
         pal.setColor(QPalette::Text, QColor::fromRgb(c.fore));
-        pal.setColor(QPalette::ButtonText, QColor::fromRgb(c.fore));
+        // A disabled button keeps the toolkit's grey caption, so that it
+        // looks as unavailable as it is.
+        pal.setColor(QPalette::Active, QPalette::ButtonText, QColor::fromRgb(c.fore));
+        pal.setColor(QPalette::Inactive, QPalette::ButtonText, QColor::fromRgb(c.fore));
         if (c.hasBack && c.kind == ControlKind::TextBox) {
             // Behind the text only: its scroll bar keeps the toolkit's colours.
             pal.setColor(QPalette::Base, QColor::fromRgb(c.back));

@@ -108,6 +108,10 @@ TEST_F(MeasuresWindowTest, ClosedItOpensAgainAndAMixtureShowsItsTable) {
     EXPECT_EQ(text("lblMoviment1"), "0");
     EXPECT_FALSE(m->graph()->isVisible());
     EXPECT_FALSE(m->widget("cmdDesaGrafica")->isEnabled());
+    // ... and looks it: its caption is the toolkit's grey, not the form's colour.
+    const QPalette& pal = m->widget("cmdDesaGrafica")->palette();
+    EXPECT_NE(pal.color(QPalette::Disabled, QPalette::ButtonText),
+              pal.color(QPalette::Active, QPalette::ButtonText));
     m->close();
     QApplication::processEvents();
     EXPECT_EQ(window->measuresWindow(), nullptr);
