@@ -68,33 +68,44 @@ void BM_TickWith250FreeParticles(benchmark::State& state) {
 }
 BENCHMARK(BM_TickWith250FreeParticles)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
+// Caja of the mixture with all 250 particles free, composed once, and the
+// screen's pixels it is copied to.
+struct CajaPaint {
+    Mixture mix;
+    Tulvenes& m = mix.m;
+    const Control& caja = m.ctl("Caja");
+    const QSize size{twipsToPx(caja.width), twipsToPx(caja.height)};
+    ShapeBoxFrame frame;
+    QImage screen;
+
+    explicit CajaPaint(const Screen& s) : mix(s), screen(size * s.ratio, QImage::Format_RGB32) {
+        frame.setGeometry(size, s.ratio);
+        screen.setDevicePixelRatio(s.ratio);
+        const QImage picture = asQImage(m.CajaPicture.image());
+        m.CajaPicture.takeDirty();
+        frame.sync(caja.back, &picture, true, m.Cercle, 15.0);
+    }
+};
+
 // One paint of Caja after a tick that moved all 250 particles, as the window
 // does it: the composed picture (background, persistent picture, circles)
 // brought up to date, then the changed part copied to the screen's pixels.
 void BM_PaintCajaAfterTick(benchmark::State& state) {
     const Screen& s = kScreens[state.range(0)];
-    auto mix = std::make_unique<Mixture>(s);
-    Tulvenes& m = mix->m;
-    const Control& caja = m.ctl("Caja");
-    const QSize size(twipsToPx(caja.width), twipsToPx(caja.height));
-    ShapeBoxFrame frame;
-    frame.setGeometry(size, s.ratio);
-    QImage screen(size * s.ratio, QImage::Format_RGB32);
-    screen.setDevicePixelRatio(s.ratio);
-    const QImage first = asQImage(m.CajaPicture.image());
-    frame.sync(caja.back, &first, m.CajaPicture.takeDirty(), m.Cercle, 15.0);
+    auto paint = std::make_unique<CajaPaint>(s);
+    Tulvenes& m = paint->m;
     for (auto _ : state) {
         state.PauseTiming();
         m.tmrRellotge_Timer();  // every circle moves
         state.ResumeTiming();
         const QImage picture = asQImage(m.CajaPicture.image());
-        const QRegion changed =
-            frame.sync(caja.back, &picture, m.CajaPicture.takeDirty(), m.Cercle, 15.0);
-        QPainter p(&screen);
+        const QRegion changed = paint->frame.sync(paint->caja.back, &picture,
+                                                  m.CajaPicture.takeDirty(), m.Cercle, 15.0);
+        QPainter p(&paint->screen);
         p.setClipRegion(changed);  // as a paint event has it
-        frame.paint(p, changed);
+        paint->frame.paint(p, changed);
         p.end();
-        benchmark::DoNotOptimize(screen.constBits());
+        benchmark::DoNotOptimize(paint->screen.constBits());
     }
     label(state, s, m);
 }
@@ -103,23 +114,14 @@ BENCHMARK(BM_PaintCajaAfterTick)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond
 // The whole box, as after the window was uncovered: every pixel copied.
 void BM_PaintCajaWhole(benchmark::State& state) {
     const Screen& s = kScreens[state.range(0)];
-    auto mix = std::make_unique<Mixture>(s);
-    Tulvenes& m = mix->m;
-    const Control& caja = m.ctl("Caja");
-    const QSize size(twipsToPx(caja.width), twipsToPx(caja.height));
-    ShapeBoxFrame frame;
-    frame.setGeometry(size, s.ratio);
-    const QImage picture = asQImage(m.CajaPicture.image());
-    frame.sync(caja.back, &picture, true, m.Cercle, 15.0);
-    QImage screen(size * s.ratio, QImage::Format_RGB32);
-    screen.setDevicePixelRatio(s.ratio);
+    auto paint = std::make_unique<CajaPaint>(s);
     for (auto _ : state) {
-        QPainter p(&screen);
-        frame.paint(p, QRegion(QRect(QPoint(0, 0), size)));
+        QPainter p(&paint->screen);
+        paint->frame.paint(p, QRegion(QRect(QPoint(0, 0), paint->size)));
         p.end();
-        benchmark::DoNotOptimize(screen.constBits());
+        benchmark::DoNotOptimize(paint->screen.constBits());
     }
-    label(state, s, m);
+    label(state, s, paint->m);
 }
 BENCHMARK(BM_PaintCajaWhole)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 

@@ -35,19 +35,8 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ -s "$tmp/model.log" ] && tail -20 "$tmp/model.log"; exit 1; }
-wait_for() {
-  local n=$(($1 * 5)); shift
-  for _ in $(seq "$n"); do "$@" && return 0; sleep 0.2; done
-  return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-wait_for 20 test -s "$tmp/display" || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$tmp/display")
-
-visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
-has_window() { [ -n "$(visible_window "$1")" ]; }
+. "$(dirname "$0")/scripts/display.sh"
+start_xvfb
 
 stage=$(cd "$(dirname "$brismar")/.." && pwd)
 (cd "$stage" && PATH="$tmp/bin:$PATH" exec ./Arxius_models/Brismar) >"$tmp/model.log" 2>&1 &

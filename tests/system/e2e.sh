@@ -32,18 +32,10 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ -s "$tmp/launcher.log" ] && sed 's/^/  launcher: /' "$tmp/launcher.log" | tail -20; exit 1; }
-# wait_for SECONDS COMMAND...: polls the command every 0.2 s until it succeeds.
-wait_for() {
-  local n=$(($1 * 5)); shift
-  for _ in $(seq "$n"); do "$@" && return 0; sleep 0.2; done
-  return 1
-}
+. "$(dirname "$0")/scripts/display.sh"
 
-# A display of its own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-wait_for 20 test -s "$tmp/display" || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$tmp/display")
+# A display of its own.
+start_xvfb
 echo "display $DISPLAY, runtime folder $rt"
 
 # The window tools read titles in their own locale; the programs keep the
@@ -51,8 +43,6 @@ echo "display $DISPLAY, runtime folder $rt"
 # the Catalan titles match whatever that is.
 xdotool() { LC_ALL=C.UTF-8 command xdotool "$@"; }
 xprop() { LC_ALL=C.UTF-8 command xprop "$@"; }
-visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
-has_window() { [ -n "$(visible_window "$1")" ]; }
 alive() { kill -0 "$1" 2>/dev/null; }
 
 # What a write cut short by a killed launcher leaves: removed at the start.

@@ -1,7 +1,7 @@
 // The main window for a pupil without a mouse and for a screen reader: Tab
 // reaches the controls in reading order, the temperature bar and the
-// stopwatch work from the keyboard, every control has a Catalan name, the
-// access keys show, and the salt's name stays on one line where it fits.
+// stopwatch work from the keyboard, every control has a Catalan name and the
+// access keys show.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -9,11 +9,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
-#include <optional>
 
 #include "fake_platform.h"
 #include "model/tulvenes.h"
@@ -226,33 +224,6 @@ TEST_F(AccessTest, TheAccessKeyOfAjudaIsUnderlinedBelowTheTailOfTheJ) {
     bool gap = true;
     for (int x = 0; x < img.width(); ++x) gap = gap && !ink(x, lowest - 1);
     EXPECT_TRUE(gap);
-}
-
-TEST(SaltLabelOneLine, ANameThatFitsInsideCajaStaysOnOneLine) {
-    testapp::ensure();
-    for (double width : {15360.0, 12000.0, 19200.0}) {
-        FakePlatform port;
-        Random rnd{4};
-        Tulvenes core{port, rnd};
-        core.ApplyScreenScale(width);
-        core.ApplyCalibration(std::nullopt);
-        core.Load();
-        MainWindow window(core);
-        window.show();
-        for (const char* salt : {"DSTipusA", "DSTipusB", "DSTipusC"}) {
-            window.menuClicked(salt);
-            auto* label = static_cast<QLabel*>(window.widget("lblDSTipus"));
-            const QRect g = label->geometry();
-            const int oneLine = label->heightForWidth(1 << 20);
-            const int room = window.caja()->width() - g.left();
-            const std::string at = std::string(salt) + " at " + std::to_string(width);
-            if (label->heightForWidth(room) <= oneLine)
-                EXPECT_EQ(g.height(), oneLine) << at;
-            else
-                EXPECT_EQ(g.right(), window.caja()->width() - 1) << at;
-            window.menuClicked("AccionsInici");
-        }
-    }
 }
 
 }  // namespace

@@ -149,13 +149,16 @@ TEST(HelpWindow, OneWindowRaisedThenAFreshOneAfterClosing) {
     QPointer<QWidget> first = currentHelpWindow();
     ASSERT_TRUE(first);
     auto* box = first->findChild<QPlainTextEdit*>("txtAjuda");
-    box->setPlainText("notes de l'alumne");
+    box->setPlainText("notes de\nl'alumne");
+    // What the pupil types is the form's text, its lines kept apart by CR LF
+    // as in the text it came with.
+    EXPECT_EQ(core.help.textBox().text, "notes de\r\nl'alumne");
 
     core.onMenu("mnuAjuda");
     syncHelpWindow(core, core.takeCommands());
     EXPECT_EQ(currentHelpWindow(), first.data());
     EXPECT_EQ(openHelpWindows(), 1);
-    EXPECT_EQ(box->toPlainText(), "notes de l'alumne");
+    EXPECT_EQ(box->toPlainText(), "notes de\nl'alumne");
 
     // The pupil closes it with its close box.
     first->close();
@@ -176,29 +179,6 @@ TEST(HelpWindow, OneWindowRaisedThenAFreshOneAfterClosing) {
                     .startsWith("\nArxiu (Alt -A):\n"));
     second->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-TEST(HelpWindow, WhatThePupilTypesIsTheFormsText) {
-    app();
-    FakePlatform port;
-    Random rnd{1};
-    Tulvenes core{port, rnd};
-    core.onMenu("mnuAjuda");
-    syncHelpWindow(core, core.takeCommands());
-    QPointer<QWidget> w = currentHelpWindow();
-    ASSERT_TRUE(w);
-    auto* box = w->findChild<QPlainTextEdit*>("txtAjuda");
-    ASSERT_NE(box, nullptr);
-    box->setPlainText("primera\nsegona");
-    // Its lines are kept apart by CR LF, as the text it came with.
-    EXPECT_EQ(core.help.textBox().text, "primera\r\nsegona");
-    // Raising it again keeps what was typed.
-    core.onMenu("mnuAjuda");
-    syncHelpWindow(core, core.takeCommands());
-    EXPECT_EQ(box->toPlainText(), "primera\nsegona");
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(w);
 }
 
 // ---- The Writer bridge's protocol, with a stand-in bridge ------------------

@@ -149,10 +149,11 @@ TEST_F(WindowTest, ControlsPlacedFromTwips) {
     EXPECT_EQ(static_cast<QLabel*>(window->widget("lblTempMin"))->frameShape(), QFrame::NoFrame);
 }
 
-TEST(SaltLabel, TheSaltsNameWrapsInsideCaja) {
+TEST(SaltLabel, TheSaltsNameWrapsInsideCajaOnlyWhenItMust) {
     // At each screen factor every salt's name shows whole inside Caja, below
     // the vessel, starting at its laid-out place and as wide as laid out or
-    // wider only into the room at its right.
+    // wider only into the room at its right: one line where that fits inside
+    // Caja, else wrapped at Caja's edge.
     ensureApp();
     for (double width : {15360.0, 12000.0, 19200.0}) {
         FakePlatform port;
@@ -179,6 +180,13 @@ TEST(SaltLabel, TheSaltsNameWrapsInsideCaja) {
             const QFontMetrics fm(label->font());
             for (const QString& word : label->text().split(' '))
                 EXPECT_LE(fm.horizontalAdvance(word), g.width()) << at;
+            const int oneLine = label->heightForWidth(1 << 20);
+            const int room = window.caja()->width() - g.left();
+            if (label->heightForWidth(room) <= oneLine) {
+                EXPECT_EQ(g.height(), oneLine) << at;
+            } else {
+                EXPECT_EQ(g.right(), window.caja()->width() - 1) << at;
+            }
             window.menuClicked("AccionsInici");
         }
     }
