@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "commands_fixture.h"
 #include "common/numbers.h"
 #include "fake_platform.h"
 #include "model/tulvenes.h"
@@ -17,23 +18,7 @@
 
 namespace {
 
-constexpr Rgb kRed = rgb(255, 0, 0), kBlack = rgb(0, 0, 0);
-
-bool rgbEq(Rgb a, Rgb b) { return (a & 0xffffffu) == (b & 0xffffffu); }
-
-// No calibration: Edge 4.
-const std::optional<std::string> kEdge4 = std::nullopt;
-
-struct Model {
-    FakePlatform port;
-    Random rnd{20261222};
-    Tulvenes t{port, rnd};
-
-    explicit Model(const std::optional<std::string>& calibration) {
-        t.ApplyCalibration(calibration);
-        t.Load();
-    }
-};
+using namespace commands_fixture;
 
 void application() { testapp::ensure(); }
 

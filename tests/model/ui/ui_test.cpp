@@ -29,6 +29,7 @@
 #include "model/ui/mainwindow.h"
 #include "model/ui/singleinstance.h"
 #include "model/ui/startupwindow.h"
+#include "shown_window.h"
 #include "test_application.h"
 
 namespace {
@@ -37,23 +38,9 @@ void ensureApp() { testapp::ensure(); }
 
 QRgb rgbOnly(QRgb c) { return c & 0xffffffu; }
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public ShownMainWindowTest {
   protected:
-    static void SetUpTestSuite() { ensureApp(); }
-    void SetUp() override {
-        core.ApplyScreenScale(15360);
-        core.ApplyCalibration(std::nullopt);
-        core.Load();
-        window = std::make_unique<MainWindow>(core);
-        window->resize(1024, 740);
-        window->show();
-    }
     QImage cajaImage() { return window->caja()->grab().toImage(); }
-
-    FakePlatform port;
-    Random rnd{9};
-    Tulvenes core{port, rnd};
-    std::unique_ptr<MainWindow> window;
 };
 
 }  // namespace
