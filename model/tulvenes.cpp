@@ -60,10 +60,6 @@ void Tulvenes::RegisterHandlers() {
         {"cmdIniciCrono", &Tulvenes::cmdIniciCrono_Click},
         {"cmdTancarCrono", &Tulvenes::cmdTancarCrono_Click},
     };
-    static const std::pair<const char*, H> timerHandlers[] = {
-        {"tmrRellotge", &Tulvenes::tmrRellotge_Timer},
-        {"Crono", &Tulvenes::Crono_Timer},
-    };
     // After each event the window shows what the experiment reported.
     auto run = [this](H h) {
         return [this, h] {
@@ -73,7 +69,9 @@ void Tulvenes::RegisterHandlers() {
     };
     for (auto [name, h] : menuHandlers) on(FormEvent::Menu, name, run(h));
     for (auto [name, h] : buttonHandlers) on(FormEvent::Click, name, run(h));
-    for (auto [name, h] : timerHandlers) on(FormEvent::Timer, name, run(h));
+    on(FormEvent::Timer, "Crono", run(&Tulvenes::Crono_Timer));
+    // The animation tick shows what happened itself, as its last step.
+    on(FormEvent::Timer, "tmrRellotge", [this] { tmrRellotge_Timer(); });
 }
 
 const char* nameOf(MenuId id) {
