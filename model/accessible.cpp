@@ -50,8 +50,7 @@ std::string Tulvenes::CajaDescription() const {
     if (Cercle.stacking().size() <= 1) return kAccEmpty;
 
     if (Chosen == Experiment::Saturated) {
-        static const char* const kSalt[3] = {kAccSaltA, kAccSaltB, kAccSaltC};
-        std::string d = std::string(kAccSaturated) + kSalt[DSType - 1] + kAccAt +
+        std::string d = std::string(kAccSaturated) + OfSaltName(DSType) + kAccAt +
                         std::to_string(Temperature) + kDegrees + "." + kAccCrystalsAdded +
                         std::to_string(DSAdded) + kAccOf + std::to_string(DSMax);
         if (FallingDS)

@@ -107,19 +107,6 @@ SaturatedReading ReadSaturated(const Tulvenes& t) {
     return r;
 }
 
-const char* SaltCaption(int16_t salt) {
-    switch (salt) {
-        case 1:
-            return texts::kDSTipusA;
-        case 2:
-            return texts::kDSTipusB;
-        case 3:
-            return texts::kDSTipusC;
-        default:
-            return "";
-    }
-}
-
 std::vector<CurvePoint> SolubilityCurve(int16_t salt) {
     std::vector<CurvePoint> points;
     for (int T = 20; T <= 70; ++T) {
@@ -232,8 +219,8 @@ Drawing SolubilityGraph(const GraphState& g, int w, int h) {
             g.salt == 0 || chosen ? kCurveColour[salt - 1] : Paler(kCurveColour[salt - 1]);
         d.items.push_back(D::Line{lx + font * 0.4f, y - font * 0.3f, lx + font * 2.2f,
                                   y - font * 0.3f, c, chosen ? 3.0f : 1.5f, false});
-        d.items.push_back(D::Text{lx + font * 2.6f, y, SaltCaption(salt), font, rgb(0, 0, 0),
-                                  chosen, D::Anchor::Left, false});
+        d.items.push_back(D::Text{lx + font * 2.6f, y, Tulvenes::SaltCaption(salt), font,
+                                  rgb(0, 0, 0), chosen, D::Anchor::Left, false});
     }
 
     // The current solution: on its curve when saturated, below it when not.
@@ -260,11 +247,9 @@ std::string GraphDescription(const GraphState& g) {
     if (g.salt < 1 || g.salt > 3) return d + "sulfat cúpric, clorur sòdic i nitrat potàssic.";
     const double grams = Tulvenes::SolubilityOf(g.salt, g.temperature).grams;
     d += "a " + std::to_string(g.temperature) + texts::kDegrees + " la solubilitat " +
-         std::string(g.salt == 1   ? texts::kAccSaltA
-                     : g.salt == 2 ? texts::kAccSaltB
-                                   : texts::kAccSaltC) +
-         " és de" + Tulvenes::GramsText(grams) + " g per litre d'aigua; la solució en té" +
-         Tulvenes::GramsText(g.grams) + " g per litre, " +
+         Tulvenes::OfSaltName(g.salt) + " és de" + Tulvenes::GramsText(grams) +
+         " g per litre d'aigua; la solució en té" + Tulvenes::GramsText(g.grams) +
+         " g per litre, " +
          (g.saturated ? "sobre la corba: saturada." : "sota la corba: no saturada.");
     return d;
 }

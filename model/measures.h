@@ -48,9 +48,6 @@ struct SaturatedReading {
 };
 SaturatedReading ReadSaturated(const Tulvenes& t);
 
-/// The caption of a salt, as its menu item shows it ("" for none).
-const char* SaltCaption(int16_t salt);
-
 struct CurvePoint {
     int temperature = 0;
     double grams = 0, mol = 0;

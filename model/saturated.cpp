@@ -95,10 +95,28 @@ void Tulvenes::CreateDSCrystals() {
     DrawDSTray(false);
 }
 
-const char* Tulvenes::SaltName(int16_t salt) {
-    static const char* const kNames[] = {texts::kSaltNameA, texts::kSaltNameB, texts::kSaltNameC};
-    return salt >= 1 && salt <= 3 ? kNames[salt - 1] : "";
-}
+namespace {
+
+// Each salt's texts, salt 1..3 at its own place; no salt has none.
+struct SaltTexts {
+    const char* name = "";
+    const char* caption = "";
+    const char* ofSalt = "";
+};
+constexpr SaltTexts kSaltTexts[] = {
+    {},
+    {texts::kSaltNameA, texts::kDSTipusA, texts::kAccSaltA},
+    {texts::kSaltNameB, texts::kDSTipusB, texts::kAccSaltB},
+    {texts::kSaltNameC, texts::kDSTipusC, texts::kAccSaltC},
+};
+
+const SaltTexts& TextsOf(int16_t salt) { return kSaltTexts[salt >= 1 && salt <= 3 ? salt : 0]; }
+
+}  // namespace
+
+const char* Tulvenes::SaltName(int16_t salt) { return TextsOf(salt).name; }
+const char* Tulvenes::SaltCaption(int16_t salt) { return TextsOf(salt).caption; }
+const char* Tulvenes::OfSaltName(int16_t salt) { return TextsOf(salt).ofSalt; }
 
 void Tulvenes::DSTipusA_Click() { ChooseSalt(*this, 1); }
 void Tulvenes::DSTipusB_Click() { ChooseSalt(*this, 2); }

@@ -217,6 +217,11 @@ class Tulvenes : public World, public Form {
     static SaltSolubility SolubilityOf(int16_t salt, int T);
     /// The salt's name as Caja and the measurements show it; "" for no salt.
     static const char* SaltName(int16_t salt);
+    /// The salt's caption, as its menu item shows it; "" for no salt.
+    static const char* SaltCaption(int16_t salt);
+    /// "of the salt" in the screen reader's words ("del sulfat cúpric"); ""
+    /// for no salt.
+    static const char* OfSaltName(int16_t salt);
     /// The texts of the frame's boxes: whole grams; moles to one decimal.
     static std::string GramsText(double grams);
     static std::string MolText(double mol);
