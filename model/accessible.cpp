@@ -32,14 +32,11 @@ void Tulvenes::NameControls() {
 
 void Tulvenes::NameSolubilityBoxes() {
     using namespace texts;
-    static const char* const kRows[3][3] = {{"txtAg", "txtAmol", kAccSaltA},
-                                            {"txtBg", "txtBmol", kAccSaltB},
-                                            {"txtCg", "txtCmol", kAccSaltC}};
     const std::string at = std::to_string(Temperature) + kDegrees;
-    for (const auto& row : kRows) {
-        const std::string salt = std::string(kAccSolubilityOf) + row[2];
-        ctl(row[0]).accessibleName = salt + kAccInGrams + at;
-        ctl(row[1]).accessibleName = salt + kAccInMoles + at;
+    for (int16_t salt = 1; salt <= 3; ++salt) {
+        const std::string of = std::string(kAccSolubilityOf) + OfSaltName(salt);
+        ctl(kSolubilityBoxes[salt - 1][0]).accessibleName = of + kAccInGrams + at;
+        ctl(kSolubilityBoxes[salt - 1][1]).accessibleName = of + kAccInMoles + at;
     }
 }
 

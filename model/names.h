@@ -35,6 +35,11 @@ enum class ControlId {
 #undef TULVENES_ID
 };
 
+/// The solubility boxes of salts 1..3: grams, then moles.
+inline constexpr ControlId kSolubilityBoxes[3][2] = {{ControlId::txtAg, ControlId::txtAmol},
+                                                     {ControlId::txtBg, ControlId::txtBmol},
+                                                     {ControlId::txtCg, ControlId::txtCmol}};
+
 #define TULVENES_COUNT(n) +1
 inline constexpr std::size_t kMenuIds = 0 TULVENES_MENU_ITEMS(TULVENES_COUNT);
 inline constexpr std::size_t kControlIds = 0 TULVENES_CONTROLS(TULVENES_COUNT);

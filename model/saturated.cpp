@@ -160,13 +160,10 @@ void Tulvenes::ShowSolubilities() {
     ctl(ControlId::txtTemp).text = std::to_string(Temperature);
     ctl(ControlId::frSolubilitat).text =
         texts::kSolubilityAt + num::StrD(Temperature) + texts::kDegrees;
-    static const ControlId kBoxes[3][2] = {{ControlId::txtAg, ControlId::txtAmol},
-                                           {ControlId::txtBg, ControlId::txtBmol},
-                                           {ControlId::txtCg, ControlId::txtCmol}};
     for (int16_t salt = 1; salt <= 3; ++salt) {
         const SaltSolubility s = SolubilityOf(salt, Temperature);
-        ctl(kBoxes[salt - 1][0]).text = GramsText(s.grams);
-        ctl(kBoxes[salt - 1][1]).text = MolText(s.mol);
+        ctl(kSolubilityBoxes[salt - 1][0]).text = GramsText(s.grams);
+        ctl(kSolubilityBoxes[salt - 1][1]).text = MolText(s.mol);
     }
     NameSolubilityBoxes();
 }
