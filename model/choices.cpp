@@ -56,11 +56,7 @@ void Tulvenes::ShowChoices() {
                                          : saturated ? TextSaturated
                                                      : TextIntro;
     ctl(ControlId::frSolubilitat).visible = saturated;
-    {
-        using enum ControlId;
-        for (ControlId id : {lblTemp, lblTempMin, lblTempMax, txtTemp, VScrollTemp})
-            ctl(id).visible = TempShown;
-    }
+    for (ControlId id : kTemperatureControls) ctl(id).visible = TempShown;
     ctl(ControlId::VScrollTemp).enabled = !saltAdded;
     ctl(ControlId::picCrono).visible = CronoShown;
     Crono.enabled = CronoRunning;

@@ -39,6 +39,10 @@ enum class ControlId {
 inline constexpr ControlId kSolubilityBoxes[3][2] = {{ControlId::txtAg, ControlId::txtAmol},
                                                      {ControlId::txtBg, ControlId::txtBmol},
                                                      {ControlId::txtCg, ControlId::txtCmol}};
+/// The controls that show and set the temperature; they come and go together.
+inline constexpr ControlId kTemperatureControls[] = {ControlId::lblTemp, ControlId::lblTempMin,
+                                                     ControlId::lblTempMax, ControlId::txtTemp,
+                                                     ControlId::VScrollTemp};
 
 #define TULVENES_COUNT(n) +1
 inline constexpr std::size_t kMenuIds = 0 TULVENES_MENU_ITEMS(TULVENES_COUNT);

@@ -116,13 +116,11 @@ void MeasuresWindow::placeBesideCaja() {
     // window's controls (beside all of them, right or left), or at least
     // leaves the temperature control in view.
     QRect all, temperature;
-    for (const Control& c : core_.controls.all()) {
-        const QWidget* w = c.container.empty() ? owner_.widget(c.name) : nullptr;
-        if (!w) continue;
-        all |= globalRect(w);
-        if (c.name == "VScrollTemp" || c.name.rfind("lblTemp", 0) == 0 || c.name == "txtTemp")
-            temperature |= globalRect(w);
-    }
+    for (const Control& c : core_.controls.all())
+        if (const QWidget* w = c.container.empty() ? owner_.widget(c.name) : nullptr)
+            all |= globalRect(w);
+    for (ControlId id : kTemperatureControls)
+        if (const QWidget* w = owner_.widget(nameOf(id))) temperature |= globalRect(w);
     const auto fits = [&](const QRect& strip, int width) {
         const QRect room =
             strip.adjusted(kFrameAllowance, kTitleAllowance, -kFrameAllowance, -kFrameAllowance);
