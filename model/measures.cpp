@@ -34,11 +34,6 @@ ParticleCounts Count(const Tulvenes& t, int a, int b, bool stirred) {
     return c;
 }
 
-std::string Trimmed(std::string s) {
-    s.erase(0, s.find_first_not_of(' '));
-    return s;
-}
-
 // A number with a decimal comma, as Catalan spreadsheets read it.
 std::string DecimalComma(double v, int decimals) {
     char buf[64];
@@ -57,6 +52,11 @@ std::string Field(const std::string& s) {
 }
 
 }  // namespace
+
+std::string Trimmed(std::string s) {
+    s.erase(0, s.find_first_not_of(' '));
+    return s;
+}
 
 Experiment CurrentExperiment(const Tulvenes& t) { return t.Chosen; }
 

@@ -12,6 +12,9 @@
 
 class Tulvenes;
 
+/// A number as GramsText and MolText write it, without the space it leads with.
+std::string Trimmed(std::string s);
+
 /// The experiment the window reads: the one chosen.
 Experiment CurrentExperiment(const Tulvenes& t);
 

@@ -39,11 +39,6 @@ constexpr float kMargin = 120, kRowHeight = 300, kButtonHeight = 375;
 // The rule's lines: about this many twips a letter at its size, this much a line.
 constexpr float kRuleLetter = 95, kRuleLine = 225;
 
-std::string Trimmed(std::string s) {
-    s.erase(0, s.find_first_not_of(' '));
-    return s;
-}
-
 }  // namespace
 
 MeasuresForm::MeasuresForm(Tulvenes& t) : t_(t) {
