@@ -120,7 +120,6 @@ GraphState GraphStateOf(const SaturatedReading& r) {
     GraphState g;
     g.salt = r.salt;
     g.temperature = r.temperature;
-    g.hasPoint = r.salt != 0;
     g.grams = r.dissolvedGrams;
     g.saturated = r.saturated;
     return g;
@@ -232,11 +231,9 @@ Drawing SolubilityGraph(const GraphState& g, int w, int h) {
         d.items.push_back(D::Text{labelX, p.top - font * 0.3f,
                                   std::to_string(g.temperature) + texts::kDegrees, font,
                                   kMarkerColour, true, D::Anchor::Centre, false});
-        if (g.hasPoint) {
-            const Rgb c = kCurveColour[g.salt - 1];
-            d.items.push_back(
-                D::Disc{x, p.y(g.grams), font * 0.45f, g.saturated ? c : rgb(255, 255, 255), c, 2});
-        }
+        const Rgb c = kCurveColour[g.salt - 1];
+        d.items.push_back(
+            D::Disc{x, p.y(g.grams), font * 0.45f, g.saturated ? c : rgb(255, 255, 255), c, 2});
     }
     return d;
 }

@@ -63,9 +63,9 @@ std::vector<CurvePoint> SolubilityCurve(int16_t salt);
 struct GraphState {
     int16_t salt = 0;  ///< the emphasised curve; 0 for none
     int temperature = 20;
-    bool hasPoint = false;  ///< a solution to mark
-    double grams = 0;       ///< its grams per litre of water
+    double grams = 0;  ///< the solution's grams per litre of water
     bool saturated = false;
+    bool operator==(const GraphState&) const = default;
 };
 GraphState GraphStateOf(const SaturatedReading& r);
 /// The solubility graph in a picture of w × h pixels.

@@ -85,8 +85,6 @@ MeasuresForm::MeasuresForm(Tulvenes& t) : t_(t) {
 }
 
 void MeasuresForm::Layout(float width, float height) {
-    width_ = width;
-    height_ = height;
     const float inner = std::max(0.0f, width - 2 * kMargin);
     auto place = [&](const std::string& name, float left, float top, float w, float h) {
         Control& c = controls[name];
@@ -138,7 +136,7 @@ void MeasuresForm::Layout(float width, float height) {
 
 void MeasuresForm::Refresh() {
     using namespace texts;
-    shown = CurrentExperiment(t_);
+    const Experiment shown = CurrentExperiment(t_);
     const bool saturated = shown == Experiment::Saturated;
     const bool mixture = shown == Experiment::Mixture;
     controls["lblBuit"].visible = shown == Experiment::None;

@@ -21,8 +21,6 @@ class MeasuresForm : public Form {
     /// What the graph shows now; a front-end draws SolubilityGraph of it at
     /// the picture box's size.
     GraphState graph;
-    /// The experiment the readings are of.
-    Experiment shown = Experiment::None;
 
     /// Places the controls in a client area of this size (twips).
     void Layout(float width, float height);
@@ -39,5 +37,4 @@ class MeasuresForm : public Form {
     void Save(const std::string& name, const std::string& type, const std::string& bytes);
 
     Tulvenes& t_;
-    float width_ = 0, height_ = 0;
 };

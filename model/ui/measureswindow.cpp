@@ -14,11 +14,6 @@
 
 namespace {
 
-bool sameGraph(const GraphState& a, const GraphState& b) {
-    return a.salt == b.salt && a.temperature == b.temperature && a.hasPoint == b.hasPoint &&
-           a.grams == b.grams && a.saturated == b.saturated;
-}
-
 // The size the window takes where there is room for it.
 constexpr int kPreferredWidth = 460, kPreferredHeight = 680;
 // Room for the window manager's frame around the window.
@@ -38,7 +33,7 @@ GraphBox::GraphBox(const Tulvenes& core, QWidget* parent) : PictureWidget(parent
 }
 
 bool GraphBox::syncGraph() {
-    if (painted_ && sameGraph(shown_, core_.measures.graph)) return false;
+    if (painted_ && shown_ == core_.measures.graph) return false;
     update();
     return true;
 }
