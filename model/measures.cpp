@@ -70,8 +70,7 @@ MixtureReading ReadMixture(const Tulvenes& t) {
         r.soluble[k] = (k == 0 ? t.Soluble1 : t.Soluble2) == kSoluble;
         // A stirring throws about the particles of the solids dropped; it can
         // only start once a crystal has landed.
-        const bool stirred =
-            t.StirState != kNotStirred && (t.MixType == type || t.BothAdded) && t.DSAdded <= 0;
+        const bool stirred = t.StirState != kNotStirred && t.StirScatters(type);
         if (r.shown[k]) r.solid[k] = Count(t, k * n, (k + 1) * n, stirred);
     }
     return r;

@@ -122,14 +122,17 @@ void Tulvenes::ShuffleList(int16_t n) {
 
 void Tulvenes::ScatterParticles() {
     rnd.reseed(port.timeOfDay());
+    const int16_t n = EdgeCubed;
+    if (StirScatters(1)) ScatterRange(0, static_cast<int16_t>(n - 1));
+    if (StirScatters(2)) ScatterRange(n, static_cast<int16_t>(2 * n - 1));
+    if (DSAdded > 0) ScatterRange(0, static_cast<int16_t>(kDSCrystalSize * DSAdded - 1));
+}
+
+bool Tulvenes::StirScatters(int16_t solid) const {
     // The mixture's slot ranges stay set after a reset (MixType is kept), so
     // during a saturated solution they would name circles of other crystals,
     // or none at all: they are passed over then.
-    const bool mixture = DSAdded <= 0;
-    const int16_t n = EdgeCubed;
-    if (mixture && (MixType == 1 || BothAdded)) ScatterRange(0, static_cast<int16_t>(n - 1));
-    if (mixture && (MixType == 2 || BothAdded)) ScatterRange(n, static_cast<int16_t>(2 * n - 1));
-    if (DSAdded > 0) ScatterRange(0, static_cast<int16_t>(kDSCrystalSize * DSAdded - 1));
+    return DSAdded <= 0 && (MixType == solid || BothAdded);
 }
 
 void Tulvenes::ScatterRange(int16_t a, int16_t b) {

@@ -102,6 +102,9 @@ class Tulvenes : public World, public Form {
     void AssignSpeeds(int16_t first, int16_t edge, int16_t count);
     void ShuffleList(int16_t n);
     void ScatterParticles();
+    /// Whether a stirring throws about the particles of the mixture's solid
+    /// 1 or 2.
+    bool StirScatters(int16_t solid) const;
     void MoveParticle(int16_t i, float d);
     void ReflectWall(int16_t i);
     void ToPolar(int16_t i, float d);
