@@ -95,13 +95,9 @@ void MainWindow::formEvent(FormEvent e, const std::string& name) {
             break;
         case FormEvent::Timer:
             // The animation's tick is told apart: Caja's description waits.
-            if (form_->timer(name) == &animationTimer()) {
-                inTick_ = true;
-                dispatch([&] { core_.handle(FormEvent::Timer, name); });
-                inTick_ = false;
-            } else {
-                dispatch([&] { core_.handle(FormEvent::Timer, name); });
-            }
+            inTick_ = name == "tmrRellotge";
+            dispatch([&] { core_.handle(FormEvent::Timer, name); });
+            inTick_ = false;
             break;
         case FormEvent::MouseMove:
         case FormEvent::Close:
