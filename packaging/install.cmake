@@ -58,11 +58,8 @@ install(FILES ${_pkg_src}/debian/copyright DESTINATION share/doc/tulvenes)
 install(CODE "
   set(TULVENES_MAINTAINER \"${TULVENES_MAINTAINER}\")
   configure_file(\"${_pkg_src}/debian/changelog.in\" \"${_pkg_out}/changelog\" @ONLY)
-  foreach(f changelog tulvenes.1)
-    set(in \"${_pkg_out}/\${f}\")
-    if(f STREQUAL tulvenes.1)
-      set(in \"${_pkg_src}/tulvenes.1\")
-    endif()
+  foreach(in \"${_pkg_out}/changelog\" \"${_pkg_src}/tulvenes.1\")
+    get_filename_component(f \"\${in}\" NAME)
     execute_process(COMMAND gzip -9n -c \"\${in}\" OUTPUT_FILE \"${_pkg_out}/\${f}.gz\"
                     RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
