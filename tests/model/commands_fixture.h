@@ -10,14 +10,13 @@
 
 #include "fake_platform.h"
 #include "model/tulvenes.h"
+#include "rgb_only.h"
 
 namespace commands_fixture {
 
 constexpr Rgb kBlue = rgb(0, 160, 255), kBlueBorder = rgb(0, 0, 255);
 constexpr Rgb kGreen = rgb(0, 170, 50), kGreenBorder = rgb(30, 85, 0);
 constexpr Rgb kRed = rgb(255, 0, 0), kBlack = rgb(0, 0, 0);
-
-bool rgbEq(Rgb a, Rgb b) { return (a & 0xffffffu) == (b & 0xffffffu); }
 
 // Calibration counts: none gives Edge 4 (DSMax 5); 100 gives Edge 5 (DSMax 7).
 const std::optional<std::string> kEdge4 = std::nullopt;

@@ -370,7 +370,7 @@ class Marking : public Commands {
         return v;
     }
     void expectColours(int i, Rgb fill, Rgb border) {
-        EXPECT_TRUE(rgbEq(t().Cercle[i].fill, fill) && rgbEq(t().Cercle[i].border, border))
+        EXPECT_TRUE(sameRgb(t().Cercle[i].fill, fill) && sameRgb(t().Cercle[i].border, border))
             << "slot " << i << std::hex << " fill " << t().Cercle[i].fill << " border "
             << t().Cercle[i].border;
     }
@@ -430,8 +430,8 @@ TEST_F(Marking, TheHitIsTheClosedSquareOfTheNominalDiameter) {
         place(n + 1, 3000, 1000);
         const Rgb fill = t().Cercle[c.slot].fill;
         click(c.x, c.y);
-        EXPECT_EQ(!rgbEq(t().Cercle[c.slot].fill, fill), c.hit);
-        if (!rgbEq(t().Cercle[c.slot].fill, fill)) click(c.x, c.y);  // back
+        EXPECT_EQ(!sameRgb(t().Cercle[c.slot].fill, fill), c.hit);
+        if (!sameRgb(t().Cercle[c.slot].fill, fill)) click(c.x, c.y);  // back
     }
 }
 
@@ -486,7 +486,7 @@ TEST_F(Commands, MarkingInTheSaturatedExperimentGoesBySlotNumber) {
     ASSERT_GT(kDSCrystalSize * x.DSMax, 2 * n);
     for (int i : m->existing())
         if (i > 0) {
-            EXPECT_TRUE(rgbEq(x.Cercle[i].fill, kBlue)) << i;
+            EXPECT_TRUE(sameRgb(x.Cercle[i].fill, kBlue)) << i;
         }
 
     // Both searches use the mixture's diameters (1.2 × Diam for the insoluble
@@ -509,8 +509,8 @@ TEST_F(Commands, MarkingInTheSaturatedExperimentGoesBySlotNumber) {
         x.ScrTop[c.slot] = 1000;
         for (const auto& [fill, border] : c.steps) {
             x.Caja_MouseDown(1, 0, left + x.Diam / 2, 1000 + x.Diam / 2);
-            EXPECT_TRUE(rgbEq(x.Cercle[c.slot].fill, fill) &&
-                        rgbEq(x.Cercle[c.slot].border, border));
+            EXPECT_TRUE(sameRgb(x.Cercle[c.slot].fill, fill) &&
+                        sameRgb(x.Cercle[c.slot].border, border));
         }
         left += 500;
     }
@@ -546,7 +546,7 @@ TEST_F(Commands, ParticleCountStaysWithinFourAndFiveAndAlwaysRebuilds) {
         m->menu("AccionsMarcar");
         const Tulvenes& x = t();
         t().Caja_MouseDown(1, 0, x.ScrLeft[0] + x.Diam1 / 2, x.ScrTop[0] + x.Diam1 / 2);
-        ASSERT_TRUE(rgbEq(x.Cercle[0].fill, kRed));
+        ASSERT_TRUE(sameRgb(x.Cercle[0].fill, kRed));
         // The crystals moved off the tray, as if they had been added: only
         // crystals built anew stand on it again.
         for (int k : {1, 2}) {
@@ -578,8 +578,8 @@ TEST_F(Commands, ParticleCountStaysWithinFourAndFiveAndAlwaysRebuilds) {
         EXPECT_EQ(m->existing().back(), 2 * n - 1);
         for (int i = 0; i < 2 * n; ++i) {
             const bool one = i < n;
-            EXPECT_TRUE(rgbEq(x.Cercle[i].fill, one ? kBlue : kGreen) &&
-                        rgbEq(x.Cercle[i].border, one ? kBlueBorder : kGreenBorder))
+            EXPECT_TRUE(sameRgb(x.Cercle[i].fill, one ? kBlue : kGreen) &&
+                        sameRgb(x.Cercle[i].border, one ? kBlueBorder : kGreenBorder))
                 << i;
         }
         int moving1 = 0, moving2 = 0;
@@ -650,7 +650,7 @@ TEST_F(Commands, DiameterStepsOnlyTheExperimentWhoseMenuIsEnabled) {
     // The salt's crystals are rebuilt, not the mixture's.
     EXPECT_EQ(m->existing().size(), size_t(kDSCrystalSize * t().DSMax));
     EXPECT_EQ(t().Cercle[kDSCrystalSize].width, once);
-    EXPECT_TRUE(rgbEq(t().Cercle[100].fill, kBlue));
+    EXPECT_TRUE(sameRgb(t().Cercle[100].fill, kBlue));
 
     start(kEdge4);
     m->menu("MesclaESolid2");
@@ -686,12 +686,12 @@ TEST_F(Commands, EveryRebuildThrowsTheMarksAway) {
         for (int i : {0, n0}) {
             const float d = i == 0 ? x.Diam1 : x.Diam2;
             x.Caja_MouseDown(1, 0, x.ScrLeft[i] + d / 2, x.ScrTop[i] + d / 2);
-            ASSERT_TRUE(rgbEq(x.Cercle[i].fill, kRed));
+            ASSERT_TRUE(sameRgb(x.Cercle[i].fill, kRed));
         }
         m->menu(item);
         const int n = x.NumCrystal;
         for (int i = 0; i < 2 * n; ++i)
-            EXPECT_TRUE(rgbEq(x.Cercle[i].fill, i < n ? kBlue : kGreen)) << i;
+            EXPECT_TRUE(sameRgb(x.Cercle[i].fill, i < n ? kBlue : kGreen)) << i;
         EXPECT_TRUE(x.MarkMode) << "marking itself stays on";
     }
 }

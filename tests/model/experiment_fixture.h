@@ -8,6 +8,7 @@
 
 #include "fake_platform.h"
 #include "model/tulvenes.h"
+#include "rgb_only.h"
 
 class ExperimentTest : public ::testing::Test {
   protected:
@@ -48,5 +49,4 @@ class ExperimentTest : public ::testing::Test {
         const double x = m.PosX[i] + d / 2.0 - kAxisX, z = m.PosZ[i] + d / 2.0 - kAxisZ;
         return std::hypot(x, z);
     }
-    static bool SameRgb(Rgb a, Rgb b) { return (a & 0xffffffu) == (b & 0xffffffu); }
 };

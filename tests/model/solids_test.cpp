@@ -24,17 +24,17 @@ TEST_F(SolidsTest, CreaBolesStartsAtShapeZeroOrAfterTheHighestShape) {
 
     a.Crea_Boles(m, 27, 64, 0, 160, 255, 0, 0, 255);
     EXPECT_TRUE(m.Bound[0]);
-    EXPECT_TRUE(SameRgb(m.Cercle[0].fill, rgb(0, 160, 255)));
-    EXPECT_TRUE(SameRgb(m.Cercle[0].border, rgb(0, 0, 255)));
+    EXPECT_TRUE(sameRgb(m.Cercle[0].fill, rgb(0, 160, 255)));
+    EXPECT_TRUE(sameRgb(m.Cercle[0].border, rgb(0, 0, 255)));
     EXPECT_EQ(m.Cercle[0].width, 64);
     EXPECT_TRUE(m.Cercle.exists(26));
     EXPECT_FALSE(m.Cercle.exists(27));
     EXPECT_FALSE(m.Cercle[26].visible);  // shown only by Vibracio_Boles
 
     b.Crea_Boles(m, 27, 76.8f, 0, 170, 50, 30, 85, 0);
-    EXPECT_TRUE(SameRgb(m.Cercle[0].fill, rgb(0, 160, 255)));
-    EXPECT_TRUE(SameRgb(m.Cercle[27].fill, rgb(0, 170, 50)));
-    EXPECT_TRUE(SameRgb(m.Cercle[53].border, rgb(30, 85, 0)));
+    EXPECT_TRUE(sameRgb(m.Cercle[0].fill, rgb(0, 160, 255)));
+    EXPECT_TRUE(sameRgb(m.Cercle[27].fill, rgb(0, 170, 50)));
+    EXPECT_TRUE(sameRgb(m.Cercle[53].border, rgb(30, 85, 0)));
     EXPECT_FLOAT_EQ(m.Cercle[53].height, 76.8f);
     EXPECT_TRUE(m.Bound[53]);
     EXPECT_FALSE(m.Cercle.exists(54));
@@ -147,8 +147,8 @@ TEST_F(SolidsTest, TrayIsFilledFromItsCentreAndErasedInTheBackground) {
     tray.Dibujo_Base(m, pic, 2768, 2000, 900, 450, 450, 255, 160, 160, 255, 200, 160);
     EXPECT_FLOAT_EQ(m.SeedXTw, (2768 + 450) / 2.0f + 2000);
     EXPECT_FLOAT_EQ(m.SeedYTw, 450 / 2.0f + 900);
-    EXPECT_TRUE(SameRgb(pic.pixelAt(m.SeedXTw, m.SeedYTw), rgb(255, 200, 160)));
-    EXPECT_TRUE(SameRgb(pic.pixelAt(2000 + 100, 900 + 450), rgb(255, 160, 160)));  // front edge
+    EXPECT_TRUE(sameRgb(pic.pixelAt(m.SeedXTw, m.SeedYTw), rgb(255, 200, 160)));
+    EXPECT_TRUE(sameRgb(pic.pixelAt(2000 + 100, 900 + 450), rgb(255, 160, 160)));  // front edge
     EXPECT_NE(pic.image(), before);
 
     tray.Dibujo_Base(m, pic, 2768, 2000, 900, 450, 450, 255, 255, 200, 255, 255, 200);

@@ -123,7 +123,7 @@ TEST_F(TickTest, StirringLastsFiveSecondsFromItsFirstTick) {
         EXPECT_FALSE(num::F(double(num::F(previous)) - t0) > 5.0f);
         // The last stirring tick still redraws the liquid, in its own colour.
         EXPECT_EQ(m.LiquidB, 200);
-        EXPECT_TRUE(SameRgb(LiquidPixel(), rgb(225, 255, 200)));
+        EXPECT_TRUE(sameRgb(LiquidPixel(), rgb(225, 255, 200)));
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(TickTest, StirringFlickersTheLiquidAndThrowsTheParticlesAbout) {
     m.tmrRellotge_Timer();
     EXPECT_EQ(m.StirStart, static_cast<float>(port.sinceStart));
     EXPECT_EQ(m.LiquidB, 150);
-    EXPECT_TRUE(SameRgb(LiquidPixel(), rgb(225, 255, 150)));
+    EXPECT_TRUE(sameRgb(LiquidPixel(), rgb(225, 255, 150)));
     EXPECT_NE(m.PosY[100], y);  // solid 2 is not free, yet it is thrown about
     EXPECT_GE(m.PosY[100], kTop);
     EXPECT_LE(m.PosY[100], kTop + 4000 - 64);

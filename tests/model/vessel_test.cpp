@@ -8,6 +8,7 @@
 
 #include "fake_platform.h"
 #include "model/tulvenes.h"
+#include "rgb_only.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ constexpr Rgb kStirred = rgb(225, 255, 150);
 constexpr Rgb kBack = rgb(255, 255, 200);
 constexpr Rgb kGlass = rgb(150, 0, 255);
 constexpr Rgb kSurface = rgb(170, 255, 185);
-
-Rgb rgbOnly(Rgb c) { return c & 0xffffffu; }
 
 struct Model {
     FakePlatform port;

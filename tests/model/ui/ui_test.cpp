@@ -29,14 +29,13 @@
 #include "model/ui/mainwindow.h"
 #include "model/ui/singleinstance.h"
 #include "model/ui/startupwindow.h"
+#include "rgb_only.h"
 #include "shown_window.h"
 #include "test_application.h"
 
 namespace {
 
 void ensureApp() { testapp::ensure(); }
-
-QRgb rgbOnly(QRgb c) { return c & 0xffffffu; }
 
 class WindowTest : public ShownMainWindowTest {
   protected:
