@@ -8,17 +8,10 @@
 
 #include "launcher/ui/view.h"
 #include "launcher_fixture.h"
+#include "school_screens.h"
 #include "test_application.h"
 
 namespace {
-
-struct Screen {
-    int width, height;
-    float factor;
-};
-const Screen kScreens[] = {{800, 600, 0.78125f}, {1024, 768, 1},      {1152, 864, 1.125f},
-                           {1366, 768, 1},       {1280, 1024, 1.25f}, {1920, 1080, 1.40625f},
-                           {2560, 1440, 1.875f}};
 
 class MenuOnScreen : public LauncherTest {
   protected:
@@ -38,21 +31,14 @@ class MenuOnScreen : public LauncherTest {
             view->event([&] { app->optimBoles.tmrRelloOptim_Timer(); });
         }
         WindowView& w = view->window(app->frmMenu);
-        // As maximized: the window with its frame fills the screen.
-        const QSize frame = w.frameGeometry().size() - w.geometry().size();
-        w.setGeometry(0, 0, s.width - frame.width(), s.height - frame.height());
+        maximizeOn(w, s);
         return w;
     }
     QRect inWindow(WindowView& w, const std::string& name) {
-        const QWidget* c = w.widgetOf(name);
-        return QRect(c->mapTo(&w, QPoint(0, 0)), c->size());
+        return rectInWindow(&w, w.widgetOf(name));
     }
     std::unique_ptr<LauncherView> view;
 };
-
-std::string named(const Screen& s) {
-    return std::to_string(s.width) + "x" + std::to_string(s.height);
-}
 
 }  // namespace
 

@@ -10,17 +10,10 @@
 #include "fake_platform.h"
 #include "model/tulvenes.h"
 #include "model/ui/mainwindow.h"
+#include "school_screens.h"
 #include "test_application.h"
 
 namespace {
-
-struct Screen {
-    int width, height;  // pixels of the maximized window
-    float factor;
-};
-const Screen kScreens[] = {{800, 600, 0.78125f}, {1024, 768, 1},      {1152, 864, 1.125f},
-                           {1366, 768, 1},       {1280, 1024, 1.25f}, {1920, 1080, 1.40625f},
-                           {2560, 1440, 1.875f}};
 
 // Brismar maximized on a screen, with a saturated solution open (its salt,
 // the solubility table, the temperature bar) and the stopwatch shown.
@@ -37,21 +30,14 @@ struct OnScreen {
         core.Load();
         window = std::make_unique<MainWindow>(core);
         window->show();
-        // As maximized: the window with its frame fills the screen.
-        const QSize frame = window->frameGeometry().size() - window->geometry().size();
-        window->setGeometry(0, 0, s.width - frame.width(), s.height - frame.height());
+        maximizeOn(*window, s);
         for (const char* m : {"DSTipusC", "DSTemp", "EinesCrono"}) window->menuClicked(m);
     }
     /// A control's rectangle in the window's pixels.
     QRect inWindow(const std::string& name) const {
-        const QWidget* w = window->widget(name);
-        return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size());
+        return rectInWindow(window.get(), window->widget(name));
     }
 };
-
-std::string named(const Screen& s) {
-    return std::to_string(s.width) + "x" + std::to_string(s.height);
-}
 
 }  // namespace
 
