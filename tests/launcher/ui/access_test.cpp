@@ -10,9 +10,7 @@
 #include <QScreen>
 #include <functional>
 
-#include "launcher/ui/view.h"
-#include "launcher_fixture.h"
-#include "test_application.h"
+#include "view_fixture.h"
 
 namespace {
 
@@ -32,34 +30,17 @@ void spin(int ms) {
     while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-class LauncherAccessTest : public ::testing::Test {
+class LauncherAccessTest : public LauncherViewTest<WaitingPort> {
   protected:
     void SetUp() override {
-        testapp::ensure();
-        view = std::make_unique<LauncherView>(*app);
-        app->Start();
-        view->syncAll();
+        LauncherViewTest::SetUp();
         app->controlPantalla.outerWidth = 15360;
         view->event([&] { app->controlPantalla.Timer1_Timer(); });
     }
-    void TearDown() override {
-        view.reset();
-        QApplication::restoreOverrideCursor();
-    }
-    FrmMenu& toMenu() {
-        while (app->optimBoles.tmrRelloOptim.enabled) {
-            port.sinceStart += 0.1;
-            view->event([&] { app->optimBoles.tmrRelloOptim_Timer(); });
-        }
-        return app->frmMenu;
-    }
+    FrmMenu& toMenu() { return calibrateToMenu(*app, *view, port); }
     QString text(QWidget* w, QAccessible::Text t) {
         return QAccessible::queryAccessibleInterface(w)->text(t);
     }
-
-    WaitingPort port;
-    std::unique_ptr<Velkano> app = std::make_unique<Velkano>(port);
-    std::unique_ptr<LauncherView> view;
 };
 
 TEST_F(LauncherAccessTest, ThePanelsCarryTheTextTheirPicturesShow) {

@@ -6,10 +6,10 @@
 #include <QMenuBar>
 #include <string>
 
-#include "launcher/ui/view.h"
 #include "launcher_fixture.h"
 #include "school_screens.h"
 #include "test_application.h"
+#include "view_fixture.h"
 
 namespace {
 
@@ -23,14 +23,8 @@ class MenuOnScreen : public LauncherTest {
         view = std::make_unique<LauncherView>(*app);
         app->Start();
         view->syncAll();
-        app->controlPantalla.outerWidth = s.width * 15.0f;
-        app->controlPantalla.outerHeight = s.height * 15.0f;
-        view->event([&] { app->controlPantalla.Timer1_Timer(); });
-        while (app->optimBoles.tmrRelloOptim.enabled) {
-            port.sinceStart += 0.1;
-            view->event([&] { app->optimBoles.tmrRelloOptim_Timer(); });
-        }
-        WindowView& w = view->window(app->frmMenu);
+        startOn(*app, *view, s.width * 15.0f, s.height * 15.0f);
+        WindowView& w = view->window(calibrateToMenu(*app, *view, port));
         maximizeOn(w, s);
         return w;
     }

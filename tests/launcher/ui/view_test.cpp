@@ -12,41 +12,18 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "launcher_fixture.h"
-#include "test_application.h"
+#include "view_fixture.h"
 
 namespace {
 
-QApplication& qapp() {
-    testapp::ensure();
-    return *qApp;
-}
-
-class ViewTest : public LauncherTest {
+class ViewTest : public LauncherViewTest<> {
   protected:
-    void SetUp() override {
-        qapp();
-        view = std::make_unique<LauncherView>(*app);
-        app->Start();
-        view->syncAll();
-    }
-    void TearDown() override {
-        view.reset();
-        QApplication::restoreOverrideCursor();
-    }
     /// Past the calibration on a slow machine, to the menu window.
     FrmMenu& toMenu() {
-        app->controlPantalla.outerWidth = 15360;
-        app->controlPantalla.outerHeight = 11520;
-        view->event([&] { app->controlPantalla.Timer1_Timer(); });
-        while (app->optimBoles.tmrRelloOptim.enabled) {
-            port.sinceStart += 0.1;
-            view->event([&] { app->optimBoles.tmrRelloOptim_Timer(); });
-        }
-        return app->frmMenu;
+        startOn(*app, *view, 15360, 11520);
+        return calibrateToMenu(*app, *view, port);
     }
     WindowView& win(LauncherWindow& w) { return view->window(w); }
-    std::unique_ptr<LauncherView> view;
 };
 
 TEST_F(ViewTest, WindowsFollowTheLauncherFromStartToMenu) {
