@@ -21,6 +21,7 @@
 #include <cstring>
 
 #include "common/numbers.h"
+#include "scoped_dirs.h"
 
 using CalibrationFile::readSecondField;
 using Field = std::optional<std::string>;
@@ -155,16 +156,10 @@ TEST_F(CalibrationFileTest, WriteFailsWhereNoFileCanBe) {
 }
 
 TEST_F(CalibrationFileTest, PathIsInTheRuntimeFolder) {
-    QByteArray old = qgetenv("XDG_RUNTIME_DIR");
-    bool had = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
+    RuntimeDir runtime(dir.path());
     EXPECT_EQ(CalibrationFile::path(), dir.path() + "/Optim_boles.txt");
     ASSERT_TRUE(CalibrationFile::write(CalibrationFile::path(), 0.07f, 120));
     EXPECT_EQ(readSecondField(file), std::string("120"));
-    if (had)
-        qputenv("XDG_RUNTIME_DIR", old);
-    else
-        qunsetenv("XDG_RUNTIME_DIR");
 }
 
 namespace {

@@ -15,31 +15,9 @@
 
 #include "common/ui/qtplatform.h"
 #include "launcher_fixture.h"
+#include "scoped_dirs.h"
 
 namespace {
-
-/// Points the per-user runtime folder at a fresh temporary folder while alive.
-class RuntimeDir {
-  public:
-    RuntimeDir() : had_(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
-        old_ = qgetenv("XDG_RUNTIME_DIR");
-        QFile::setPermissions(
-            dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit());
-    }
-    ~RuntimeDir() {
-        if (had_)
-            qputenv("XDG_RUNTIME_DIR", old_);
-        else
-            qunsetenv("XDG_RUNTIME_DIR");
-    }
-    QString path() const { return dir_.path(); }
-
-  private:
-    QTemporaryDir dir_;
-    bool had_;
-    QByteArray old_;
-};
 
 /// The real port, but message boxes and the end of the program are recorded.
 struct RecordingPort : QtPlatform {
@@ -49,16 +27,6 @@ struct RecordingPort : QtPlatform {
         boxes.emplace_back(text, caption);
     }
     void endProgram() override { ++endCalls; }
-};
-
-/// Runs the body with `dir` as the current directory.
-class InDirectory {
-  public:
-    explicit InDirectory(const QString& dir) : old_(QDir::currentPath()) { QDir::setCurrent(dir); }
-    ~InDirectory() { QDir::setCurrent(old_); }
-
-  private:
-    QString old_;
 };
 
 /// Processes running the program at `exe` with `runtimeDir` as their

@@ -23,6 +23,7 @@
 #include "model/ui/helpwindow.h"
 #include "model/ui/mainwindow.h"
 #include "model/ui/writer.h"
+#include "scoped_dirs.h"
 #include "test_application.h"
 
 namespace {
@@ -44,8 +45,8 @@ TEST(DocumentWindow, AFailingOpenerShowsTheFailureBoxWithItsCaption) {
     testapp::ensure();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString old = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    InDirectory in(dir.path());
+    ASSERT_TRUE(in.entered());
     ASSERT_TRUE(QDir(dir.path()).mkdir("Arxius_models"));
     QFile pdf(dir.filePath("Arxius_models/T_Tulvenes.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
@@ -97,7 +98,6 @@ TEST(DocumentWindow, AFailingOpenerShowsTheFailureBoxWithItsCaption) {
     wait.start();
     while (!seen && wait.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    QDir::setCurrent(old);
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->title, "Brismar");
     EXPECT_EQ(seen->text, QString::fromUtf8(kFailure.c_str()));
