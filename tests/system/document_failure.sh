@@ -6,16 +6,11 @@
 # Exit 77 (skipped) when Xvfb or xdotool are missing.
 set -u
 brismar=$1
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+. "$(dirname "$0")/scripts/display.sh"
+need_display_tools
 
-tmp=$(mktemp -d)
-rt=$tmp/runtime
-mkdir -m 700 "$rt" "$tmp/bin"
-export XDG_RUNTIME_DIR=$rt
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+make_runtime
+mkdir -m 700 "$tmp/bin"
 
 # The desktop's opener, as found on the path: it notes what it was given and
 # fails as xdg-open does when no program takes the file.
@@ -28,14 +23,11 @@ chmod +x "$tmp/bin/xdg-open"
 
 xvfb="" model=""
 cleanup() {
-  for p in $model $xvfb; do kill "$p" 2>/dev/null; done
-  sleep 0.5
-  for p in $model $xvfb; do kill -9 "$p" 2>/dev/null; done
+  stop_pids $model $xvfb
   rm -rf "$tmp"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ -s "$tmp/model.log" ] && tail -20 "$tmp/model.log"; exit 1; }
-. "$(dirname "$0")/scripts/display.sh"
 start_xvfb
 
 stage=$(cd "$(dirname "$brismar")/.." && pwd)
@@ -68,7 +60,7 @@ for item in "Presentació:T_Tulvenes.pps:" "Introducció teòrica:T_Tulvenes.pdf
   has_window '^Tulvenes sòlid - líquid$' || fail "the main window went with $name"
   xdotool windowfocus --sync "$box" 2>/dev/null
   xdotool key Return
-  wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Brismar$' >/dev/null 2>&1" ||
+  wait_for 10 no_window '^Brismar$' ||
     fail "the message box for $name did not close on OK"
   echo "$name: failure message shown and closed"
 done

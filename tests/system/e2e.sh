@@ -10,39 +10,25 @@
 # Exit 77 (skipped) when Xvfb or xdotool are missing.
 set -u
 stage=$1
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+. "$(dirname "$0")/scripts/display.sh"
+need_display_tools
 [ -x "$stage/Velkano" ] && [ -x "$stage/Arxius_models/Brismar" ] || { echo "FAIL: nothing staged in $stage"; exit 1; }
 
-tmp=$(mktemp -d)
-rt=$tmp/runtime
-mkdir -m 700 "$rt"
-export XDG_RUNTIME_DIR=$rt
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+make_runtime
 calibration=$rt/Optim_boles.txt
 
 xvfb="" launcher="" model=""
 cleanup() {
-  for p in $model $launcher $xvfb; do kill "$p" 2>/dev/null; done
-  sleep 0.5
-  for p in $model $launcher $xvfb; do kill -9 "$p" 2>/dev/null; done
+  stop_pids $model $launcher $xvfb
   rm -rf "$tmp"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ -s "$tmp/launcher.log" ] && sed 's/^/  launcher: /' "$tmp/launcher.log" | tail -20; exit 1; }
-. "$(dirname "$0")/scripts/display.sh"
 
 # A display of its own.
 start_xvfb
 echo "display $DISPLAY, runtime folder $rt"
 
-# The window tools read titles in their own locale; the programs keep the
-# locale this script was given (none, C or UTF-8), the tools get UTF-8 so that
-# the Catalan titles match whatever that is.
-xdotool() { LC_ALL=C.UTF-8 command xdotool "$@"; }
-xprop() { LC_ALL=C.UTF-8 command xprop "$@"; }
 alive() { kill -0 "$1" 2>/dev/null; }
 
 # What a write cut short by a killed launcher leaves: removed at the start.
