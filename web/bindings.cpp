@@ -252,19 +252,6 @@ EMSCRIPTEN_KEEPALIVE const char* tv_model_form() {
     field(o, "windowBack", t.windowBack & 0xffffffu);
     field(o, "windowFontSize", t.windowFontSize);
     field(o, "scaleFactor", t.ScaleFactor);
-    // The main window's two timers are its own fields rather than the form's.
-    key(o, "ownTimers");
-    o += '{';
-    for (const auto& [name, timer] :
-         {std::pair<const char*, const TimerState*>{"tmrRellotge", &t.tmrRellotge},
-          {"Crono", &t.Crono}}) {
-        key(o, name);
-        o += '{';
-        field(o, "interval", timer->interval);
-        flag(o, "enabled", timer->enabled);
-        o += '}';
-    }
-    o += '}';
     commands(o, t);
     key(o, "help");
     o += '{';

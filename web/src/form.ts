@@ -2,6 +2,8 @@
 // names) as HTML, and syncs it from the core's data after every event. Places
 // and sizes are the core's twips, 15 to a CSS pixel.
 
+import type { TimerTable } from "./timers.js";
+
 export const kTwipsPerPixel = 15;
 
 export interface MenuData {
@@ -47,7 +49,7 @@ export interface FormData {
   caption: string;
   controls: ControlData[];
   menus: MenuData[];
-  timers: Record<string, { interval: number; enabled: boolean }>;
+  timers: TimerTable;
   commands: { kind: string; window: string }[];
 }
 

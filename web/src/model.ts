@@ -4,7 +4,7 @@
 import { Host, Module, json, loadCore, pixelsAt, readCircles, withStrings } from "./core.js";
 import { ControlData, FormData, FormView, cssColour, cssFont, kTwipsPerPixel, px } from "./form.js";
 import { PictureBox } from "./picture.js";
-import { Timers, TimerTable } from "./timers.js";
+import { Timers } from "./timers.js";
 import { commonHost, keepOffline, showMessage } from "./host.js";
 import { Box, MainWindowBoxes, MeasuresWindow, union } from "./measures.js";
 
@@ -12,7 +12,6 @@ interface ModelForm extends FormData {
   windowBack: number;
   windowFontSize: number;
   scaleFactor: number;
-  ownTimers: TimerTable;
   help: {
     open: boolean;
     left: number;
@@ -175,7 +174,7 @@ class ModelPage {
     this.view.sync(d);
     this.cajaData = d.controls.find((c) => c.name === "Caja") ?? null;
     this.drawCaja();
-    this.timers.sync(this.paused ? {} : { ...d.timers, ...d.ownTimers });
+    this.timers.sync(this.paused ? {} : d.timers);
     for (const c of d.commands) {
       if (c.window === "frmAjuda" && (c.kind === "open" || c.kind === "front")) this.openHelp(c.kind === "open");
       if (c.window === "frmMesures") this.openMeasures();
