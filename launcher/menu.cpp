@@ -261,10 +261,7 @@ void FrmMenu::ScaleControls() {
         scale(ctl(n), f, true);
         fitLabel(n);
     }
-    // The panels' pictures come in variants made for 800 and 1152 pixel
-    // screens; between and beyond those the panel shows the nearest one that
-    // is not smaller than itself (or the largest), drawn to the panel's size.
-    const char* variant = f <= 0.78125f ? "800" : f > 1 ? "1152" : nullptr;
+    const char* variant = PanelVariant(f);
     scale(ctl(Ctl::picSobre), f, false);
     if (variant)
         LoadPicture(picSobreImage, std::string(launcher_texts::PicSobre) + variant + ".jpg");
@@ -275,6 +272,8 @@ void FrmMenu::ScaleControls() {
     for (Ctl n : {shpEstats, shpTulvenes, shpReac}) scale(ctl(n), f, false);
     for (Ctl n : {cmdSobre, cmdRecom}) scale(ctl(n), f, true);
 }
+
+const char* PanelVariant(float f) { return f <= 0.78125f ? "800" : f > 1 ? "1152" : nullptr; }
 
 void FrmMenu::ClearHighlight() {
     ctl(Ctl::lblSubtitol).border = false;

@@ -79,6 +79,13 @@ class FrmMenu : public LauncherWindow {
     Velkano& app_;
 };
 
+/// The panels' pictures come in variants made for 800 and 1152 pixel screens:
+/// the name's suffix of the one a layout of factor f shows ("800", "1152"),
+/// or null for the plain picture. Between and beyond those the panel shows the
+/// nearest one that is not smaller than itself (or the largest), drawn to the
+/// panel's size.
+const char* PanelVariant(float f);
+
 /// The pale turquoise water texture of the menu window, 1134 x 850 pixels.
 Image makeWaterTexture();
 /// The same water for a window of width x height pixels: the stored texture

@@ -13,7 +13,9 @@
 #include "common/canvas.h"
 #include "common/form.h"
 #include "common/random.h"
+#include "common/screenscale.h"
 #include "common/shapearray.h"
+#include "launcher/menu.h"
 #include "launcher/velkano.h"
 #include "model/tulvenes.h"
 #include "web/json.h"
@@ -219,6 +221,24 @@ LauncherWindow* launcherWindow(const char* name) {
 
 extern "C" {
 
+// ---- The screen rule of both programs ----------------------------------------
+
+/// The layouts' factor for a window of this outer size (twips).
+EMSCRIPTEN_KEEPALIVE double tv_screen_factor(double widthTwips, double heightTwips) {
+    return ScreenScale(widthTwips, heightTwips).ScaleFactor;
+}
+
+/// Where a layout of factor f starts, centred in an area of this size: left
+/// and top (twips).
+double centredOrigin[2];
+EMSCRIPTEN_KEEPALIVE const double* tv_centred_origin(double widthTwips, double heightTwips,
+                                                     double f) {
+    const LayoutOrigin o = CentredOrigin(widthTwips, heightTwips, f);
+    centredOrigin[0] = o.left;
+    centredOrigin[1] = o.top;
+    return centredOrigin;
+}
+
 // ---- Brismar ----------------------------------------------------------------
 
 /// Starts the model program for a window of this outer size (twips) at a
@@ -374,6 +394,13 @@ EMSCRIPTEN_KEEPALIVE void tv_add_picture(const char* path, int width, int height
         img.data()[i] = (Rgb(p[3]) << 24) | (rgb(p[0], p[1], p[2]) & 0xffffffu);
     }
     if (launcher) launcher->port.addPicture(path, std::move(img));
+}
+
+/// The suffix of the menu's panel pictures at a factor f ("" for the plain
+/// ones).
+EMSCRIPTEN_KEEPALIVE const char* tv_panel_variant(float f) {
+    const char* v = PanelVariant(f);
+    return v ? v : "";
 }
 
 EMSCRIPTEN_KEEPALIVE void tv_launcher_start() {

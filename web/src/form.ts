@@ -2,6 +2,7 @@
 // names) as HTML, and syncs it from the core's data after every event. Places
 // and sizes are the core's twips, 15 to a CSS pixel.
 
+import type { Module } from "./core.js";
 import type { TimerTable } from "./timers.js";
 
 export const kTwipsPerPixel = 15;
@@ -54,6 +55,14 @@ export interface FormData {
 }
 
 export const px = (twips: number) => Math.round(twips / kTwipsPerPixel);
+
+/** Where a layout of factor f starts when centred in the page, as the desktop
+ * centres it in its window (CSS pixels). */
+export function centredInPage(m: Module, f: number): { left: number; top: number } {
+  const p = m._tv_centred_origin(window.innerWidth * kTwipsPerPixel, window.innerHeight * kTwipsPerPixel, f);
+  const o = new Float64Array(m.HEAPU8.buffer, p, 2);
+  return { left: px(o[0]), top: px(o[1]) };
+}
 
 export function cssColour(c: number): string {
   return `#${(c & 0xffffff).toString(16).padStart(6, "0")}`;

@@ -2,7 +2,7 @@
 // calibration window that times its hidden gas, and the menu window with its
 // water, panels and gas, from which the model program opens in this tab.
 import { Module, json, loadCore, pixelsAt, readCircles, withStrings } from "./core.js";
-import { FormData, FormView, cssColour, cssFont, kTwipsPerPixel, px } from "./form.js";
+import { FormData, FormView, centredInPage, cssColour, cssFont, kTwipsPerPixel, px } from "./form.js";
 import { commonHost, keepOffline } from "./host.js";
 import { PictureBox } from "./picture.js";
 import { Timers } from "./timers.js";
@@ -27,19 +27,8 @@ interface LauncherData {
   windows: WindowData[];
 }
 
-const kReferenceWidthTwips = 15360;
-const kReferenceHeightTwips = 11520;
 const kEvent = { click: 0, mousemove: 1, menu: 2, timer: 3 } as const;
 const cursors = ["", "default", "crosshair", "pointer", "wait", "default"];
-
-/** The screen rule of the desktop, to know which pictures the menu will ask for. */
-function screenFactor(): number {
-  const f = Math.min(
-    (window.innerWidth * kTwipsPerPixel) / kReferenceWidthTwips,
-    (window.innerHeight * kTwipsPerPixel) / kReferenceHeightTwips,
-  );
-  return Math.min(8, Math.max(0.25, Math.fround(f)));
-}
 
 async function decode(m: Module, path: string) {
   try {
@@ -127,14 +116,9 @@ class WindowLayer {
 
   private place(f: number) {
     const w = this.view.client.clientWidth, h = this.view.client.clientHeight;
-    let left = 0, top = 0;
-    if (this.data.maximized) {
-      const outerW = window.innerWidth * kTwipsPerPixel, outerH = window.innerHeight * kTwipsPerPixel;
-      left = Math.max(0, (outerW - kReferenceWidthTwips * f) / 2);
-      top = Math.max(0, (outerH - kReferenceHeightTwips * f) / 2);
-    }
-    this.view.surface.style.left = `${px(left)}px`;
-    this.view.surface.style.top = `${px(top)}px`;
+    const { left, top } = this.data.maximized ? centredInPage(this.page.m, f) : { left: 0, top: 0 };
+    this.view.surface.style.left = `${left}px`;
+    this.view.surface.style.top = `${top}px`;
     if (this.background && `${w}x${h}` !== this.backSize) {
       this.backSize = `${w}x${h}`;
       const m = this.page.m;
@@ -174,8 +158,9 @@ class LauncherPage {
   async start() {
     const m = this.m;
     m._tv_launcher_make();
-    const f = screenFactor();
-    const variant = f <= 0.78125 ? "800" : f > 1 ? "1152" : "";
+    // The screen rule of the desktop, to know which pictures the menu will ask for.
+    const f = m._tv_screen_factor(window.innerWidth * kTwipsPerPixel, window.innerHeight * kTwipsPerPixel);
+    const variant = m.UTF8ToString(m._tv_panel_variant(f));
     const pictures = ["Arxius_models/SobreAquestTreball", "Arxius_models/Recomana"];
     await Promise.all(
       pictures.flatMap((p) => [p + ".jpg", ...(variant ? [`${p}${variant}.jpg`] : [])]).map((p) => decode(m, p)),

@@ -2,7 +2,7 @@
 // picture and circles, its timers, and the help and measurements windows
 // inside the page.
 import { Host, Module, json, loadCore, pixelsAt, readCircles, withStrings } from "./core.js";
-import { ControlData, FormData, FormView, cssColour, cssFont, kTwipsPerPixel, px } from "./form.js";
+import { ControlData, FormData, FormView, centredInPage, cssColour, cssFont, kTwipsPerPixel, px } from "./form.js";
 import { PictureBox } from "./picture.js";
 import { Timers } from "./timers.js";
 import { commonHost, keepOffline, showMessage } from "./host.js";
@@ -24,9 +24,6 @@ interface ModelForm extends FormData {
     text: string;
   };
 }
-
-const kReferenceWidthTwips = 15360;
-const kReferenceHeightTwips = 11520;
 
 class ModelPage {
   private view!: FormView;
@@ -198,12 +195,9 @@ class ModelPage {
 
   /** The scaled layout centred in the page, as the desktop centres it in its window. */
   private place() {
-    const f = this.data.scaleFactor;
-    const w = window.innerWidth * kTwipsPerPixel, h = window.innerHeight * kTwipsPerPixel;
-    const left = Math.max(0, (w - kReferenceWidthTwips * f) / 2);
-    const top = Math.max(0, (h - kReferenceHeightTwips * f) / 2);
-    this.view.surface.style.left = `${px(left)}px`;
-    this.view.surface.style.top = `${px(top)}px`;
+    const { left, top } = centredInPage(this.m, this.data.scaleFactor);
+    this.view.surface.style.left = `${left}px`;
+    this.view.surface.style.top = `${top}px`;
   }
 
   /** Opened once, brought forward after, as the desktop's window. */

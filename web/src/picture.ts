@@ -2,6 +2,7 @@
 // box's background beyond it, and the circle shapes in front, rasterised the
 // way the desktop's picture boxes do it so both show the same pixels.
 import { Circle, Pixels } from "./core.js";
+import { kTwipsPerPixel } from "./form.js";
 
 interface Row {
   left: number;
@@ -88,7 +89,6 @@ export class PictureBox {
     background: number,
     picture: Pixels | null,
     circles: Circle[],
-    twipsPerPixel = 15,
   ) {
     let w = Math.max(0, Math.round(cssWidth * ratio));
     let h = Math.max(0, Math.round(cssHeight * ratio));
@@ -116,7 +116,7 @@ export class PictureBox {
       }
       out.fill(back, y * w + x, y * w + w);
     }
-    const deviceTpp = twipsPerPixel / ratio;
+    const deviceTpp = kTwipsPerPixel / ratio;
     const border = Math.max(1, Math.round(ratio));
     for (const c of circles) {
       const x1 = nearestEven(c.left / deviceTpp), y1 = nearestEven(c.top / deviceTpp);
