@@ -127,7 +127,7 @@ class WindowLayer {
       const pic = pixelsAt(m, p, size[0], size[1]);
       const top = this.view.menubar ? this.view.menubar.element.offsetHeight : 0;
       this.background.canvas.style.top = `${top}px`;
-      this.background.draw(w, h, 1, this.data.back, pic ? { ...pic, words: pic.words.slice() } : null, []);
+      this.background.draw(w, h, 1, this.data.back, pic ? { ...pic, words: pic.words.slice() } : null, true, []);
     }
   }
 
@@ -139,12 +139,12 @@ class WindowLayer {
       if (!box || !c.visible) continue;
       const n = withStrings(m, [this.data.name, c.name], (a, b) => m._tv_launcher_circles(a, b));
       if (n >= 0) {
-        box.draw(px(c.width), px(c.height), ratio, c.back, null, readCircles(m, n));
+        box.draw(px(c.width), px(c.height), ratio, c.back, null, false, readCircles(m, n));
         continue;
       }
       const p = withStrings(m, [this.data.name, c.name], (a, b) => m._tv_launcher_picture(a, b, 0, 0));
       const size = new Int32Array(m.HEAPU8.buffer, m._tv_picture_size(), 2);
-      box.draw(px(c.width), px(c.height), 1, c.back, pixelsAt(m, p, size[0], size[1]), []);
+      box.draw(px(c.width), px(c.height), 1, c.back, pixelsAt(m, p, size[0], size[1]), true, []);
     }
   }
 }

@@ -187,10 +187,10 @@ class ModelPage {
     if (!this.caja || !this.cajaData) return;
     const ratio = window.devicePixelRatio || 1;
     const m = this.m;
-    m._tv_model_caja_dirty();
+    const changed = m._tv_model_caja_dirty() !== 0;
     const picture = pixelsAt(m, m._tv_model_caja_pixels(), m._tv_model_caja_width(), m._tv_model_caja_height());
     const circles = readCircles(m, m._tv_model_circles());
-    this.caja.draw(px(this.cajaData.width), px(this.cajaData.height), ratio, this.cajaData.back, picture, circles);
+    this.caja.draw(px(this.cajaData.width), px(this.cajaData.height), ratio, this.cajaData.back, picture, changed, circles);
   }
 
   /** The scaled layout centred in the page, as the desktop centres it in its window. */

@@ -75,19 +75,25 @@ export class PictureBox {
   readonly canvas: HTMLCanvasElement;
   private frame: ImageData | null = null;
   private words: Uint32Array | null = null;
+  /** The picture and background as last composed, and what they were composed from. */
+  private layer = new Uint32Array(0);
+  private layerOf = "";
 
   constructor(canvas: HTMLCanvasElement) {
     this.canvas = canvas;
   }
 
   /** Composes and shows the box of cssWidth x cssHeight at `ratio` device
-   * pixels per CSS pixel. */
+   * pixels per CSS pixel. The picture is read again only when it changed
+   * since the last draw, or when the box, the picture's size or the
+   * background did. */
   draw(
     cssWidth: number,
     cssHeight: number,
     ratio: number,
     background: number,
     picture: Pixels | null,
+    pictureChanged: boolean,
     circles: Circle[],
   ) {
     let w = Math.max(0, Math.round(cssWidth * ratio));
@@ -106,16 +112,23 @@ export class PictureBox {
     }
     const out = this.words;
     if (!out || !this.frame) return;
-    const back = rgba(background);
-    for (let y = 0; y < h; y++) {
-      let x = 0;
-      if (picture && y < picture.height) {
-        const to = Math.min(w, picture.width);
-        const src = y * picture.width;
-        for (; x < to; x++) out[y * w + x] = rgba(picture.words[src + x]);
+    const of = `${w}x${h} ${background} ${picture ? `${picture.width}x${picture.height}` : ""}`;
+    if (pictureChanged || of !== this.layerOf) {
+      this.layerOf = of;
+      if (this.layer.length !== w * h) this.layer = new Uint32Array(w * h);
+      const layer = this.layer;
+      const back = rgba(background);
+      for (let y = 0; y < h; y++) {
+        let x = 0;
+        if (picture && y < picture.height) {
+          const to = Math.min(w, picture.width);
+          const src = y * picture.width;
+          for (; x < to; x++) layer[y * w + x] = rgba(picture.words[src + x]);
+        }
+        layer.fill(back, y * w + x, y * w + w);
       }
-      out.fill(back, y * w + x, y * w + w);
     }
+    out.set(this.layer);
     const deviceTpp = kTwipsPerPixel / ratio;
     const border = Math.max(1, Math.round(ratio));
     for (const c of circles) {
