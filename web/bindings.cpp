@@ -469,11 +469,14 @@ EMSCRIPTEN_KEEPALIVE int tv_launcher_circles(const char* window, const char* box
 }
 
 /// The picture of a box, or the window's background for a box of "": its
-/// pixels, with its size into tv_picture_size(); null when none.
+/// pixels, with its size into tv_picture_size() and its key (which another
+/// picture never has) into tv_picture_key(); null and a key of 0 when none.
 int pictureSize[2];
+double pictureKey = 0;
 Image backImage;
 EMSCRIPTEN_KEEPALIVE const Rgb* tv_launcher_picture(const char* window, const char* box, int width,
                                                     int height) {
+    pictureKey = 0;
     LauncherWindow* w = launcherWindow(window);
     if (!w) return nullptr;
     const Image* img = nullptr;
@@ -490,9 +493,11 @@ EMSCRIPTEN_KEEPALIVE const Rgb* tv_launcher_picture(const char* window, const ch
     if (!img || img->isNull()) return nullptr;
     pictureSize[0] = img->width();
     pictureSize[1] = img->height();
+    pictureKey = static_cast<double>(img->key());
     return img->data();
 }
 EMSCRIPTEN_KEEPALIVE const int* tv_picture_size() { return pictureSize; }
+EMSCRIPTEN_KEEPALIVE double tv_picture_key() { return pictureKey; }
 
 EMSCRIPTEN_KEEPALIVE const Circle* tv_circles() { return circleList.data(); }
 

@@ -1,7 +1,7 @@
 // Velkano in the page, the site's start page: the screen's window, the
 // calibration window that times its hidden gas, and the menu window with its
 // water, panels and gas, from which the model program opens in this tab.
-import { Module, json, loadCore, pixelsAt, readCircles, withStrings } from "./core.js";
+import { Module, Pixels, json, loadCore, pixelsAt, readCircles, withStrings } from "./core.js";
 import { FormData, FormView, centredInPage, cssColour, cssFont, kTwipsPerPixel, px } from "./form.js";
 import { commonHost, keepOffline } from "./host.js";
 import { PictureBox } from "./picture.js";
@@ -54,6 +54,8 @@ class WindowLayer {
   readonly element: HTMLElement;
   readonly view: FormView;
   private boxes = new Map<string, PictureBox>();
+  /** What each box without circles shows: its picture's key, size and background. */
+  private pictureShown = new Map<string, string>();
   private background: PictureBox | null = null;
   private backSize = "";
   readonly timers: Timers;
@@ -121,14 +123,20 @@ class WindowLayer {
     this.view.surface.style.top = `${top}px`;
     if (this.background && `${w}x${h}` !== this.backSize) {
       this.backSize = `${w}x${h}`;
-      const m = this.page.m;
-      const p = withStrings(m, [this.data.name, ""], (a, b) => m._tv_launcher_picture(a, b, w, h));
-      const size = new Int32Array(m.HEAPU8.buffer, m._tv_picture_size(), 2);
-      const pic = pixelsAt(m, p, size[0], size[1]);
+      const pic = this.pictureOf("", w, h);
       const top = this.view.menubar ? this.view.menubar.element.offsetHeight : 0;
       this.background.canvas.style.top = `${top}px`;
-      this.background.draw(w, h, 1, this.data.back, pic ? { ...pic, words: pic.words.slice() } : null, true, []);
+      this.background.draw(w, h, 1, this.data.back, pic.pixels, true, []);
     }
+  }
+
+  /** The picture of a box, or the window's background drawn for w x h for a
+   * box of "", as the core has it now, and its key (0 for none). */
+  private pictureOf(box: string, w: number, h: number): { pixels: Pixels | null; key: number } {
+    const m = this.page.m;
+    const p = withStrings(m, [this.data.name, box], (a, b) => m._tv_launcher_picture(a, b, w, h));
+    const size = new Int32Array(m.HEAPU8.buffer, m._tv_picture_size(), 2);
+    return { pixels: pixelsAt(m, p, size[0], size[1]), key: m._tv_picture_key() };
   }
 
   private drawBoxes() {
@@ -142,9 +150,13 @@ class WindowLayer {
         box.draw(px(c.width), px(c.height), ratio, c.back, null, false, readCircles(m, n));
         continue;
       }
-      const p = withStrings(m, [this.data.name, c.name], (a, b) => m._tv_launcher_picture(a, b, 0, 0));
-      const size = new Int32Array(m.HEAPU8.buffer, m._tv_picture_size(), 2);
-      box.draw(px(c.width), px(c.height), 1, c.back, pixelsAt(m, p, size[0], size[1]), true, []);
+      // A box without circles shows a loaded picture: drawn again only when
+      // it is another one or the box changed.
+      const pic = this.pictureOf(c.name, 0, 0);
+      const shown = `${pic.key} ${c.width}x${c.height} ${c.back}`;
+      if (this.pictureShown.get(c.name) === shown) continue;
+      this.pictureShown.set(c.name, shown);
+      box.draw(px(c.width), px(c.height), 1, c.back, pic.pixels, true, []);
     }
   }
 }
