@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/ellipse.h"
 #include "common/numbers.h"
 #include "common/shapearray.h"
 
@@ -30,24 +31,12 @@ CircleSprite CircleSprite::make(int width, int height, int border) {
     s.width = std::max(width, 0);
     s.height = std::max(height, 0);
     s.rows.assign(s.height, Row{1, 0, 1, 0});
-    const double cx = (s.width - 1) / 2.0, cy = (s.height - 1) / 2.0;
-    const double ax = s.width / 2.0, ay = s.height / 2.0;
-    auto contains = [&](int i, int j) {
-        const double dx = i - cx, dy = j - cy;
-        return dx * dx * ay * ay + dy * dy * ax * ax <= ax * ax * ay * ay;
-    };
+    const EllipseRegion covered(0, 0, s.width - 1, s.height - 1);
     for (int j = 0; j < s.height; ++j) {
-        const double dy = j - cy;
-        const double t = 1.0 - dy * dy / (ay * ay);
-        if (t < 0) continue;
-        const double d = ax * std::sqrt(t);
-        int l = std::max(0, static_cast<int>(std::ceil(cx - d)));
-        int r = std::min(s.width - 1, static_cast<int>(std::floor(cx + d)));
-        // Settle the square root's rounding with the exact test.
-        while (l <= r && !contains(l, j)) ++l;
-        while (l > 0 && contains(l - 1, j)) --l;
-        while (r >= l && !contains(r, j)) --r;
-        while (r < s.width - 1 && contains(r + 1, j)) ++r;
+        int l, r;
+        covered.span(j, l, r);
+        l = std::max(l, 0);
+        r = std::min(r, s.width - 1);
         if (l <= r) s.rows[j] = Row{l, r, l, r};
     }
     // The inside: the covered pixels eroded `border` times, each time keeping
