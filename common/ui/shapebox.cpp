@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "common/ellipse.h"
 #include "common/numbers.h"
@@ -225,7 +226,10 @@ QRegion ShapeBoxFrame::sync(QRgb background, const QImage* picture, bool picture
     }
     const std::vector<int>& order = shapes.stacking();
     const bool reordered = order != order_;
-    std::vector<Shown> now(n);
+    // Filled in the vector kept from the last sync rather than a new one:
+    // this runs for every box on every tick.
+    std::vector<Shown>& now = next_;
+    now.resize(n);
     for (int i = 0; i < n; ++i) {
         now[i] = place(shapes, i, deviceTpp);
         if (full) continue;
@@ -248,7 +252,7 @@ QRegion ShapeBoxFrame::sync(QRgb background, const QImage* picture, bool picture
             dirtyList_.push_back(t);
         }
     }
-    shown_ = std::move(now);
+    std::swap(shown_, next_);
     order_ = order;
     if (dirtyList_.empty()) {
         boxes_.clear();

@@ -81,6 +81,7 @@ class ShapeBoxFrame {
     std::vector<int> dirtyList_;
     std::vector<QRect> boxes_;  ///< the changed boxes, device pixels
     std::vector<Shown> shown_;  ///< by shape index
+    std::vector<Shown> next_;   ///< the next shown_, while it is worked out
     std::vector<int> order_;    ///< stacking order last composed
     std::unordered_map<uint64_t, CircleSprite> sprites_;
 };
