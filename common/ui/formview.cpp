@@ -393,14 +393,11 @@ void FormView::buildControls(QWidget* layout) {
         widgets_[name] = w;
         // Force the first sync to apply every property.
         Control none;
-        none.name = name;
         none.visible = !c.visible;
         none.enabled = !c.enabled;
         none.left = none.top = none.width = none.height = -1;
         none.text = c.text + "\x01";
         none.font.clear();
-        none.min = c.min + 1;
-        none.value = c.value + 1;
         none.accessibleName = c.accessibleName + "\x01";
         none.accessibleDescription = c.accessibleDescription + "\x01";
         applied_[name] = none;
@@ -527,7 +524,7 @@ void FormView::syncControl(const Control& c) {
             // another event ran) is undone.
             const int lo = std::min(c.min, c.max), hi = std::max(c.min, c.max);
             if (s->minimum() != lo || s->maximum() != hi) s->setRange(lo, hi);
-            const int shown = c.min > c.max ? c.min + c.max - c.value : c.value;
+            const int shown = s->valueOf(c.value);
             if (s->value() != shown) s->setValue(shown);
         }
     }
