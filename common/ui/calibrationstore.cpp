@@ -66,15 +66,6 @@ QString temporaryPath(const QString& file) {
     return file + kTemporaryMark + QString::number(::getpid());
 }
 
-bool write(const QString& file, float budgetSeconds, int count) {
-    FileOps real;
-    return writeText(file, text(budgetSeconds, count), real);
-}
-
-bool write(const QString& file, float budgetSeconds, int count, FileOps& ops) {
-    return writeText(file, text(budgetSeconds, count), ops);
-}
-
 bool writeText(const QString& file, const std::string& text) {
     FileOps real;
     return writeText(file, text, real);

@@ -44,11 +44,7 @@ class FileOps {
 bool writeText(const QString& file, const std::string& text);
 bool writeText(const QString& file, const std::string& text, FileOps& ops);
 
-/// The same with the file's fixed form of a budget and a count.
-bool write(const QString& file, float budgetSeconds, int count);
-bool write(const QString& file, float budgetSeconds, int count, FileOps& ops);
-
-/// The name of the temporary file `write` uses for `file`.
+/// The name of the temporary file `writeText` uses for `file`.
 QString temporaryPath(const QString& file);
 
 /// Removes temporary files that writes of `file` cut short (by a crash or a

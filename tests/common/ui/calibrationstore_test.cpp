@@ -129,19 +129,20 @@ TEST_F(CalibrationFileTest, MegabytesOfDigitsAreReadOnlyInPart) {
 
 TEST_F(CalibrationFileTest, WritesTheFixedFormAndReplacesAnEarlierFile) {
     put(QByteArray(1000, 'x'));
-    ASSERT_TRUE(CalibrationFile::write(file, 0.07f, 400));
+    ASSERT_TRUE(CalibrationFile::writeText(file, CalibrationFile::text(0.07f, 400)));
     EXPECT_EQ(bytes(), QByteArray(" .07\r\n 400\r\n"));
-    ASSERT_TRUE(CalibrationFile::write(file, 0.07f, 50));
+    ASSERT_TRUE(CalibrationFile::writeText(file, CalibrationFile::text(0.07f, 50)));
     EXPECT_EQ(bytes(), QByteArray(" .07\r\n 50\r\n"));
-    ASSERT_TRUE(CalibrationFile::write(file, num::F(num::Val("0.07")), 60));
+    ASSERT_TRUE(
+        CalibrationFile::writeText(file, CalibrationFile::text(num::F(num::Val("0.07")), 60)));
     EXPECT_EQ(bytes().left(6), QByteArray(" .07\r\n"));
-    ASSERT_TRUE(CalibrationFile::write(file, -1.5f, -3));
+    ASSERT_TRUE(CalibrationFile::writeText(file, CalibrationFile::text(-1.5f, -3)));
     EXPECT_EQ(bytes(), QByteArray("-1.5\r\n-3\r\n"));
 }
 
 TEST_F(CalibrationFileTest, EveryCountTheLauncherWritesReadsBack) {
     for (int count = 50; count <= 400; count += 10) {
-        ASSERT_TRUE(CalibrationFile::write(file, 0.07f, count));
+        ASSERT_TRUE(CalibrationFile::writeText(file, CalibrationFile::text(0.07f, count)));
         Field f = readSecondField(file);
         ASSERT_TRUE(f.has_value()) << count;
         EXPECT_EQ(num::Val(*f), count);
@@ -149,16 +150,17 @@ TEST_F(CalibrationFileTest, EveryCountTheLauncherWritesReadsBack) {
 }
 
 TEST_F(CalibrationFileTest, WriteFailsWhereNoFileCanBe) {
-    EXPECT_FALSE(
-        CalibrationFile::write(dir.filePath("no/such/folder/Optim_boles.txt"), 0.07f, 400));
+    EXPECT_FALSE(CalibrationFile::writeText(dir.filePath("no/such/folder/Optim_boles.txt"),
+                                            CalibrationFile::text(0.07f, 400)));
     ASSERT_TRUE(QDir(dir.path()).mkdir("Optim_boles.txt"));
-    EXPECT_FALSE(CalibrationFile::write(file, 0.07f, 400));
+    EXPECT_FALSE(CalibrationFile::writeText(file, CalibrationFile::text(0.07f, 400)));
 }
 
 TEST_F(CalibrationFileTest, PathIsInTheRuntimeFolder) {
     RuntimeDir runtime(dir.path());
     EXPECT_EQ(CalibrationFile::path(), dir.path() + "/Optim_boles.txt");
-    ASSERT_TRUE(CalibrationFile::write(CalibrationFile::path(), 0.07f, 120));
+    ASSERT_TRUE(
+        CalibrationFile::writeText(CalibrationFile::path(), CalibrationFile::text(0.07f, 120)));
     EXPECT_EQ(readSecondField(file), std::string("120"));
 }
 
@@ -227,10 +229,10 @@ TEST_F(CalibrationFileTest, AFailedWriteKeepsTheEarlierFileAndLeavesNoTemporary)
                          << "failing step " << step << ", earlier file " << earlier);
             QFile::remove(file);
             if (earlier) {
-                ASSERT_TRUE(CalibrationFile::write(file, 0.07f, 400));
+                ASSERT_TRUE(CalibrationFile::writeText(file, CalibrationFile::text(0.07f, 400)));
             }
             FaultyOps ops(step);
-            EXPECT_FALSE(CalibrationFile::write(file, 0.07f, 50, ops));
+            EXPECT_FALSE(CalibrationFile::writeText(file, CalibrationFile::text(0.07f, 50), ops));
             EXPECT_EQ(bytes(), earlier ? QByteArray(" .07\r\n 400\r\n") : QByteArray("<missing>"));
             EXPECT_EQ(namesIn(dir.path()),
                       earlier ? QStringList{"Optim_boles.txt"} : QStringList{});
@@ -240,7 +242,7 @@ TEST_F(CalibrationFileTest, AFailedWriteKeepsTheEarlierFileAndLeavesNoTemporary)
 
 TEST_F(CalibrationFileTest, InterruptedAndShortWritesStillWriteEverything) {
     TrickleOps ops;
-    ASSERT_TRUE(CalibrationFile::write(file, 0.07f, 400, ops));
+    ASSERT_TRUE(CalibrationFile::writeText(file, CalibrationFile::text(0.07f, 400), ops));
     EXPECT_EQ(bytes(), QByteArray(" .07\r\n 400\r\n"));
     EXPECT_EQ(namesIn(dir.path()), QStringList{"Optim_boles.txt"});
 }
@@ -310,7 +312,7 @@ TEST_F(CalibrationFileTest, AFullFileSystemKeepsTheEarlierFile) {
             _exit(77);
         }
         const QString target = QString::fromStdString(mnt) + "/Optim_boles.txt";
-        if (!CalibrationFile::write(target, 0.07f, 400)) {
+        if (!CalibrationFile::writeText(target, CalibrationFile::text(0.07f, 400))) {
             say("the first write failed on an empty tmpfs");
             _exit(1);
         }
@@ -322,7 +324,7 @@ TEST_F(CalibrationFileTest, AFullFileSystemKeepsTheEarlierFile) {
         while (::write(fill, block.data(), 1) > 0) {
         }
         ::close(fill);
-        const bool wrote = CalibrationFile::write(target, 0.07f, 50);
+        const bool wrote = CalibrationFile::writeText(target, CalibrationFile::text(0.07f, 50));
         QFile f(target);
         const QByteArray now = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
         QStringList names = namesIn(QString::fromStdString(mnt));
