@@ -240,8 +240,8 @@ QWidget* FormView::widget(const std::string& name) const {
 }
 
 QAction* FormView::action(const std::string& name) const {
-    auto it = actions_.find(name);
-    return it == actions_.end() ? nullptr : it->second;
+    auto it = menuActions_.find(name);
+    return it == menuActions_.end() ? nullptr : it->second.action;
 }
 
 QTimer* FormView::timer(const std::string& name) const {
@@ -254,8 +254,10 @@ bool FormView::eventFilter(QObject* watched, QEvent* e) {
     // menu item with that shortcut comes first, as the pupil expects.
     if (e->type() == QEvent::ShortcutOverride) {
         const QKeySequence keys(static_cast<QKeyEvent*>(e)->keyCombination());
-        for (const auto& [name, a] : actions_)
+        for (const auto& [name, m] : menuActions_) {
+            const QAction* a = m.action;
             if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == keys) return true;
+        }
     }
     return QObject::eventFilter(watched, e);
 }
@@ -282,35 +284,21 @@ void FormView::buildMenus() {
     if (form_.menus.empty()) return;
     QMenuBar* bar = window_.menuBar();
     useClearAccessKeys(bar);
-    for (const MenuItem& top : form_.menus) {
-        if (top.children.empty()) {
-            QAction* a = bar->addAction(qs(top.caption));
-            actions_[top.name] = a;
-            captionsShown_[a] = top.caption;
-            const std::string name = top.name;
-            connect(a, &QAction::triggered, this,
-                    [this, name] { hooks_.event(FormEvent::Menu, name); });
-            continue;
-        }
-        QMenu* m = bar->addMenu(qs(top.caption));
-        actions_[top.name] = m->menuAction();
-        captionsShown_[m->menuAction()] = top.caption;
-        for (const MenuItem& child : top.children) addMenuItem(m, child);
-    }
+    for (const MenuItem& top : form_.menus) addMenuItem(bar, top);
 }
 
-void FormView::addMenuItem(QMenu* into, const MenuItem& item) {
+// Into a menu bar or a menu: both add actions and submenus alike.
+template <class Into>
+void FormView::addMenuItem(Into* into, const MenuItem& item) {
     if (!item.children.empty()) {
         QMenu* sub = into->addMenu(qs(item.caption));
-        actions_[item.name] = sub->menuAction();
-        captionsShown_[sub->menuAction()] = item.caption;
+        menuActions_[item.name] = {sub->menuAction(), item.caption};
         for (const MenuItem& child : item.children) addMenuItem(sub, child);
         return;
     }
     QAction* a = into->addAction(qs(item.caption));
     if (!item.shortcut.empty()) a->setShortcut(QKeySequence(qs(item.shortcut)));
-    actions_[item.name] = a;
-    captionsShown_[a] = item.caption;
+    menuActions_[item.name] = {a, item.caption};
     const std::string name = item.name;
     connect(a, &QAction::triggered, this, [this, name] { hooks_.event(FormEvent::Menu, name); });
 }
@@ -422,11 +410,12 @@ void FormView::sync() {
 
 void FormView::syncMenus(const std::vector<MenuItem>& items, bool parentsEnabled) {
     for (const MenuItem& m : items) {
-        QAction* a = action(m.name);
-        if (!a) continue;
+        auto it = menuActions_.find(m.name);
+        if (it == menuActions_.end()) continue;
+        QAction* a = it->second.action;
         // The caption as last set: comparing it costs no conversion, which
         // matters when this runs after every tick.
-        std::string& shown = captionsShown_[a];
+        std::string& shown = it->second.caption;
         if (shown != m.caption) {
             shown = m.caption;
             a->setText(qs(m.caption));

@@ -96,7 +96,8 @@ class FormView : public QObject {
 
   private:
     void buildMenus();
-    void addMenuItem(QMenu* into, const MenuItem& item);
+    template <class Into>
+    void addMenuItem(Into* into, const MenuItem& item);
     void buildControls(QWidget* parent);
     void syncMenus(const std::vector<MenuItem>& items, bool parentsEnabled);
     void syncControl(const Control& c);
@@ -105,8 +106,11 @@ class FormView : public QObject {
     Form& form_;
     QMainWindow& window_;
     FormViewHooks hooks_;
-    std::map<std::string, QAction*> actions_;
-    std::map<const QAction*, std::string> captionsShown_;
+    struct MenuAction {
+        QAction* action;
+        std::string caption;  ///< as last shown
+    };
+    std::map<std::string, MenuAction> menuActions_;  ///< by the item's name
     std::map<std::string, QWidget*> widgets_;
     std::map<std::string, Control> applied_;
     struct Timer {
