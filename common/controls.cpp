@@ -40,6 +40,12 @@ const Control& ControlSet::operator[](const std::string& name) const {
     return controls_[it->second];
 }
 
+std::optional<size_t> ControlSet::placeOf(const std::string& name) const {
+    auto it = index_.find(name);
+    if (it == index_.end()) return std::nullopt;
+    return it->second;
+}
+
 namespace {
 // Depth-first, in menu order; Item is MenuItem or const MenuItem.
 template <typename Item>

@@ -2,6 +2,7 @@
 // The state of a window's controls as plain data. The core reads and writes
 // it; the Qt layer builds widgets from it and syncs them after each event.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,8 @@ class ControlSet {
     Control& operator[](const std::string& name);
     const Control& operator[](const std::string& name) const;
     bool has(const std::string& name) const { return index_.count(name) != 0; }
+    /// The named control's place in the creation order; none when absent.
+    std::optional<size_t> placeOf(const std::string& name) const;
     const std::vector<Control>& all() const { return controls_; }
     std::vector<Control>& all() { return controls_; }
 

@@ -22,13 +22,13 @@ LauncherWindow::BoxContents LauncherWindow::boxAt(std::size_t k) const {
 }
 
 const ShapeArray* LauncherWindow::shapesOf(const std::string& n) const {
-    if (!controls.has(n)) return nullptr;
-    return boxAt(static_cast<std::size_t>(&controls[n] - controls.all().data())).shapes;
+    const auto k = controls.placeOf(n);
+    return k ? boxAt(*k).shapes : nullptr;
 }
 
 const Image* LauncherWindow::pictureOf(const std::string& n) const {
-    if (!controls.has(n)) return nullptr;
-    return boxAt(static_cast<std::size_t>(&controls[n] - controls.all().data())).picture;
+    const auto k = controls.placeOf(n);
+    return k ? boxAt(*k).picture : nullptr;
 }
 
 void LauncherWindow::setBox(const Control& box, BoxContents contents) {

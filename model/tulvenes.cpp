@@ -100,8 +100,9 @@ void Tulvenes::ResolveNames() {
     }
     for (std::size_t k = 0; k < kControlIds; ++k) {
         const char* name = nameOf(static_cast<ControlId>(k));
-        if (!controls.has(name)) throw std::logic_error(std::string("no control ") + name);
-        controlAt_[k] = static_cast<std::size_t>(&controls[name] - controls.all().data());
+        const auto place = controls.placeOf(name);
+        if (!place) throw std::logic_error(std::string("no control ") + name);
+        controlAt_[k] = *place;
     }
 }
 

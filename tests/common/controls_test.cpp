@@ -22,6 +22,9 @@ TEST(ControlSet, FindsByNameInCreationOrder) {
     ASSERT_EQ(set.all().size(), 2u);
     EXPECT_EQ(set.all()[0].left, 1000);
     EXPECT_EQ(set["txtTemp"].text, "20");
+    EXPECT_EQ(set.placeOf("Caja"), 0u);
+    EXPECT_EQ(set.placeOf("txtTemp"), 1u);
+    EXPECT_EQ(set.placeOf("lblNada"), std::nullopt);
 }
 
 TEST(ControlSet, ReferencesSurviveLaterAdds) {
