@@ -1,5 +1,6 @@
 #include "common/ui/shapebox.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -327,6 +328,19 @@ QRegion ShapeBoxFrame::dirtyRegion() const {
     QRegion region;
     if (!rects.empty()) region.setRects(rects.data(), int(rects.size()));
     return region;
+}
+
+QRegion ShapeBoxFrame::syncFor(const QWidget& w, QRgb background, const QImage* picture,
+                               bool pictureChanged, const ShapeArray& shapes,
+                               double twipsPerPixel) {
+    setGeometry(w.size(), w.devicePixelRatioF());
+    return sync(background, picture, pictureChanged, shapes, twipsPerPixel);
+}
+
+void ShapeBoxFrame::paintExposed(QWidget& w, QPainter& p, const QRegion& exposed,
+                                 const QRegion& changed) const {
+    paint(p, exposed);
+    if (const QRegion rest = changed - exposed; !rest.isEmpty()) w.update(rest);
 }
 
 void ShapeBoxFrame::paint(QPainter& p, const QRegion& region) const {

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+class QWidget;
 class ShapeArray;
 
 /// A circle shape's pixels: per row of its box, the span it covers and the
@@ -46,9 +47,18 @@ class ShapeBoxFrame {
     QRegion sync(QRgb background, const QImage* picture, bool pictureChanged,
                  const ShapeArray& shapes, double twipsPerPixel);
 
+    /// sync() for the frame the widget `w` shows, at its size and device
+    /// pixel ratio.
+    QRegion syncFor(const QWidget& w, QRgb background, const QImage* picture, bool pictureChanged,
+                    const ShapeArray& shapes, double twipsPerPixel);
+
     /// Copies `region` (screen pixels) of the frame to the painter, which
     /// paints the box at its origin: what a paint event does.
     void paint(QPainter& p, const QRegion& region) const;
+    /// A paint event of `w`: paints what it exposes, and repaints later what
+    /// `changed` (a sync's result) holds beyond it.
+    void paintExposed(QWidget& w, QPainter& p, const QRegion& exposed,
+                      const QRegion& changed) const;
     const QImage& frame() const { return frame_; }
 
   private:

@@ -77,9 +77,7 @@ class BoxWidget : public MouseReporting<PictureWidget> {
         if (contents_.shapes) {
             // A change of the core can reach the paint before the next sync
             // does; what it changed beyond this paint follows.
-            const QRegion changed = compose();
-            frame_.paint(p, e->region());
-            if (const QRegion rest = changed - e->region(); !rest.isEmpty()) update(rest);
+            frame_.paintExposed(*this, p, e->region(), compose());
         } else {
             if (c.hasBack) p.fillRect(rect(), colour(c.back));
             const Image* picture = contents_.picture;
@@ -107,8 +105,8 @@ class BoxWidget : public MouseReporting<PictureWidget> {
         return img && !img->isNull() ? static_cast<qint64>(img->key()) : 0;
     }
     QRegion compose() {
-        frame_.setGeometry(size(), devicePixelRatioF());
-        return frame_.sync(control().back, nullptr, false, *contents_.shapes, kTwipsPerPixel);
+        return frame_.syncFor(*this, control().back, nullptr, false, *contents_.shapes,
+                              kTwipsPerPixel);
     }
 
     LauncherWindow& core_;

@@ -25,11 +25,10 @@ CajaBox::CajaBox(Tulvenes& core, QWidget* parent) : PictureWidget(parent), core_
 }
 
 QRegion CajaBox::compose() {
-    frame_.setGeometry(size(), devicePixelRatioF());
     Canvas& picture = core_.CajaPicture;
     const QImage shown = asQImage(picture.image());
-    return frame_.sync(core_.ctl(ControlId::Caja).back, &shown, picture.takeDirty(), core_.Cercle,
-                       kTwipsPerPixel);
+    return frame_.syncFor(*this, core_.ctl(ControlId::Caja).back, &shown, picture.takeDirty(),
+                          core_.Cercle, kTwipsPerPixel);
 }
 
 bool CajaBox::syncPicture() {
@@ -44,8 +43,7 @@ void CajaBox::paintEvent(QPaintEvent* e) {
     // before the next sync does; what it changed beyond this paint follows.
     const QRegion changed = compose();
     QPainter p(this);
-    frame_.paint(p, e->region());
-    if (const QRegion rest = changed - e->region(); !rest.isEmpty()) update(rest);
+    frame_.paintExposed(*this, p, e->region(), changed);
 }
 
 void CajaBox::mousePressEvent(QMouseEvent* e) {
