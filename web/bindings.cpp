@@ -263,7 +263,7 @@ EMSCRIPTEN_KEEPALIVE int tv_model_start(double widthTwips, double heightTwips, d
 }
 
 /// The main window's form, its commands since the last call and its help
-/// window, as JSON.
+/// window's place, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* tv_model_form() {
     if (!model) return "null";
     Tulvenes& t = model->core;
@@ -284,9 +284,13 @@ EMSCRIPTEN_KEEPALIVE const char* tv_model_form() {
     field(o, "textWidth", text.width);
     field(o, "textHeight", text.height);
     field(o, "fontSize", text.fontSize);
-    field(o, "text", text.text);
     o += "}}";
     return give(std::move(o));
+}
+
+/// The help window's text, read when the window opens.
+EMSCRIPTEN_KEEPALIVE const char* tv_model_help_text() {
+    return model ? model->core.help.textBox().text.c_str() : "";
 }
 
 /// Moves a fixed clock on (a scene's ticks).

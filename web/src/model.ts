@@ -21,7 +21,6 @@ interface ModelForm extends FormData {
     textWidth: number;
     textHeight: number;
     fontSize: number;
-    text: string;
   };
 }
 
@@ -270,7 +269,7 @@ class ModelPage {
     });
     bar.append(title, close);
     const text = document.createElement("textarea");
-    text.value = h.text.replace(/\r\n/g, "\n");
+    text.value = this.m.UTF8ToString(this.m._tv_model_help_text()).replace(/\r\n/g, "\n");
     text.style.width = `${px(h.textWidth)}px`;
     text.style.height = `${px(h.textHeight)}px`;
     text.style.font = cssFont("Arial", h.fontSize, false, false);
