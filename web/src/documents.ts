@@ -2,6 +2,7 @@
 // show and the report templates as downloads, the notes file in an editor
 // inside the page whose text the browser keeps, and the report commands'
 // OpenDocument texts, built here from the templates' parts.
+import { pageWindow } from "./windows.js";
 
 const kNotesKey = "tulvenes.Dades.txt";
 
@@ -61,19 +62,10 @@ async function openNotes(rel: string) {
       text = "";
     }
   }
-  const win = document.createElement("div");
-  win.className = "window notes";
-  win.setAttribute("role", "dialog");
-  win.setAttribute("aria-label", "Dades.txt");
-  const bar = document.createElement("div");
-  bar.className = "titlebar";
-  const title = document.createElement("span");
-  title.textContent = "Dades.txt";
-  const close = document.createElement("button");
-  close.className = "close";
-  close.setAttribute("aria-label", "Tanca");
-  close.textContent = "×";
-  bar.append(title, close);
+  const win = pageWindow("notes", "Dades.txt", () => {
+    win.remove();
+    notes = null;
+  });
   const area = document.createElement("textarea");
   area.value = text;
   area.spellcheck = false;
@@ -90,12 +82,7 @@ async function openNotes(rel: string) {
   save.textContent = "Descarrega";
   save.addEventListener("click", () => download("Dades.txt", area.value.replace(/\n/g, "\r\n"), "text/plain"));
   buttons.append(save);
-  close.addEventListener("click", () => {
-    win.remove();
-    notes = null;
-  });
-  win.append(bar, area, buttons);
-  document.body.append(win);
+  win.append(area, buttons);
   notes = win;
   area.focus();
 }

@@ -5,6 +5,7 @@ import { Module, json, withStrings } from "./core.js";
 import { DrawingData, paintOnCanvas } from "./drawing.js";
 import { ControlData, FormData, FormView, kTwipsPerPixel, px } from "./form.js";
 import { Timers } from "./timers.js";
+import { pageWindow } from "./windows.js";
 
 interface MeasuresData extends FormData {
   open: boolean;
@@ -131,24 +132,9 @@ export class MeasuresWindow {
     private closed: () => void,
   ) {
     this.data = json<MeasuresData>(m, m._tv_measures_form());
-    const win = document.createElement("div");
-    win.className = "window measures";
+    const win = pageWindow("measures", this.data.caption, () => this.close());
     win.dataset.window = "frmMesures";
-    win.setAttribute("role", "dialog");
-    win.setAttribute("aria-label", this.data.caption);
     win.tabIndex = -1;
-    const bar = document.createElement("div");
-    bar.className = "titlebar";
-    const title = document.createElement("span");
-    title.textContent = this.data.caption;
-    const close = document.createElement("button");
-    close.className = "close";
-    close.setAttribute("aria-label", "Tanca");
-    close.textContent = "×";
-    close.addEventListener("click", () => this.close());
-    bar.append(title, close);
-    win.append(bar);
-    document.body.append(win);
     this.element = win;
     this.view = new FormView(win, this.data, {
       makeElement: (c) => {

@@ -7,6 +7,7 @@ import { PictureBox } from "./picture.js";
 import { Timers } from "./timers.js";
 import { commonHost, keepOffline, showMessage } from "./host.js";
 import { Box, MainWindowBoxes, MeasuresWindow, union } from "./measures.js";
+import { pageWindow } from "./windows.js";
 
 interface ModelForm extends FormData {
   windowBack: number;
@@ -245,36 +246,22 @@ class ModelPage {
       return;
     }
     this.help?.remove();
-    const win = document.createElement("div");
-    win.className = "window help";
-    win.setAttribute("role", "dialog");
-    win.setAttribute("aria-label", "Ajuda");
-    win.style.left = `${px(h.left)}px`;
-    win.style.top = `${px(h.top)}px`;
-    win.style.width = `${px(h.width)}px`;
-    win.style.height = `${px(h.height)}px`;
-    const bar = document.createElement("div");
-    bar.className = "titlebar";
-    const title = document.createElement("span");
-    title.textContent = "Ajuda";
-    const close = document.createElement("button");
-    close.className = "close";
-    close.setAttribute("aria-label", "Tanca");
-    close.textContent = "×";
-    close.addEventListener("click", () => {
+    const win = pageWindow("help", "Ajuda", () => {
       win.remove();
       this.help = null;
       this.m._tv_model_help_closed();
       this.sync();
     });
-    bar.append(title, close);
+    win.style.left = `${px(h.left)}px`;
+    win.style.top = `${px(h.top)}px`;
+    win.style.width = `${px(h.width)}px`;
+    win.style.height = `${px(h.height)}px`;
     const text = document.createElement("textarea");
     text.value = this.m.UTF8ToString(this.m._tv_model_help_text()).replace(/\r\n/g, "\n");
     text.style.width = `${px(h.textWidth)}px`;
     text.style.height = `${px(h.textHeight)}px`;
     text.style.font = cssFont("Arial", h.fontSize, false, false);
-    win.append(bar, text);
-    document.body.append(win);
+    win.append(text);
     this.help = win;
     text.setSelectionRange(0, 0);
     text.focus();
