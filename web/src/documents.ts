@@ -9,13 +9,18 @@ const kNotesKey = "tulvenes.Dades.txt";
 /** Saves bytes or text under a file name, as a download. */
 export function download(name: string, data: BlobPart, type: string) {
   const url = URL.createObjectURL(new Blob([data], { type }));
+  clickLink(url, name);
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+}
+
+/** Follows a link that downloads what it points at under this name. */
+function clickLink(href: string, name: string) {
   const a = document.createElement("a");
-  a.href = url;
+  a.href = href;
   a.download = name;
   document.body.append(a);
   a.click();
   a.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 10000);
 }
 
 function fileName(path: string) {
@@ -36,12 +41,7 @@ export function openDocument(path: string): boolean {
     return true;
   }
   // What the browser cannot show (the slide show, the .doc templates) downloads.
-  const a = document.createElement("a");
-  a.href = url;
-  a.download = name;
-  document.body.append(a);
-  a.click();
-  a.remove();
+  clickLink(url, name);
   return true;
 }
 

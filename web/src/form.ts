@@ -450,6 +450,16 @@ export class MenuBar {
     this.activate(item.dataset.name!);
   }
 
+  /** In a submenu: closes it and gives the focus back to its item; false
+   * when the menu is not a submenu. */
+  private backOut(menu: HTMLElement | null): boolean {
+    if (!menu || !menu.parentElement!.classList.contains("menu-entry")) return false;
+    const owner = menu.parentElement!.querySelector(":scope > .menuitem") as HTMLElement;
+    this.closeSub(owner);
+    owner.focus();
+    return true;
+  }
+
   private globalKey(e: KeyboardEvent) {
     const k = e.key.toLowerCase();
     // In a window of its own inside the page, Alt and a letter are that
@@ -476,11 +486,7 @@ export class MenuBar {
     switch (e.key) {
       case "Escape":
         e.preventDefault();
-        if (menu && menu.parentElement!.classList.contains("menu-entry")) {
-          const owner = menu.parentElement!.querySelector(":scope > .menuitem") as HTMLElement;
-          this.closeSub(owner);
-          owner.focus();
-        } else {
+        if (!this.backOut(menu)) {
           this.closeAll();
           focused.blur();
         }
@@ -498,17 +504,10 @@ export class MenuBar {
         if (!inTop && this.submenu(focused)) this.openSub(focused);
         else this.open(tops[(topIndex + 1) % tops.length], true);
         return;
-      case "ArrowLeft": {
+      case "ArrowLeft":
         e.preventDefault();
-        if (menu && menu.parentElement!.classList.contains("menu-entry")) {
-          const owner = menu.parentElement!.querySelector(":scope > .menuitem") as HTMLElement;
-          this.closeSub(owner);
-          owner.focus();
-        } else {
-          this.open(tops[(topIndex - 1 + tops.length) % tops.length], true);
-        }
+        if (!this.backOut(menu)) this.open(tops[(topIndex - 1 + tops.length) % tops.length], true);
         return;
-      }
       case "Enter":
       case " ":
         e.preventDefault();

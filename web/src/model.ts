@@ -80,15 +80,13 @@ class ModelPage {
         return box;
       },
       event: (kind, name) => {
-        if (kind === "menu") withStrings(this.m, [name], (p) => this.m._tv_model_menu(p));
-        else if (kind === "click") withStrings(this.m, [name], (p) => this.m._tv_model_button(p));
-        else return;
-        this.sync();
+        if (kind === "menu") this.menu(name);
+        else if (kind === "click") {
+          withStrings(this.m, [name], (p) => this.m._tv_model_button(p));
+          this.sync();
+        }
       },
-      scrolled: (_name, value) => {
-        this.m._tv_model_scroll(value);
-        this.sync();
-      },
+      scrolled: (_name, value) => this.scroll(value),
     });
     document.addEventListener("keydown", (e) => this.shortcut(e));
     window.addEventListener("resize", () => {
@@ -112,8 +110,7 @@ class ModelPage {
     const name = find(this.data.menus);
     if (!name) return;
     e.preventDefault();
-    withStrings(this.m, [name], (p) => this.m._tv_model_menu(p));
-    this.sync();
+    this.menu(name);
   }
 
   private timer(name: string) {
