@@ -18,6 +18,7 @@
 #include "launcher/menu.h"
 #include "launcher/velkano.h"
 #include "model/tulvenes.h"
+#include "web/circles.h"
 #include "web/json.h"
 #include "web/webplatform.h"
 
@@ -135,22 +136,10 @@ void commands(std::string& o, Form& f) {
 
 // ---- Pictures ---------------------------------------------------------------
 
-/// One circle as the page reads it: colours as 0xAARRGGBB, place in twips.
-struct Circle {
-    uint32_t fill, border;
-    float left, top, width, height;
-};
-static_assert(sizeof(Circle) == 24);
-
 std::vector<Circle> circleList;
 
 int listCircles(const ShapeArray& shapes) {
-    circleList.clear();
-    for (int i : shapes.stacking()) {
-        const Shape& s = shapes[i];
-        if (!s.visible) continue;
-        circleList.push_back({s.fill, s.border, s.left, s.top, s.width, s.height});
-    }
+    visibleCircles(shapes, circleList);
     return static_cast<int>(circleList.size());
 }
 

@@ -14,6 +14,7 @@
 #include "common/platform.h"
 #include "common/random.h"
 #include "model/tulvenes.h"
+#include "web/circles.h"
 
 namespace {
 
@@ -96,17 +97,16 @@ int main(int argc, char** argv) {
     put32(out, static_cast<uint32_t>(img.height()));
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) put32(out, img.pixel(x, y));
-    std::vector<const Shape*> shown;
-    for (int i : core.Cercle.stacking())
-        if (core.Cercle[i].visible) shown.push_back(&core.Cercle[i]);
+    std::vector<Circle> shown;
+    visibleCircles(core.Cercle, shown);
     put32(out, static_cast<uint32_t>(shown.size()));
-    for (const Shape* s : shown) {
-        put32(out, s->fill);
-        put32(out, s->border);
-        putFloat(out, s->left);
-        putFloat(out, s->top);
-        putFloat(out, s->width);
-        putFloat(out, s->height);
+    for (const Circle& c : shown) {
+        put32(out, c.fill);
+        put32(out, c.border);
+        putFloat(out, c.left);
+        putFloat(out, c.top);
+        putFloat(out, c.width);
+        putFloat(out, c.height);
     }
     std::ofstream(argv[1], std::ios::binary) << out;
     // And what the text boxes read, one "name=text" a line.
