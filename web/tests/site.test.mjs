@@ -34,6 +34,13 @@ after(async () => {
   if (root) rmSync(root, { recursive: true, force: true });
 });
 
+/** Alt and a key, as a pupil types an access key. */
+async function alt(p, key) {
+  await p.keyboard.down("Alt");
+  await p.keyboard.press(key);
+  await p.keyboard.up("Alt");
+}
+
 async function page(path, calibration, viewport) {
   const p = await browser.newPage();
   if (viewport) await p.setViewport(viewport);
@@ -88,9 +95,7 @@ test("each menu of the model opens by its access key and closes with Escape", as
   assert.ok(tops.length >= 6);
   for (const t of tops.filter((t) => !t.command)) {
     assert.ok(t.key, `${t.name} has an access key`);
-    await p.keyboard.down("Alt");
-    await p.keyboard.press(t.key);
-    await p.keyboard.up("Alt");
+    await alt(p, t.key);
     const state = await p.$eval(`.menuitem[data-name="${t.name}"]`, (i) => ({
       expanded: i.getAttribute("aria-expanded"),
       shown: i.parentElement.querySelector(":scope > .menu")?.classList.contains("shown") ?? false,
@@ -112,9 +117,7 @@ test("each menu of the model opens by its access key and closes with Escape", as
   // help window in the page.
   const help = tops.find((t) => t.name === "mnuAjuda");
   assert.ok(help && help.command && help.key);
-  await p.keyboard.down("Alt");
-  await p.keyboard.press(help.key);
-  await p.keyboard.up("Alt");
+  await alt(p, help.key);
   await p.waitForSelector(".window.help textarea", { timeout: 5000 });
   const text = await p.$eval(".window.help textarea", (t) => t.value);
   assert.ok(text.length > 100);
@@ -261,22 +264,17 @@ test("after the first visit the site works without a network", async () => {
 
 test("the measurements window opens by keyboard, reads the saturated solution and saves both files", async () => {
   const p = await page("model.html");
-  const alt = async (key) => {
-    await p.keyboard.down("Alt");
-    await p.keyboard.press(key);
-    await p.keyboard.up("Alt");
-  };
   const keys = async (...list) => {
     for (const k of list) await p.keyboard.press(k);
   };
   // Copper sulphate, its temperature, one crystal: "Dissolucions saturades" by its keys.
-  await alt("d");
+  await alt(p, "d");
   await keys("Enter", "Enter");
-  await alt("d");
+  await alt(p, "d");
   await keys("ArrowDown", "Enter");
-  await alt("d");
+  await alt(p, "d");
   await keys("ArrowDown", "ArrowDown", "Enter");
-  await alt("f");
+  await alt(p, "f");
   await keys("m");
   await p.waitForSelector(".window.measures");
   const win = ".window.measures";
