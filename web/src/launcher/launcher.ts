@@ -1,11 +1,11 @@
 // Velkano in the page, the site's start page: the screen's window, the
 // calibration window that times its hidden gas, and the menu window with its
 // water, panels and gas, from which the model program opens in this tab.
-import { Module, Pixels, json, loadCore, pixelsAt, readCircles, withStrings } from "./core.js";
-import { FormData, FormView, centredInPage, cssColour, cssFont, kTwipsPerPixel, px } from "./form.js";
-import { commonHost, keepOffline } from "./host.js";
-import { PictureBox } from "./picture.js";
-import { Timers } from "./timers.js";
+import { Module, Pixels, json, loadCore, pixelsAt, readCircles, withStrings } from "../common/core.js";
+import { FormData, FormView, centredInPage, cssColour, cssFont, kTwipsPerPixel, px } from "../common/form.js";
+import { commonHost, keepOffline } from "../common/host.js";
+import { PictureBox } from "../common/picture.js";
+import { Timers } from "../common/timers.js";
 
 interface WindowData extends FormData {
   name: string;

@@ -1,13 +1,13 @@
 // Brismar in the page: the main window's form, Caja drawn from the core's
 // picture and circles, its timers, and the help and measurements windows
 // inside the page.
-import { Host, Module, json, loadCore, pixelsAt, readCircles, withStrings } from "./core.js";
-import { ControlData, FormData, FormView, centredInPage, cssColour, cssFont, kTwipsPerPixel, px } from "./form.js";
-import { PictureBox } from "./picture.js";
-import { Timers } from "./timers.js";
-import { commonHost, keepOffline, showMessage } from "./host.js";
+import { Host, Module, json, loadCore, pixelsAt, readCircles, withStrings } from "../common/core.js";
+import { ControlData, FormData, FormView, centredInPage, cssColour, cssFont, kTwipsPerPixel, px } from "../common/form.js";
+import { PictureBox } from "../common/picture.js";
+import { Timers } from "../common/timers.js";
+import { commonHost, keepOffline, showMessage } from "../common/host.js";
 import { Box, MainWindowBoxes, MeasuresWindow, union } from "./measures.js";
-import { pageWindow } from "./windows.js";
+import { pageWindow } from "../common/windows.js";
 
 interface ModelForm extends FormData {
   windowBack: number;

@@ -1,11 +1,11 @@
 // Brismar's measurements window inside the page: its form rendered by the
 // form renderer, the solubility graph painted from the core's drawing, its
 // own timer, placed beside Caja as the desktop places it on the screen.
-import { Module, json, withStrings } from "./core.js";
-import { DrawingData, paintOnCanvas } from "./drawing.js";
-import { ControlData, FormData, FormView, kTwipsPerPixel, px } from "./form.js";
-import { Timers } from "./timers.js";
-import { pageWindow } from "./windows.js";
+import { Module, json, withStrings } from "../common/core.js";
+import { DrawingData, paintOnCanvas } from "../common/drawing.js";
+import { ControlData, FormData, FormView, kTwipsPerPixel, px } from "../common/form.js";
+import { Timers } from "../common/timers.js";
+import { pageWindow } from "../common/windows.js";
 
 interface MeasuresData extends FormData {
   open: boolean;
