@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTime>
 #include <QWidget>
 #include <cerrno>
@@ -29,6 +28,7 @@
 #include "common/ui/calibrationstore.h"
 #include "common/ui/drawingpainter.h"
 #include "common/ui/qtimage.h"
+#include "common/ui/savefolder.h"
 
 namespace {
 QString resolve(const std::string& relativePath) {
@@ -198,10 +198,11 @@ Platform::SaveResult QtPlatform::saveFile(const std::string& suggestedName, cons
     const QString filter = type == "image/png"  ? QStringLiteral("Imatge PNG (*.png)")
                            : type == "text/csv" ? QStringLiteral("Full de càlcul CSV (*.csv)")
                                                 : QStringLiteral("*.") + suffix;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), QStringLiteral("Desa"), QDir(folder).filePath(name), filter);
+    QString path =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Desa"),
+                                     QDir(savefolder::current()).filePath(name), filter);
     if (path.isEmpty()) return SaveResult::Cancelled;
+    savefolder::remember(path);
     if (!suffix.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += "." + suffix;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return SaveResult::Failed;

@@ -44,8 +44,9 @@ class QtPlatform : public Platform {
     bool deleteCalibration() override;
     bool deleteFile(const std::string& path) override;
     void endProgram() override;
-    /// A save dialog in the pupil's documents folder, then the file written
-    /// whole or not at all.
+    /// A save dialog in the pupil's documents folder (or home, or the folder
+    /// last saved into: savefolder::current()), then the file written whole
+    /// or not at all.
     SaveResult saveFile(const std::string& suggestedName, const std::string& type,
                         const std::string& bytes) override;
     std::string drawingAsPng(const Drawing& d) override;
