@@ -46,6 +46,8 @@ struct Control {
     /// them in `text`) and a vertical scroll bar that is always there.
     bool multiLine = false;
     bool verticalScrollBar = false;
+    /// Text boxes: shown and selectable, but the pupil cannot type into it.
+    bool readOnly = false;
     // Vertical scroll bars: value range (min at the top) and value.
     int min = 0, max = 0, value = 0;
     /// What a screen reader announces for the control; empty: its caption.

@@ -83,6 +83,8 @@ void Tulvenes::BuildDesign() {
             makeControl(name, ControlKind::TextBox, "frSolubilitat", left, top, 1695, 375));
         c.fontSize = 9.75f;
         c.align = Align::Right;
+        // The program writes them; the pupil reads (and may copy) them.
+        c.readOnly = true;
     };
     frameText("txtAg", 1920, 1080);
     frameText("txtBg", 1920, 1560);

@@ -94,7 +94,7 @@ SaturatedReading ReadSaturated(const Tulvenes& t) {
     const ParticleCounts whole = Count(t, stirred, all, false);
     r.counts = {whole.inCrystals, spread.dissolved + whole.dissolved, spread.onFloor};
 
-    const Tulvenes::SaltSolubility s = Tulvenes::SolubilityOf(t.DSType, t.Temperature);
+    const SaltSolubility s = Tulvenes::SolubilityOf(t.DSType, t.Temperature);
     r.grams = s.grams;
     r.mol = s.mol;
     r.gramsText = Tulvenes::GramsText(s.grams);
@@ -109,7 +109,7 @@ SaturatedReading ReadSaturated(const Tulvenes& t) {
 std::vector<CurvePoint> SolubilityCurve(int16_t salt) {
     std::vector<CurvePoint> points;
     for (int T = 20; T <= 70; ++T) {
-        const Tulvenes::SaltSolubility s = Tulvenes::SolubilityOf(salt, T);
+        const SaltSolubility s = Tulvenes::SolubilityOf(salt, T);
         points.push_back({T, s.grams, s.mol});
     }
     return points;

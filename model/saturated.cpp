@@ -9,18 +9,6 @@
 
 namespace {
 
-// Each slope is the difference of the two end values as a 64-bit result, so
-// the laws reach their end values only up to that difference's rounding. The
-// table of displayed values depends on it (ties to even at the half-way rows).
-constexpr double kCopperMolRise = 6.1 - 2.6;
-constexpr double kSaltMolRise = 6.6 - 6.2;
-constexpr double kNitrateMolRiseLow = 6.2 - 2.8;
-constexpr double kNitrateMolRiseHigh = 13.8 - 6.2;
-static_assert(kCopperMolRise == 3.4999999999999996);
-static_assert(kSaltMolRise == 0.39999999999999947);
-static_assert(kNitrateMolRiseLow == 3.4000000000000004);
-static_assert(kNitrateMolRiseHigh == 7.6000000000000005);
-
 // The water stands for this many moles per litre when all crystals dissolve.
 constexpr double kMolesOfAllCrystals = 15;
 
@@ -38,25 +26,10 @@ void ChooseSalt(Tulvenes& t, int16_t type) {
     t.Temperature = 20;
     t.VScrollTemp_Change();
 
-    t.Solubility = num::F(Tulvenes::SolubilityOf(type, 20).mol / kMolesOfAllCrystals);
+    t.Solubility = num::F(Tulvenes::SolubilityOf(type, 20).ruleMol / kMolesOfAllCrystals);
 }
 
 }  // namespace
-
-Tulvenes::SaltSolubility Tulvenes::SolubilityOf(int16_t salt, int T) {
-    const double t = T;
-    switch (salt) {
-        case 1:  // copper sulphate
-            return {860.0 / 50 * (t - 20) + 660, kCopperMolRise / 50 * (t - 20) + 2.6};
-        case 2:  // sodium chloride
-            return {24.0 / 50 * (t - 20) + 360, kSaltMolRise / 50 * (t - 20) + 6.2};
-        case 3:  // potassium nitrate: a steeper law above 40 degrees
-            if (T <= 40) return {(t - 20) * 17.5 + 280, kNitrateMolRiseLow / 20 * (t - 20) + 2.8};
-            return {770.0 / 30 * (t - 40) + 630, kNitrateMolRiseHigh / 30 * (t - 40) + 6.2};
-        default:
-            return {};
-    }
-}
 
 std::string Tulvenes::GramsText(double grams) { return num::StrD(num::Round0(grams)); }
 
@@ -146,7 +119,7 @@ void Tulvenes::SetScrollTemp(int value) {
 
 void Tulvenes::VScrollTemp_Change() {
     if (DSType >= 1 && DSType <= 3)
-        Solubility = num::F(SolubilityOf(DSType, Temperature).mol / kMolesOfAllCrystals);
+        Solubility = num::F(SolubilityOf(DSType, Temperature).ruleMol / kMolesOfAllCrystals);
     // The bar's change is an event of its own, also where a reset or the
     // choice of a salt sets it: the frame shows the new temperature at once.
     happened.push_back({WorldEvent::TemperatureSet});

@@ -19,6 +19,7 @@
 #include "model/measures.h"
 #include "model/measuresform.h"
 #include "model/names.h"
+#include "model/salts.h"
 #include "model/texts.h"
 #include "model/world.h"
 
@@ -213,11 +214,8 @@ class Tulvenes : public World, public Form {
     /// boxes with their names, for the temperature now.
     void ShowSolubilities();
     /// Solubility of a salt (1 copper sulphate, 2 sodium chloride, 3 potassium
-    /// nitrate) at T degrees: grams and moles per litre of water, in 64 bits.
-    struct SaltSolubility {
-        double grams = 0, mol = 0;
-    };
-    static SaltSolubility SolubilityOf(int16_t salt, int T);
+    /// nitrate) at T degrees: grams and moles per litre of water (salts.h).
+    static SaltSolubility SolubilityOf(int16_t salt, int T) { return SaltSolubilityAt(salt, T); }
     /// The salt's name as Caja and the measurements show it; "" for no salt.
     static const char* SaltName(int16_t salt);
     /// The salt's caption, as its menu item shows it; "" for no salt.

@@ -96,6 +96,7 @@ void form(std::string& o, const Form& f) {
         flag(o, "autoSize", c.autoSize);
         flag(o, "wordWrap", c.wordWrap);
         flag(o, "border", c.border);
+        flag(o, "readOnly", c.readOnly);
         field(o, "min", c.min);
         field(o, "max", c.max);
         field(o, "value", c.value);

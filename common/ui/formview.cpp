@@ -383,6 +383,7 @@ void FormView::buildControls(QWidget* layout) {
         Control none;
         none.visible = !c.visible;
         none.enabled = !c.enabled;
+        none.readOnly = !c.readOnly;
         none.left = none.top = none.width = none.height = -1;
         none.text = c.text + "\x01";
         none.font.clear();
@@ -518,6 +519,10 @@ void FormView::syncControl(const Control& c) {
         }
     }
     if (c.enabled != was.enabled) w->setEnabled(c.enabled);
+    if (c.readOnly != was.readOnly) {
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->setReadOnly(c.readOnly);
+        if (auto* e = qobject_cast<QPlainTextEdit*>(w)) e->setReadOnly(c.readOnly);
+    }
     if (c.visible != was.visible) w->setVisible(c.visible);
     was = c;
 }

@@ -134,8 +134,8 @@ TEST(SaturatedMeasures, SaturatedFromTheTickTheLimitIsReached) {
     struct Case {
         int salt, temperature, dissolved;
         const char* grams;
-    } cases[] = {{1, 20, 24, " 660"},  {2, 20, 56, " 360"}, {3, 20, 26, " 280"},
-                 {1, 70, 55, " 1520"}, {2, 70, 60, " 384"}, {3, 70, 125, " 1400"}};
+    } cases[] = {{1, 20, 12, " 320"}, {2, 20, 56, " 360"}, {3, 20, 26, " 280"},
+                 {1, 70, 27, " 728"}, {2, 70, 60, " 384"}, {3, 70, 125, " 1400"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "salt " << c.salt << " at " << c.temperature);
         Saturated s(5);
@@ -148,10 +148,12 @@ TEST(SaturatedMeasures, SaturatedFromTheTickTheLimitIsReached) {
             for (int i = 0; i < 3000 && s.busy(); ++i) {
                 s.tick();
                 const SaturatedReading r = ReadSaturated(s.t);
-                ASSERT_EQ(r.saturated, s.t.DissolvedDS >= c.dissolved) << s.t.DissolvedDS;
+                // Saturated once the limit is reached and solid remains.
+                ASSERT_EQ(r.saturated, s.t.DissolvedDS >= c.dissolved && r.undissolved > 0)
+                    << s.t.DissolvedDS;
                 seen = seen || r.saturated;
-                // The point lies below the curve until then, on it from then.
-                if (r.saturated)
+                // The point lies below the curve until the limit, on it from then.
+                if (s.t.DissolvedDS >= c.dissolved)
                     ASSERT_DOUBLE_EQ(r.dissolvedGrams, r.grams);
                 else
                     ASSERT_LT(r.dissolvedGrams, r.grams);
@@ -256,7 +258,7 @@ TEST(SolubilityGraph, ThePointLiesOnTheCurveWhenSaturatedAndBelowItOtherwise) {
         check(true);
         const std::string text = GraphDescription(GraphStateOf(ReadSaturated(s.t)));
         EXPECT_NE(text.find(std::to_string(temperature) + " ºC"), std::string::npos) << text;
-        EXPECT_NE(text.find(temperature == 20 ? " 660 g" : " 1348 g"), std::string::npos) << text;
+        EXPECT_NE(text.find(temperature == 20 ? " 320 g" : " 618 g"), std::string::npos) << text;
         EXPECT_NE(text.find("saturada."), std::string::npos) << text;
     }
 }
@@ -281,12 +283,12 @@ TEST(MeasureLog, TheBytesOfAShortRun) {
     } rows[] = {
         {"Temps (s);Sal;Temperatura (ºC);Cristalls afegits;Partícules dissoltes;"
          "Partícules sense dissoldre;Solubilitat (g/L);Estat"},
-        {"0,0;Sulfat cúpric;20;0;0;0;660;No saturada"},
-        {"1,5;Sulfat cúpric;30;0;0;0;832;No saturada"},
-        {"2,0;Sulfat cúpric;35;0;0;0;918;No saturada"},
-        // 3 · 27 · 3.65 / 15 = 19.71: twenty dissolve.
-        {"12,4;Sulfat cúpric;35;1;20;7;918;Saturada"},
-        {"25,0;Sulfat cúpric;35;2;20;34;918;Saturada"},
+        {"0,0;Sulfat cúpric;20;0;0;0;320;No saturada"},
+        {"1,5;Sulfat cúpric;30;0;0;0;378;No saturada"},
+        {"2,0;Sulfat cúpric;35;0;0;0;412;No saturada"},
+        // 3 · 27 · (412 / 249.69) / 15 = 8.91: nine dissolve.
+        {"12,4;Sulfat cúpric;35;1;9;18;412;Saturada"},
+        {"25,0;Sulfat cúpric;35;2;9;45;412;Saturada"},
     };
     std::string expected = "\xEF\xBB\xBF";
     for (const Row& r : rows) expected += std::string(r.line) + "\r\n";
@@ -315,8 +317,8 @@ TEST(MeasuresWindow, OpensFromItsItemOnlyWithAnExperimentAndStaysOpenOnAReset) {
     MeasuresForm& f = s.t.measures;
     EXPECT_TRUE(f.controls["lblEstat"].visible);
     EXPECT_EQ(f.controls["lblEstat"].text, texts::kSaturatedNo);
-    EXPECT_EQ(f.controls["lblGrams"].text, "660");
-    EXPECT_EQ(f.controls["lblGrams"].accessibleName, "Solubilitat (g per litre d'aigua): 660");
+    EXPECT_EQ(f.controls["lblGrams"].text, "320");
+    EXPECT_EQ(f.controls["lblGrams"].accessibleName, "Solubilitat (g per litre d'aigua): 320");
     EXPECT_EQ(f.controls["lblSal"].text, "Sulfat cúpric");
     EXPECT_FALSE(f.controls["picGrafica"].accessibleDescription.empty());
 
@@ -325,10 +327,10 @@ TEST(MeasuresWindow, OpensFromItsItemOnlyWithAnExperimentAndStaysOpenOnAReset) {
     while (s.busy()) s.tick();
     EXPECT_EQ(f.controls["lblDissoltes"].text, "0");
     f.handle(FormEvent::Timer, "tmrMesures");
-    EXPECT_EQ(f.controls["lblDissoltes"].text, "24");
-    EXPECT_EQ(f.controls["lblNoDissoltes"].text, "3");
+    EXPECT_EQ(f.controls["lblDissoltes"].text, "12");
+    EXPECT_EQ(f.controls["lblNoDissoltes"].text, "15");
     EXPECT_EQ(f.controls["lblEstat"].text, texts::kSaturatedYes);
-    EXPECT_EQ(f.controls["lblMassa"].text, "660");
+    EXPECT_EQ(f.controls["lblMassa"].text, "320");
 
     // Choosing it again brings it forward.
     s.t.onMenu("FinMesures");

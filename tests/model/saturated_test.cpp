@@ -22,57 +22,57 @@ struct Row {
 
 // What the frame shows at each whole temperature (before the leading blank).
 const Row kTable[] = {
-    {20, "660", "2.6", "360", "6.2", "280", "2.8"},
-    {21, "677", "2.7", "360", "6.2", "298", "3"},
-    {22, "694", "2.7", "361", "6.2", "315", "3.1"},
-    {23, "712", "2.8", "361", "6.2", "332", "3.3"},
-    {24, "729", "2.9", "362", "6.2", "350", "3.5"},
-    {25, "746", "3", "362", "6.2", "368", "3.6"},
-    {26, "763", "3", "363", "6.2", "385", "3.8"},
-    {27, "780", "3.1", "363", "6.3", "402", "4"},
-    {28, "798", "3.2", "364", "6.3", "420", "4.2"},
-    {29, "815", "3.2", "364", "6.3", "438", "4.3"},
-    {30, "832", "3.3", "365", "6.3", "455", "4.5"},
-    {31, "849", "3.4", "365", "6.3", "472", "4.7"},
-    {32, "866", "3.4", "366", "6.3", "490", "4.8"},
-    {33, "884", "3.5", "366", "6.3", "508", "5"},
-    {34, "901", "3.6", "367", "6.3", "525", "5.2"},
-    {35, "918", "3.6", "367", "6.3", "542", "5.4"},
-    {36, "935", "3.7", "368", "6.3", "560", "5.5"},
-    {37, "952", "3.8", "368", "6.3", "578", "5.7"},
-    {38, "970", "3.9", "369", "6.3", "595", "5.9"},
-    {39, "987", "3.9", "369", "6.4", "612", "6"},
-    {40, "1004", "4", "370", "6.4", "630", "6.2"},
-    {41, "1021", "4.1", "370", "6.4", "656", "6.5"},
-    {42, "1038", "4.1", "371", "6.4", "681", "6.7"},
-    {43, "1056", "4.2", "371", "6.4", "707", "7"},
-    {44, "1073", "4.3", "372", "6.4", "733", "7.2"},
-    {45, "1090", "4.4", "372", "6.4", "758", "7.5"},
-    {46, "1107", "4.4", "372", "6.4", "784", "7.7"},
-    {47, "1124", "4.5", "373", "6.4", "810", "8"},
-    {48, "1142", "4.6", "373", "6.4", "835", "8.2"},
-    {49, "1159", "4.6", "374", "6.4", "861", "8.5"},
-    {50, "1176", "4.7", "374", "6.4", "887", "8.7"},
-    {51, "1193", "4.8", "375", "6.4", "912", "9"},
-    {52, "1210", "4.8", "375", "6.5", "938", "9.2"},
-    {53, "1228", "4.9", "376", "6.5", "964", "9.5"},
-    {54, "1245", "5", "376", "6.5", "989", "9.7"},
-    {55, "1262", "5", "377", "6.5", "1015", "10"},
-    {56, "1279", "5.1", "377", "6.5", "1041", "10.3"},
-    {57, "1296", "5.2", "378", "6.5", "1066", "10.5"},
-    {58, "1314", "5.3", "378", "6.5", "1092", "10.8"},
-    {59, "1331", "5.3", "379", "6.5", "1118", "11"},
-    {60, "1348", "5.4", "379", "6.5", "1143", "11.3"},
-    {61, "1365", "5.5", "380", "6.5", "1169", "11.5"},
-    {62, "1382", "5.5", "380", "6.5", "1195", "11.8"},
-    {63, "1400", "5.6", "381", "6.5", "1220", "12"},
-    {64, "1417", "5.7", "381", "6.6", "1246", "12.3"},
-    {65, "1434", "5.8", "382", "6.6", "1272", "12.5"},
-    {66, "1451", "5.8", "382", "6.6", "1297", "12.8"},
-    {67, "1468", "5.9", "383", "6.6", "1323", "13"},
-    {68, "1486", "6", "383", "6.6", "1349", "13.3"},
-    {69, "1503", "6", "384", "6.6", "1374", "13.5"},
-    {70, "1520", "6.1", "384", "6.6", "1400", "13.8"},
+    {20, "320", "1.3", "360", "6.2", "280", "2.8"},
+    {21, "326", "1.3", "360", "6.2", "298", "2.9"},
+    {22, "332", "1.3", "361", "6.2", "315", "3.1"},
+    {23, "337", "1.3", "361", "6.2", "332", "3.3"},
+    {24, "343", "1.4", "362", "6.2", "350", "3.5"},
+    {25, "349", "1.4", "362", "6.2", "368", "3.6"},
+    {26, "355", "1.4", "363", "6.2", "385", "3.8"},
+    {27, "361", "1.4", "363", "6.2", "402", "4"},
+    {28, "366", "1.5", "364", "6.2", "420", "4.2"},
+    {29, "372", "1.5", "364", "6.2", "438", "4.3"},
+    {30, "378", "1.5", "365", "6.2", "455", "4.5"},
+    {31, "385", "1.5", "365", "6.2", "472", "4.7"},
+    {32, "392", "1.6", "366", "6.3", "490", "4.8"},
+    {33, "398", "1.6", "366", "6.3", "508", "5"},
+    {34, "405", "1.6", "367", "6.3", "525", "5.2"},
+    {35, "412", "1.7", "367", "6.3", "542", "5.4"},
+    {36, "419", "1.7", "368", "6.3", "560", "5.5"},
+    {37, "426", "1.7", "368", "6.3", "578", "5.7"},
+    {38, "432", "1.7", "369", "6.3", "595", "5.9"},
+    {39, "439", "1.8", "369", "6.3", "612", "6.1"},
+    {40, "446", "1.8", "370", "6.3", "630", "6.2"},
+    {41, "455", "1.8", "370", "6.3", "656", "6.5"},
+    {42, "463", "1.9", "371", "6.3", "681", "6.7"},
+    {43, "472", "1.9", "371", "6.3", "707", "7"},
+    {44, "480", "1.9", "372", "6.4", "733", "7.3"},
+    {45, "489", "2", "372", "6.4", "758", "7.5"},
+    {46, "498", "2", "372", "6.4", "784", "7.8"},
+    {47, "506", "2", "373", "6.4", "810", "8"},
+    {48, "515", "2.1", "373", "6.4", "835", "8.3"},
+    {49, "523", "2.1", "374", "6.4", "861", "8.5"},
+    {50, "532", "2.1", "374", "6.4", "887", "8.8"},
+    {51, "541", "2.2", "375", "6.4", "912", "9"},
+    {52, "549", "2.2", "375", "6.4", "938", "9.3"},
+    {53, "558", "2.2", "376", "6.4", "964", "9.5"},
+    {54, "566", "2.3", "376", "6.4", "989", "9.8"},
+    {55, "575", "2.3", "377", "6.5", "1015", "10"},
+    {56, "584", "2.3", "377", "6.5", "1041", "10.3"},
+    {57, "592", "2.4", "378", "6.5", "1066", "10.5"},
+    {58, "601", "2.4", "378", "6.5", "1092", "10.8"},
+    {59, "609", "2.4", "379", "6.5", "1118", "11.1"},
+    {60, "618", "2.5", "379", "6.5", "1143", "11.3"},
+    {61, "629", "2.5", "380", "6.5", "1169", "11.6"},
+    {62, "640", "2.6", "380", "6.5", "1195", "11.8"},
+    {63, "651", "2.6", "381", "6.5", "1220", "12.1"},
+    {64, "662", "2.7", "381", "6.5", "1246", "12.3"},
+    {65, "673", "2.7", "382", "6.5", "1272", "12.6"},
+    {66, "684", "2.7", "382", "6.5", "1297", "12.8"},
+    {67, "695", "2.8", "383", "6.6", "1323", "13.1"},
+    {68, "706", "2.8", "383", "6.6", "1349", "13.3"},
+    {69, "717", "2.9", "384", "6.6", "1374", "13.6"},
+    {70, "728", "2.9", "384", "6.6", "1400", "13.8"},
 };
 
 const char* const kBoxes[6] = {"txtAg", "txtAmol", "txtBg", "txtBmol", "txtCg", "txtCmol"};
@@ -144,10 +144,19 @@ TEST(SaturatedTable, EveryWholeTemperatureShowsTheTableWithLeadingBlanks) {
         EXPECT_EQ(w.t.ctl("txtTemp").text, std::to_string(row.t));
         EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  " + std::to_string(row.t) + " ºC");
         for (int b = 0; b < 6; ++b) EXPECT_EQ(w.t.ctl(kBoxes[b]).text, std::string(" ") + row.v[b]);
+        // Every mol box is its grams box over the molar mass, to one decimal.
+        for (int salt = 1; salt <= 3; ++salt) {
+            const double grams = num::Val(w.t.ctl(kBoxes[2 * salt - 2]).text);
+            const double mol = num::Val(w.t.ctl(kBoxes[2 * salt - 1]).text);
+            EXPECT_NEAR(mol, grams / kMolarMass[salt], 0.05 + 1e-9) << salt;
+            EXPECT_EQ(Tulvenes::MolText(grams / kMolarMass[salt]),
+                      w.t.ctl(kBoxes[2 * salt - 1]).text)
+                << salt;
+        }
     }
     // And back down: the table does not depend on the way the bar moved.
     w.t.SetScrollTemp(25);
-    EXPECT_EQ(w.t.ctl("txtAmol").text, " 3");
+    EXPECT_EQ(w.t.ctl("txtAmol").text, " 1.4");
     EXPECT_EQ(w.t.ctl("txtCg").text, " 368");
 }
 
@@ -169,7 +178,7 @@ TEST(SaturatedMenu, ChoosingASaltFillsTheFrameForTwentyDegreesAtOnce) {
         int salt;
         const char* label;
         double mol20;
-    } cases[] = {{1, "Sulfat cúpric", 2.6},
+    } cases[] = {{1, "Sulfat cúpric", 320 / 249.69},
                  {2, "Clorur de sodi (Sal comuna)", 6.2},
                  {3, "Nitrat de potassi", 2.8}};
     for (const Case& c : cases) {
@@ -184,7 +193,7 @@ TEST(SaturatedMenu, ChoosingASaltFillsTheFrameForTwentyDegreesAtOnce) {
         EXPECT_EQ(w.t.Temperature, 20);
         EXPECT_TRUE(w.t.ctl("frSolubilitat").visible);
         EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  20 ºC");
-        EXPECT_EQ(w.t.ctl("txtAg").text, " 660");
+        EXPECT_EQ(w.t.ctl("txtAg").text, " 320");
         EXPECT_EQ(w.t.ctl("txtCmol").text, " 2.8");
         EXPECT_EQ(w.t.ctl("lblPropietats").text, w.t.TextSaturated);
 
@@ -217,7 +226,7 @@ TEST(SaturatedMenu, TheBarRunsItsHandlerOnlyOnAChange) {
     // No salt yet: the frame is written, the solubility is left alone.
     w.t.SetScrollTemp(30);
     EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  30 ºC");
-    EXPECT_EQ(w.t.ctl("txtAg").text, " 832");
+    EXPECT_EQ(w.t.ctl("txtAg").text, " 378");
     EXPECT_EQ(w.t.Solubility, 0.0f);
 
     w.t.ctl("frSolubilitat").text = "unchanged";
@@ -316,9 +325,9 @@ TEST(SaturatedDissolution, TheLimitDecidesHowManyParticlesDissolve) {
         int16_t dsMax;
         int dissolved;
     } cases[] = {
-        {1, 20, 5, 24},  {2, 20, 5, 56},  {3, 20, 5, 26},  {1, 70, 5, 55},
-        {2, 70, 5, 60},  {3, 70, 5, 125}, {1, 20, 4, 19},  {1, 20, 9, 43},
-        {1, 20, 10, 47}, {3, 70, 4, 100}, {3, 70, 9, 224}, {3, 70, 10, 249},
+        {1, 20, 5, 12},  {2, 20, 5, 56},  {3, 20, 5, 26},  {1, 70, 5, 27},
+        {2, 70, 5, 60},  {3, 70, 5, 125}, {1, 20, 4, 10},  {1, 20, 9, 21},
+        {1, 20, 10, 24}, {3, 70, 4, 100}, {3, 70, 9, 224}, {3, 70, 10, 249},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -351,11 +360,11 @@ TEST(SaturatedDissolution, TheLimitDecidesHowManyParticlesDissolve) {
 
 TEST(SaturatedDissolution, ACrystalAddedToASaturatedSolutionStaysWhole) {
     Window w(5);
-    w.choose(1);  // copper sulphate at 20: the first crystal keeps three particles
+    w.choose(1);  // copper sulphate at 20: the first crystal keeps 15 particles
     w.click("DSAfegir");
     w.runUntilStopped();
-    EXPECT_EQ(w.t.DissolvedDS, 24);
-    EXPECT_EQ(w.freeParticles(), 24);
+    EXPECT_EQ(w.t.DissolvedDS, 12);
+    EXPECT_EQ(w.freeParticles(), 12);
     ASSERT_TRUE(w.enabled("DSAfegir"));
 
     w.click("DSAfegir");
@@ -365,7 +374,7 @@ TEST(SaturatedDissolution, ACrystalAddedToASaturatedSolutionStaysWhole) {
     // The landing tick already found the solution saturated.
     EXPECT_FALSE(w.t.DissolvingDS);
     EXPECT_TRUE(w.enabled("DSAfegir"));
-    EXPECT_EQ(w.t.DissolvedDS, 24);
+    EXPECT_EQ(w.t.DissolvedDS, 12);
     EXPECT_EQ(w.t.Crystal1Y, w.t.CrystalStartY);
     std::vector<float> x, y;
     for (int i = kSecond; i < kThird; ++i) {
@@ -378,7 +387,7 @@ TEST(SaturatedDissolution, ACrystalAddedToASaturatedSolutionStaysWhole) {
         EXPECT_EQ(w.t.PosX[i], x[i - kSecond]) << i;
         EXPECT_EQ(w.t.PosY[i], y[i - kSecond]) << i;
     }
-    EXPECT_EQ(w.t.DissolvedDS, 24);
+    EXPECT_EQ(w.t.DissolvedDS, 12);
 }
 
 TEST(SaturatedDissolution, AfterAddingTheLimitKeepsTheTemperatureChosenBefore) {
@@ -413,35 +422,35 @@ TEST(SaturatedStirring, DissolvedSlotsMoveAndTheRestSinksToTheFloor) {
         w.click("DSAfegir");
         w.runUntilStopped();
     }
-    ASSERT_EQ(w.t.DissolvedDS, 24);
+    ASSERT_EQ(w.t.DissolvedDS, 12);
     StirToTheEnd(w);
     EXPECT_TRUE(w.enabled("DSAfegir"));  // three crystals still wait
-    for (int h = 0; h < 24; ++h) {
+    for (int h = 0; h < 12; ++h) {
         EXPECT_FALSE(w.t.Bound[h]) << h;
         EXPECT_EQ(w.t.Order2[h], h);
     }
-    // The other 30 slots of the two crystals sink half a diameter a tick.
+    // The other 42 slots of the two crystals sink half a diameter a tick.
     const float d = w.t.Diam;
     const float line = w.t.VesselTopY + w.t.HeadSpace + w.t.PerspY + w.t.LiquidHeight - d;
     for (int n = 0; n < 400; ++n) {
-        std::vector<float> before(w.t.PosY + 24, w.t.PosY + kThird);
+        std::vector<float> before(w.t.PosY + 12, w.t.PosY + kThird);
         w.tick();
-        for (int i = 24; i < kThird; ++i) {
-            const float was = before[i - 24];
+        for (int i = 12; i < kThird; ++i) {
+            const float was = before[i - 12];
             if (was < line)
                 ASSERT_EQ(w.t.PosY[i], was + d / 2) << i;
             else
                 ASSERT_EQ(w.t.PosY[i], was) << i;
         }
     }
-    for (int i = 24; i < kThird; ++i) {
+    for (int i = 12; i < kThird; ++i) {
         EXPECT_GE(w.t.PosY[i], line - 0.01f) << i;
         EXPECT_LT(w.t.PosY[i], line + d / 2) << i;
     }
     // The next crystal can still go in.
     w.click("DSAfegir");
     w.runUntilStopped();
-    EXPECT_EQ(w.t.DissolvedDS, 24);
+    EXPECT_EQ(w.t.DissolvedDS, 12);
 }
 
 // A stirring that ends while the crystal on the floor still releases: the
@@ -541,7 +550,7 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
 // about; a crystal added later lands and stays whole beside them.
 TEST(SaturatedStirring, ACrystalAddedAfterAStirringKeepsItsShapeOnTheFloor) {
     Window w(5);
-    w.choose(1);  // copper sulphate at 20: three particles stay undissolved
+    w.choose(1);  // copper sulphate at 20: 15 particles stay undissolved
     w.click("DSAfegir");
     w.runUntilStopped();
     StirToTheEnd(w);
@@ -549,7 +558,7 @@ TEST(SaturatedStirring, ACrystalAddedAfterAStirringKeepsItsShapeOnTheFloor) {
 
     const float d = w.t.Diam;
     const float line = w.t.VesselTopY + w.t.HeadSpace + w.t.PerspY + w.t.LiquidHeight - d;
-    std::vector<float> stirredY(w.t.PosY + 24, w.t.PosY + kDSCrystalSize);
+    std::vector<float> stirredY(w.t.PosY + 12, w.t.PosY + kDSCrystalSize);
     w.click("DSAfegir");
     // Through the fall the crystal is drawn by its fall step alone: three
     // rows one lattice spacing apart (the falling lattice is 5 % compact).
@@ -578,8 +587,8 @@ TEST(SaturatedStirring, ACrystalAddedAfterAStirringKeepsItsShapeOnTheFloor) {
         EXPECT_EQ(w.t.PosZ[i], z[i - kSecond]) << i;
     }
     // Meanwhile the stirred particles that did not dissolve reached the floor.
-    for (int i = 24; i < kDSCrystalSize; ++i) {
-        EXPECT_LT(stirredY[i - 24], line) << i;  // the stirring left them in the liquid
+    for (int i = 12; i < kDSCrystalSize; ++i) {
+        EXPECT_LT(stirredY[i - 12], line) << i;  // the stirring left them in the liquid
         EXPECT_GE(w.t.PosY[i], line - 0.01f) << i;
         EXPECT_LT(w.t.PosY[i], line + d / 2) << i;
     }

@@ -292,9 +292,9 @@ test("the measurements window opens by keyboard, reads the saturated solution an
     lblSal: "Sulfat cúpric",
     lblTemp: "20 ºC",
     lblAfegits: "1 de 5",
-    lblDissoltes: "24",
-    lblNoDissoltes: "3",
-    lblMassa: "660",
+    lblDissoltes: "12",
+    lblNoDissoltes: "15",
+    lblMassa: "320",
   });
   // The solubility as the frame shows it.
   const frame = await p.$$eval(".ctl.textbox", (ts) => Object.fromEntries(ts.map((t) => [t.dataset.name, t.value])));
@@ -310,7 +310,7 @@ test("the measurements window opens by keyboard, reads the saturated solution an
   const graph = await heard(`${win} [data-name="picGrafica"]`);
   assert.equal(graph.role, "image");
   assert.equal(graph.name, "Gràfica de solubilitat");
-  assert.match(graph.description, /a 20 ºC la solubilitat .* 660 g per litre d'aigua; la solució en té 660 g per litre, sobre la corba: saturada\./);
+  assert.match(graph.description, /a 20 ºC la solubilitat .* 320 g per litre d'aigua; la solució en té 320 g per litre, sobre la corba: saturada\./);
 
   // The canvas shows the core's drawing: the solution's point, filled when
   // saturated, where the drawing puts it.
@@ -339,7 +339,7 @@ test("the measurements window opens by keyboard, reads the saturated solution an
     "\uFEFFTemps (s);Sal;Temperatura (ºC);Cristalls afegits;Partícules dissoltes;Partícules sense dissoldre;Solubilitat (g/L);Estat",
   );
   assert.equal(lines.at(-1), "");
-  assert.match(lines.at(-2), /^\d+,\d;Sulfat cúpric;20;1;24;3;660;Saturada$/);
+  assert.match(lines.at(-2), /^\d+,\d;Sulfat cúpric;20;1;12;15;320;Saturada$/);
   const png = await downloadsOf(p, () => p.click(`${win} [data-name="cmdDesaGrafica"]`));
   assert.deepEqual(png.map((f) => f.name), ["solubilitat.png"]);
   const b = png[0].bytes;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTest>
 
 #include "fake_platform.h"
 #include "model/tulvenes.h"
@@ -81,6 +82,23 @@ TEST_F(AccessTest, TabReachesTheTemperatureBarAndTheKeysMoveItTheWayItIsDrawn) {
     EXPECT_EQ(bar->sliderPosition(), bar->minimum());  // the thumb at the top
     EXPECT_EQ(static_cast<QLineEdit*>(window->widget("txtCg"))->text().toStdString(),
               Tulvenes::GramsText(Tulvenes::SolubilityOf(3, 70).grams));
+}
+
+TEST_F(AccessTest, TheSolubilityBoxesTakeTheFocusButNoTyping) {
+    window->menuClicked("DSTipusB");
+    for (const char* name : {"txtAg", "txtAmol", "txtBg", "txtBmol", "txtCg", "txtCmol"}) {
+        SCOPED_TRACE(name);
+        auto* box = static_cast<QLineEdit*>(window->widget(name));
+        EXPECT_TRUE(box->isReadOnly());
+        const QString shown = box->text();
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, "9999");
+        EXPECT_EQ(box->text(), shown);
+        EXPECT_EQ(core.ctl(name).text, shown.toStdString());
+    }
 }
 
 TEST_F(AccessTest, TheFocusedBarShowsItsFocus) {

@@ -60,25 +60,25 @@ TEST_F(MeasuresWindowTest, OpensByKeyboardBesideCajaAndReadsTheSolution) {
 
     EXPECT_EQ(text("lblSal"), "Sulfat cúpric");
     EXPECT_EQ(text("lblTemp"), "20 ºC");
-    EXPECT_EQ(text("lblGrams"), "660");
-    EXPECT_EQ(text("lblMol"), "2.6");
+    EXPECT_EQ(text("lblGrams"), "320");
+    EXPECT_EQ(text("lblMol"), "1.3");
     EXPECT_EQ(text("lblEstat"), "No saturada");
-    EXPECT_EQ(accessible("lblGrams"), "Solubilitat (g per litre d'aigua): 660");
+    EXPECT_EQ(accessible("lblGrams"), "Solubilitat (g per litre d'aigua): 320");
     EXPECT_TRUE(m->graph()->isVisible());
     EXPECT_EQ(accessible("picGrafica"), "Gràfica de solubilitat");
-    EXPECT_TRUE(accessible("picGrafica", QAccessible::Description).contains(" 660 g"));
+    EXPECT_TRUE(accessible("picGrafica", QAccessible::Description).contains(" 320 g"));
 
     // A crystal falls and dissolves: the readings wait for the window's own
     // timer, not for the ticks.
     window->menuClicked("DSAfegir");
     for (int i = 0; i < 400 && (core.FallingDS || core.DissolvingDS); ++i) window->animationTick();
-    ASSERT_EQ(core.DissolvedDS, 24);
+    ASSERT_EQ(core.DissolvedDS, 12);
     EXPECT_EQ(text("lblDissoltes"), "0");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return text("lblDissoltes") == "24"; }, 2000));
-    EXPECT_EQ(text("lblNoDissoltes"), "3");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("lblDissoltes") == "12"; }, 2000));
+    EXPECT_EQ(text("lblNoDissoltes"), "15");
     EXPECT_EQ(text("lblAfegits"), "1 de " + QString::number(core.DSMax));
     EXPECT_EQ(text("lblEstat"), "Saturada");
-    EXPECT_EQ(text("lblMassa"), "660");
+    EXPECT_EQ(text("lblMassa"), "320");
     EXPECT_EQ(accessible("lblEstat"), "Estat: Saturada");
     EXPECT_TRUE(accessible("picGrafica", QAccessible::Description).contains("saturada."));
     EXPECT_GE(m->graphRepaints(), 1);

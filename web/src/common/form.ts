@@ -39,6 +39,7 @@ export interface ControlData {
   autoSize: boolean;
   wordWrap: boolean;
   border: boolean;
+  readOnly: boolean;
   min: number;
   max: number;
   value: number;
@@ -263,6 +264,7 @@ export class FormView {
         const t = el as HTMLInputElement;
         if (t.value !== c.text) t.value = c.text;
         t.disabled = !c.enabled;
+        t.readOnly = c.readOnly;
         break;
       }
       case "frame":
