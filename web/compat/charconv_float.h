@@ -1,9 +1,11 @@
 #pragma once
-// The C++ library of the WebAssembly toolchain has std::to_chars and
-// std::from_chars for integers only. The core's number texts use the
-// floating-point forms, whose results the standard defines as those of printf
-// and strtod in the "C" locale (the only locale there), so these give the
-// same texts. Force-included into the web build only; the core is unchanged.
+// Older C++ libraries of the WebAssembly toolchain have std::to_chars and
+// std::from_chars for integers only (libc++ gained the floating-point
+// to_chars in version 14 and from_chars in version 20). The core's number
+// texts use the floating-point forms, whose results the standard defines as
+// those of printf and strtod in the "C" locale (the only locale there), so
+// these give the same texts where the library lacks its own. Force-included
+// into the web build only; the core is unchanged.
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -13,6 +15,7 @@
 
 namespace std {
 
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format fmt,
                                 int precision) {
     const char* conv = fmt == chars_format::fixed        ? "%.*f"
@@ -25,7 +28,9 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
     memcpy(first, buf, static_cast<size_t>(n));
     return {first + n, errc{}};
 }
+#endif
 
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 200000
 inline from_chars_result from_chars(const char* first, const char* last, double& value,
                                     chars_format = chars_format::general) {
     const string text(first, last);  // strtod needs the terminating zero
@@ -38,5 +43,6 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
     value = v;
     return {stop, errc{}};
 }
+#endif
 
 }  // namespace std
