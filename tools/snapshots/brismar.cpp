@@ -1,6 +1,7 @@
 // Brismar's main window: at start, a mixture dissolving, a saturated solution
-// at 35 degrees.
-//   tulvenes_snapshots_brismar brismar-start|brismar-mixture|brismar-saturated OUT.png
+// at 35 degrees; and the measurements window of that solution.
+//   tulvenes_snapshots_brismar brismar-start|brismar-mixture|brismar-saturated|brismar-measures
+//   OUT.png
 #include <QAction>
 #include <QScreen>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "common/ui/twips.h"
 #include "model/tulvenes.h"
 #include "model/ui/mainwindow.h"
+#include "model/ui/measureswindow.h"
 #include "snapshot.h"
 
 namespace {
@@ -60,7 +62,7 @@ bool take(const std::string& scene, const char* out) {
         m.menu("MesclaS1Sol");
         m.menu("MesclaDSolid");
         m.ticks(180);
-    } else if (scene == "brismar-saturated") {
+    } else if (scene == "brismar-saturated" || scene == "brismar-measures") {
         // Sodium chloride at 35 degrees, a crystal added whenever one may be.
         m.menu("DSTipusB");
         m.menu("DSTemp");
@@ -68,6 +70,12 @@ bool take(const std::string& scene, const char* out) {
         for (int k = 0; k < 3000; ++k) {
             if (m.core.menuReachable("DSAfegir")) m.menu("DSAfegir");
             m.ticks(1);
+        }
+        if (scene == "brismar-measures") {
+            m.menu("FinMesures");
+            MeasuresWindow* w = m.window->measuresWindow();
+            if (!w) throw std::runtime_error("the measurements window did not open");
+            return snapshot::save(*w, out);
         }
     } else {
         return false;
