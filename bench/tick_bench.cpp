@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "common/calibrationfile.h"
 #include "common/ui/qtimage.h"
 #include "common/ui/shapebox.h"
 #include "common/ui/twips.h"
@@ -32,10 +33,8 @@ struct Mixture {
 
     explicit Mixture(const Screen& s) {
         port.now = 36000;
-        m.ApplyScreenScale(s.width * 15.0, s.height * 15.0);
-        m.CajaPicture.setPixelRatio(s.ratio);
-        m.ApplyCalibration(std::string("100"));  // edge 5
-        m.Load();
+        port.calibration = CalibrationFile::text(0.07f, 100);  // edge 5
+        m.Start({s.width * 15.0, s.height * 15.0, s.ratio});
         m.MesclaESolid12_Click();
         m.MesclaS1Sol_Click();
         m.MesclaS2Sol_Click();

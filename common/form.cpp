@@ -1,8 +1,13 @@
 #include "common/form.h"
 
+#include <exception>
 #include <stdexcept>
 
 void Form::on(FormEvent e, std::string name, std::function<void()> handler) {
+    handlers_[{e, std::move(name)}] = [h = std::move(handler)](const FormEventArgs&) { h(); };
+}
+
+void Form::on(FormEvent e, std::string name, std::function<void(const FormEventArgs&)> handler) {
     handlers_[{e, std::move(name)}] = std::move(handler);
 }
 
@@ -10,11 +15,69 @@ bool Form::handles(FormEvent e, const std::string& name) const {
     return handlers_.count({e, name}) != 0;
 }
 
-bool Form::handle(FormEvent e, const std::string& name) {
+bool Form::handle(FormEvent e, const std::string& name, const FormEventArgs& args) {
     auto it = handlers_.find({e, name});
     if (it == handlers_.end()) return false;
-    it->second();
+    it->second(args);
     return true;
+}
+
+namespace {
+
+// The chain of items from a top-level menu down to the named item.
+bool findPath(const std::vector<MenuItem>& items, const std::string& name,
+              std::vector<const MenuItem*>& path) {
+    for (const MenuItem& m : items) {
+        path.push_back(&m);
+        if (m.name == name || findPath(m.children, name, path)) return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+// Clears the flag however the handler ends.
+struct Busy {
+    bool& flag;
+    explicit Busy(bool& f) : flag(f) { flag = true; }
+    ~Busy() { flag = false; }
+};
+
+}  // namespace
+
+bool Form::menuReachable(const std::string& name) const {
+    std::vector<const MenuItem*> path;
+    if (!findPath(menus, name, path)) return false;
+    for (const MenuItem* m : path)
+        if (!m->enabled || !m->visible) return false;
+    return true;
+}
+
+Dispatched Form::dispatch(FormEvent e, const std::string& name, const FormEventArgs& args) {
+    if (busy_) return Dispatched::Dropped;
+    if (!handles(e, name)) return Dispatched::NoHandler;
+    switch (e) {
+        case FormEvent::Menu:
+            if (!findMenuItem(menus, name)) return Dispatched::NoHandler;
+            // Not even its shortcut chooses a disabled item.
+            if (!menuReachable(name)) return Dispatched::Refused;
+            break;
+        case FormEvent::Click:
+        case FormEvent::Change:
+            if (controls.has(name) && !controls[name].enabled) return Dispatched::Refused;
+            break;
+        case FormEvent::MouseMove:
+        case FormEvent::Timer:
+        case FormEvent::Close:
+        case FormEvent::MouseDown:
+            break;
+    }
+    Busy busy(busy_);
+    try {
+        handle(e, name, args);
+    } catch (const std::exception&) {
+        return Dispatched::Failed;
+    }
+    return Dispatched::Ran;
 }
 
 std::vector<std::string> Form::unknownHandlerNames() const {
@@ -31,6 +94,8 @@ std::vector<std::string> Form::unknownHandlerNames() const {
                 break;
             case FormEvent::Click:
             case FormEvent::MouseMove:
+            case FormEvent::Change:
+            case FormEvent::MouseDown:
                 known = name.empty() || controls.has(name);
                 break;
             case FormEvent::Close:

@@ -15,8 +15,27 @@
 #include "common/controls.h"
 
 /// The kinds of event a control, a menu item, a timer or the window delivers.
-/// Close is the window's (name "") once it has been closed.
-enum class FormEvent { Click, MouseMove, Menu, Timer, Close };
+/// Close is the window's (name "") once it has been closed; Change a scroll
+/// bar's new value; MouseDown a button pressed over a picture box.
+enum class FormEvent { Click, MouseMove, Menu, Timer, Close, Change, MouseDown };
+
+/// What an event carries besides its kind and name: the new value of a
+/// Change; the button (1 left, 2 right, 4 middle), the shift state (1 Shift,
+/// 2 Ctrl, 4 Alt) and the place (twips in the box) of a MouseDown.
+struct FormEventArgs {
+    int value = 0;
+    int button = 0, shift = 0;
+    float x = 0, y = 0;
+};
+
+/// How the form took an event handed to dispatch().
+enum class Dispatched {
+    Ran,        ///< its handler ran to the end
+    Failed,     ///< its handler threw: this one event is abandoned
+    Refused,    ///< the item or control is disabled (or inside a disabled menu)
+    NoHandler,  ///< nothing of the form answers it
+    Dropped,    ///< another event of the form was still being handled
+};
 
 /// Something to be done once by the front-end rather than shown as state.
 struct FormCommand {
@@ -37,10 +56,20 @@ class Form {
     /// Registers the handler of one event of the control, menu item or timer
     /// `name` (the window itself is "").
     void on(FormEvent e, std::string name, std::function<void()> handler);
+    /// The same for a handler that reads what the event carries.
+    void on(FormEvent e, std::string name, std::function<void(const FormEventArgs&)> handler);
     /// Whether an event of `name` has a handler.
     bool handles(FormEvent e, const std::string& name) const;
     /// Runs the handler of that event; false when there is none.
-    bool handle(FormEvent e, const std::string& name);
+    bool handle(FormEvent e, const std::string& name, const FormEventArgs& args = {});
+    /// The one way a front-end delivers an event: one at a time (an event
+    /// that arrives while another runs, from a nested message loop, is
+    /// dropped), a disabled menu item (or one inside a disabled menu) or a
+    /// disabled control refused, and a handler that throws abandoning only
+    /// this event. The front-end then syncs and carries out takeCommands().
+    Dispatched dispatch(FormEvent e, const std::string& name, const FormEventArgs& args = {});
+    /// The item exists and it and every menu above it are enabled and visible.
+    bool menuReachable(const std::string& name) const;
     /// The names the handlers are registered under that name no control,
     /// menu item or timer of the form (empty when every one does).
     std::vector<std::string> unknownHandlerNames() const;
@@ -64,6 +93,8 @@ class Form {
     const std::deque<FormCommand>& pendingCommands() const { return commands_; }
 
   private:
-    std::map<std::pair<FormEvent, std::string>, std::function<void()>> handlers_;
+    std::map<std::pair<FormEvent, std::string>, std::function<void(const FormEventArgs&)>>
+        handlers_;
     std::deque<FormCommand> commands_;
+    bool busy_ = false;
 };

@@ -96,5 +96,3 @@ void Tulvenes::mnuAjuda_Click() {
     help.Load(ScaleFactor);
     post({FormCommand::Open, kHelpWindow});
 }
-
-void Tulvenes::HelpClosed() { help.handle(FormEvent::Close, ""); }

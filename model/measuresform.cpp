@@ -80,6 +80,11 @@ MeasuresForm::MeasuresForm(Tulvenes& t) : t_(t) {
     on(FormEvent::Click, "cmdDesaMesures", [this] { cmdDesaMesures_Click(); });
     on(FormEvent::Click, "cmdDesaGrafica", [this] { cmdDesaGrafica_Click(); });
     on(FormEvent::Timer, "tmrMesures", [this] { Refresh(); });
+    // Closed, it reads nothing until opened again.
+    on(FormEvent::Close, "", [this] {
+        open = false;
+        tmrMesures.enabled = false;
+    });
     checkHandlers();
     Layout(6600, 9000);
 }

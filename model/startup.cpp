@@ -10,6 +10,13 @@
 #include "model/texts.h"
 #include "model/tulvenes.h"
 
+void Tulvenes::Start(const StartScreen& screen) {
+    ApplyScreenScale(screen.widthTwips, screen.heightTwips);
+    CajaPicture.setPixelRatio(screen.pixelRatio);
+    ReadCalibration();
+    Load();
+}
+
 void Tulvenes::ApplyScreenScale(double windowWidthTwips, double windowHeightTwips) {
     const ScreenScaleResult r = ScreenScale(windowWidthTwips, windowHeightTwips);
     ScaleFactor = r.ScaleFactor;

@@ -70,8 +70,18 @@ void Tulvenes::RegisterHandlers() {
     for (auto [name, h] : menuHandlers) on(FormEvent::Menu, name, run(h));
     for (auto [name, h] : buttonHandlers) on(FormEvent::Click, name, run(h));
     on(FormEvent::Timer, "Crono", run(&Tulvenes::Crono_Timer));
-    // The animation tick shows what happened itself, as its last step.
+    // The animation tick shows what happened itself, as its last step; so
+    // does the temperature's change.
     on(FormEvent::Timer, "tmrRellotge", [this] { tmrRellotge_Timer(); });
+    on(FormEvent::Change, "VScrollTemp",
+       [this](const FormEventArgs& a) { SetScrollTemp(a.value); });
+    on(FormEvent::MouseDown, "Caja",
+       [this](const FormEventArgs& a) { Caja_MouseDown(a.button, a.shift, a.x, a.y); });
+    // The main window closes only as the program ends: its windows go with it.
+    on(FormEvent::Close, "", [this] {
+        if (help.open) help.handle(FormEvent::Close, "");
+        if (measures.open) measures.handle(FormEvent::Close, "");
+    });
 }
 
 const char* nameOf(MenuId id) {
@@ -106,40 +116,10 @@ void Tulvenes::ResolveNames() {
     }
 }
 
-namespace {
-
-// The chain of items from a top-level menu down to the named item.
-bool findPath(const std::vector<MenuItem>& items, const std::string& name,
-              std::vector<const MenuItem*>& path) {
-    for (const MenuItem& m : items) {
-        path.push_back(&m);
-        if (m.name == name || findPath(m.children, name, path)) return true;
-        path.pop_back();
-    }
-    return false;
-}
-
-}  // namespace
-
-bool Tulvenes::menuReachable(const std::string& name) const {
-    std::vector<const MenuItem*> path;
-    if (!findPath(menus, name, path)) return false;
-    for (const MenuItem* m : path)
-        if (!m->enabled || !m->visible) return false;
-    return true;
-}
-
 bool Tulvenes::onMenu(const std::string& name) {
-    if (!handles(FormEvent::Menu, name) || !findMenuItem(menus, name)) return false;
-    // A disabled item, or one inside a disabled menu, cannot be chosen, not
-    // even by its shortcut.
-    if (menuReachable(name)) handle(FormEvent::Menu, name);
-    return true;
+    return dispatch(FormEvent::Menu, name) != Dispatched::NoHandler;
 }
 
 bool Tulvenes::onButton(const std::string& name) {
-    if (!handles(FormEvent::Click, name)) return false;
-    if (controls.has(name) && !controls[name].enabled) return true;
-    handle(FormEvent::Click, name);
-    return true;
+    return dispatch(FormEvent::Click, name) != Dispatched::NoHandler;
 }

@@ -23,6 +23,13 @@
 #include "model/texts.h"
 #include "model/world.h"
 
+/// The screen the program starts on: the outer size of its maximized main
+/// window (twips) and the screen's device pixel ratio.
+struct StartScreen {
+    double widthTwips = 0, heightTwips = 0;
+    double pixelRatio = 1;
+};
+
 class Tulvenes : public World, public Form {
   public:
     Tulvenes(Platform& port, Random& rnd);
@@ -64,6 +71,10 @@ class Tulvenes : public World, public Form {
     }
 
     // ---- Start-up and layout (startup.cpp) --------------------------------
+    /// From the start of the program to the main window idle, as every
+    /// front-end starts it: the screen rule, Caja's pixels at the screen's
+    /// ratio, the calibration file as the port reads it, and the load.
+    void Start(const StartScreen& screen);
     /// Calibration step of the start-up window: Edge and NumBudget from the
     /// second field of the calibration file (empty when it could not be read).
     void ApplyCalibration(const std::optional<std::string>& secondField);
@@ -278,8 +289,6 @@ class Tulvenes : public World, public Form {
     void mnuAjuda_Click();
     /// "Mesures": opens the measurements window, or brings it forward.
     void FinMesures_Click();
-    /// The help window was closed by the user.
-    void HelpClosed();
     /// The one failure message of the document commands.
     void ShowFailure();
     /// Opens a file of the models folder by the desktop's default action.
@@ -309,12 +318,10 @@ class Tulvenes : public World, public Form {
     std::array<std::size_t, kControlIds> controlAt_{};
 
   public:
-    /// Runs the click handler of the menu item with this name, when it is
-    /// enabled together with every menu above it. False for an unknown name.
+    /// Delivers a click of the menu item with this name (dispatch: nothing
+    /// when it or a menu above it is disabled). False for an unknown name.
     bool onMenu(const std::string& name);
-    /// The item exists and it and every menu above it are enabled and visible.
-    bool menuReachable(const std::string& name) const;
-    /// Runs the click handler of the button with this name (cmdIniciCrono,
+    /// Delivers a click of the button with this name (cmdIniciCrono,
     /// cmdTancarCrono). False for an unknown name.
     bool onButton(const std::string& name);
 };

@@ -177,7 +177,6 @@ struct Model {
     WebPlatform port;
     Random rnd;
     Tulvenes core{port, rnd};
-    bool busy = false;
 };
 std::unique_ptr<Model> model;
 
@@ -187,17 +186,12 @@ struct Launcher {
 };
 std::unique_ptr<Launcher> launcher;
 
-/// Runs one event of the model as the desktop's window does: one at a time,
-/// a rule that fails abandons only that event.
-template <typename F>
-void dispatch(F&& handler) {
-    if (!model || model->busy) return;
-    model->busy = true;
-    try {
-        handler();
-    } catch (const std::exception&) {
-    }
-    model->busy = false;
+/// Runs one event of a form of the model as the desktop's window does (its
+/// dispatch: one at a time, a rule that fails abandons only that event);
+/// true when something of the form answers it.
+bool dispatch(Form& f, FormEvent e, const std::string& name, const FormEventArgs& args = {}) {
+    const Dispatched d = f.dispatch(e, name, args);
+    return d != Dispatched::NoHandler && d != Dispatched::Dropped;
 }
 
 LauncherWindow* launcherWindow(const char* name) {
@@ -242,10 +236,7 @@ EMSCRIPTEN_KEEPALIVE int tv_model_start(double widthTwips, double heightTwips, d
     Tulvenes& t = model->core;
     model->rnd.seed(seed != 0 ? static_cast<uint64_t>(seed) : model->port.seedSource());
     try {
-        t.ApplyScreenScale(widthTwips, heightTwips);
-        t.CajaPicture.setPixelRatio(ratio);
-        t.ReadCalibration();
-        t.Load();
+        t.Start({widthTwips, heightTwips, ratio});
     } catch (const std::exception&) {
         return 0;
     }
@@ -289,26 +280,24 @@ EMSCRIPTEN_KEEPALIVE void tv_model_advance_clock(double seconds) {
 }
 
 EMSCRIPTEN_KEEPALIVE int tv_model_menu(const char* name) {
-    bool ran = false;
-    dispatch([&] { ran = model->core.onMenu(name); });
-    return ran;
+    return model && dispatch(model->core, FormEvent::Menu, name);
 }
 EMSCRIPTEN_KEEPALIVE int tv_model_button(const char* name) {
-    bool ran = false;
-    dispatch([&] { ran = model->core.onButton(name); });
-    return ran;
+    return model && dispatch(model->core, FormEvent::Click, name);
 }
 EMSCRIPTEN_KEEPALIVE void tv_model_timer(const char* name) {
-    dispatch([&] { model->core.handle(FormEvent::Timer, name); });
+    if (model) dispatch(model->core, FormEvent::Timer, name);
 }
 EMSCRIPTEN_KEEPALIVE void tv_model_scroll(int value) {
-    dispatch([&] { model->core.SetScrollTemp(value); });
+    FormEventArgs a;
+    a.value = value;
+    if (model) dispatch(model->core, FormEvent::Change, "VScrollTemp", a);
 }
 EMSCRIPTEN_KEEPALIVE void tv_model_mouse_down(int button, int shift, float x, float y) {
-    dispatch([&] { model->core.Caja_MouseDown(button, shift, x, y); });
+    if (model) dispatch(model->core, FormEvent::MouseDown, "Caja", {0, button, shift, x, y});
 }
 EMSCRIPTEN_KEEPALIVE void tv_model_help_closed() {
-    if (model) model->core.HelpClosed();
+    if (model) dispatch(model->core.help, FormEvent::Close, "");
 }
 
 // ---- Brismar's measurements window ---------------------------------------------
@@ -332,18 +321,14 @@ EMSCRIPTEN_KEEPALIVE void tv_measures_layout(double widthTwips, double heightTwi
                                     static_cast<float>(heightTwips));
 }
 EMSCRIPTEN_KEEPALIVE int tv_measures_button(const char* name) {
-    bool ran = false;
-    dispatch([&] { ran = model->core.measures.handle(FormEvent::Click, name); });
-    return ran;
+    return model && dispatch(model->core.measures, FormEvent::Click, name);
 }
 EMSCRIPTEN_KEEPALIVE void tv_measures_timer(const char* name) {
-    dispatch([&] { model->core.measures.handle(FormEvent::Timer, name); });
+    if (model) dispatch(model->core.measures, FormEvent::Timer, name);
 }
 /// The pupil closed the window: it reads nothing until opened again.
 EMSCRIPTEN_KEEPALIVE void tv_measures_closed() {
-    if (!model) return;
-    model->core.measures.open = false;
-    model->core.measures.tmrMesures.enabled = false;
+    if (model) dispatch(model->core.measures, FormEvent::Close, "");
 }
 /// The graph as the core draws it at this size (CSS pixels), as JSON.
 EMSCRIPTEN_KEEPALIVE const char* tv_measures_graph(int width, int height) {

@@ -70,21 +70,20 @@ int main(int argc, char** argv) {
     Tulvenes core(port, rnd);
     // What the page does at its start, at a device pixel ratio of 1.
     constexpr double kTwipsPerPixel = 15;
-    core.ApplyScreenScale(std::atof(argv[4]) * kTwipsPerPixel, std::atof(argv[5]) * kTwipsPerPixel);
-    core.CajaPicture.setPixelRatio(1);
-    core.ReadCalibration();
-    core.Load();
+    core.Start({std::atof(argv[4]) * kTwipsPerPixel, std::atof(argv[5]) * kTwipsPerPixel, 1});
     for (int i = 6; i + 1 < argc; i += 2) {
         const std::string step = argv[i], arg = argv[i + 1];
         if (step == "menu") {
-            core.onMenu(arg);
+            core.dispatch(FormEvent::Menu, arg);
         } else if (step == "scroll") {
-            core.SetScrollTemp(std::atoi(arg.c_str()));
+            FormEventArgs a;
+            a.value = std::atoi(arg.c_str());
+            core.dispatch(FormEvent::Change, "VScrollTemp", a);
         } else if (step == "ticks") {
             for (int k = std::atoi(arg.c_str()); k > 0; --k) {
                 port.now += 0.02;
                 port.sinceStart += 0.02;
-                core.handle(FormEvent::Timer, "tmrRellotge");
+                core.dispatch(FormEvent::Timer, "tmrRellotge");
             }
         } else {
             std::fprintf(stderr, "unknown step %s\n", step.c_str());

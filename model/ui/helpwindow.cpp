@@ -79,7 +79,7 @@ class HelpWindow : public QMainWindow {
     }
 
     void closeEvent(QCloseEvent* e) override {
-        if (current_) core_.help.handle(FormEvent::Close, "");
+        if (current_) core_.help.dispatch(FormEvent::Close, "");
         QMainWindow::closeEvent(e);
     }
 

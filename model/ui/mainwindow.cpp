@@ -76,45 +76,26 @@ MainWindow::MainWindow(Tulvenes& core, QWidget* parent) : QMainWindow(parent), c
         return caja_;
     };
     hooks.event = [this](FormEvent e, const std::string& name) { formEvent(e, name); };
-    hooks.scrolled = [this](const std::string&, int value) { scrollChanged(value); };
+    hooks.scrolled = [this](const std::string& name, int value) {
+        FormEventArgs a;
+        a.value = value;
+        formEvent(FormEvent::Change, name, a);
+    };
     form_ = new FormView(core_, *this, layout_, std::move(hooks));
     placeLayout();
     syncAll();
     form_->orderFocusChain();
 }
 
-void MainWindow::formEvent(FormEvent e, const std::string& name) {
-    switch (e) {
-        case FormEvent::Menu:
-            menuClicked(name);
-            break;
-        case FormEvent::Click:
-            buttonClicked(name);
-            break;
-        case FormEvent::Timer:
-            // The animation's tick is told apart: Caja's description waits.
-            inTick_ = name == "tmrRellotge";
-            dispatch([&] { core_.handle(FormEvent::Timer, name); });
-            inTick_ = false;
-            break;
-        case FormEvent::MouseMove:
-        case FormEvent::Close:
-            break;
+void MainWindow::formEvent(FormEvent e, const std::string& name, const FormEventArgs& args) {
+    // The animation's tick is told apart: Caja's description waits.
+    inTick_ = e == FormEvent::Timer && name == "tmrRellotge";
+    // A rule that fails abandons this one event; the window carries on.
+    if (core_.dispatch(e, name, args) != Dispatched::Dropped) {
+        syncAll();
+        runCommands();
     }
-}
-
-template <typename F>
-void MainWindow::dispatch(F&& handler) {
-    if (busy_) return;
-    busy_ = true;
-    try {
-        handler();
-    } catch (const std::exception&) {
-        // A rule that fails abandons this one event; the window carries on.
-    }
-    busy_ = false;
-    syncAll();
-    runCommands();
+    inTick_ = false;
 }
 
 void MainWindow::runCommands() {
@@ -141,22 +122,20 @@ void MainWindow::runCommands() {
 
 MeasuresWindow* MainWindow::measuresWindow() const { return measures_.data(); }
 
-void MainWindow::menuClicked(const std::string& name) {
-    dispatch([&] { core_.onMenu(name); });
-}
+void MainWindow::menuClicked(const std::string& name) { formEvent(FormEvent::Menu, name); }
 
-void MainWindow::buttonClicked(const std::string& name) {
-    dispatch([&] { core_.onButton(name); });
-}
+void MainWindow::buttonClicked(const std::string& name) { formEvent(FormEvent::Click, name); }
 
 void MainWindow::animationTick() { formEvent(FormEvent::Timer, "tmrRellotge"); }
 
 void MainWindow::scrollChanged(int value) {
-    dispatch([&] { core_.SetScrollTemp(value); });
+    FormEventArgs a;
+    a.value = value;
+    formEvent(FormEvent::Change, "VScrollTemp", a);
 }
 
 void MainWindow::cajaMouseDown(int button, int shift, float x, float y) {
-    dispatch([&] { core_.Caja_MouseDown(button, shift, x, y); });
+    formEvent(FormEvent::MouseDown, "Caja", {0, button, shift, x, y});
 }
 
 void MainWindow::comeForward() {
@@ -169,6 +148,7 @@ void MainWindow::comeForward() {
 void MainWindow::closeEvent(QCloseEvent* e) {
     QMainWindow::closeEvent(e);
     if (!e->isAccepted()) return;
+    core_.dispatch(FormEvent::Close, "");
     if (QWidget* help = currentHelpWindow()) help->close();
     QCoreApplication::quit();
 }

@@ -85,13 +85,9 @@ class MainWindow : public QMainWindow {
     void resizeEvent(QResizeEvent* e) override;
 
   private:
-    /// Runs one event's handler, then syncs; an event that arrives while
-    /// another runs (from a nested message loop) is dropped.
-    template <typename F>
-    void dispatch(F&& handler);
-
-    /// An event of the form as its widgets deliver it.
-    void formEvent(FormEvent e, const std::string& name);
+    /// An event of the form as its widgets deliver it, through the form's
+    /// dispatch; then the sync and the commands (unless it was dropped).
+    void formEvent(FormEvent e, const std::string& name, const FormEventArgs& args = {});
     void syncCaja();
     /// Centres the scaled layout in the window.
     void placeLayout();
@@ -102,7 +98,6 @@ class MainWindow : public QMainWindow {
     QWidget* layout_ = nullptr;  ///< holds the window's controls, centred in client_
     CajaBox* caja_ = nullptr;
     FormView* form_ = nullptr;
-    bool busy_ = false;
     bool inTick_ = false;        ///< the animation's tick is being handled
     QElapsedTimer describedAt_;  ///< when Caja's description was last brought up to date
     int cajaRepaints_ = 0;

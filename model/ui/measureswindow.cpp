@@ -66,14 +66,8 @@ MeasuresWindow::MeasuresWindow(Tulvenes& core, MainWindow& owner)
 }
 
 void MeasuresWindow::formEvent(FormEvent e, const std::string& name) {
-    if (busy_) return;
-    busy_ = true;
-    try {
-        core_.measures.handle(e, name);
-    } catch (const std::exception&) {
-        // A failed reading abandons this one event; the window carries on.
-    }
-    busy_ = false;
+    // A failed reading abandons this one event; the window carries on.
+    if (core_.measures.dispatch(e, name) == Dispatched::Dropped) return;
     sync();
 }
 
@@ -97,8 +91,7 @@ void MeasuresWindow::resizeEvent(QResizeEvent* e) {
 void MeasuresWindow::closeEvent(QCloseEvent* e) {
     QMainWindow::closeEvent(e);
     if (!e->isAccepted()) return;
-    core_.measures.open = false;
-    core_.measures.tmrMesures.enabled = false;
+    core_.measures.dispatch(FormEvent::Close, "");
 }
 
 void MeasuresWindow::placeBesideCaja() {

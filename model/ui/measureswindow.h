@@ -55,6 +55,5 @@ class MeasuresWindow : public QMainWindow {
     QWidget* client_ = nullptr;
     FormView* form_ = nullptr;
     GraphBox* graph_ = nullptr;
-    bool busy_ = false;
     int graphRepaints_ = 0;
 };

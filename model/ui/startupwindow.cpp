@@ -44,11 +44,8 @@ void ControlPantalla::tick() {
     Label1->hide();
     Label2->hide();
     const QSizeF area = maximizedSizeTwips();
-    core_.ApplyScreenScale(area.width(), area.height());
     // Caja's picture is drawn in the screen's own pixels.
-    core_.CajaPicture.setPixelRatio(devicePixelRatioF());
-    core_.ReadCalibration();
-    core_.Load();
+    core_.Start({area.width(), area.height(), devicePixelRatioF()});
     if (done_) done_();
     close();
 }

@@ -94,3 +94,86 @@ TEST(Form, CommandsWaitInOrderUntilTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+// A form with a scroll bar, a picture box, a button and a menu item that can
+// each be disabled, recording what their events carry.
+struct EventForm : Form {
+    std::vector<std::string> ran;
+    EventForm() {
+        controls.add(makeControl("VScroll", ControlKind::VScrollBar, "", 0, 0, 100, 100));
+        controls.add(makeControl("picBox", ControlKind::PictureBox, "", 0, 0, 100, 100));
+        controls.add(makeControl("cmdGo", ControlKind::Button, "", 0, 0, 100, 100));
+        MenuItem top;
+        top.name = "mnuTop";
+        MenuItem leaf;
+        leaf.name = "TopLeaf";
+        top.children = {leaf};
+        menus = {top};
+        on(FormEvent::Change, "VScroll",
+           [this](const FormEventArgs& a) { ran.push_back("change " + std::to_string(a.value)); });
+        on(FormEvent::MouseDown, "picBox", [this](const FormEventArgs& a) {
+            ran.push_back("down " + std::to_string(a.button) + " " + std::to_string(a.shift) + " " +
+                          std::to_string(int(a.x)) + " " + std::to_string(int(a.y)));
+        });
+        on(FormEvent::Click, "cmdGo", [this] { ran.push_back("click"); });
+        on(FormEvent::Menu, "TopLeaf", [this] { ran.push_back("menu"); });
+        on(FormEvent::Close, "", [this] { ran.push_back("close"); });
+        checkHandlers();
+    }
+};
+
+TEST(FormDispatch, EventsCarryTheirValuesAndDisabledPartsRefuseThem) {
+    EventForm f;
+    FormEventArgs change;
+    change.value = 35;
+    EXPECT_EQ(f.dispatch(FormEvent::Change, "VScroll", change), Dispatched::Ran);
+    EXPECT_EQ(f.dispatch(FormEvent::MouseDown, "picBox", {0, 2, 1, 1500, 750}), Dispatched::Ran);
+    EXPECT_EQ(f.dispatch(FormEvent::Click, "cmdGo"), Dispatched::Ran);
+    EXPECT_EQ(f.dispatch(FormEvent::Menu, "TopLeaf"), Dispatched::Ran);
+    EXPECT_EQ(f.dispatch(FormEvent::Close, ""), Dispatched::Ran);
+    EXPECT_EQ(f.ran, (std::vector<std::string>{"change 35", "down 2 1 1500 750", "click", "menu",
+                                               "close"}));
+
+    // A disabled control, a disabled item and an item inside a disabled or
+    // hidden menu refuse; nothing runs.
+    f.ran.clear();
+    f.controls["VScroll"].enabled = false;
+    f.controls["cmdGo"].enabled = false;
+    EXPECT_EQ(f.dispatch(FormEvent::Change, "VScroll", change), Dispatched::Refused);
+    EXPECT_EQ(f.dispatch(FormEvent::Click, "cmdGo"), Dispatched::Refused);
+    f.menus[0].children[0].enabled = false;
+    EXPECT_EQ(f.dispatch(FormEvent::Menu, "TopLeaf"), Dispatched::Refused);
+    f.menus[0].children[0].enabled = true;
+    f.menus[0].enabled = false;
+    EXPECT_EQ(f.dispatch(FormEvent::Menu, "TopLeaf"), Dispatched::Refused);
+    f.menus[0].enabled = true;
+    f.menus[0].visible = false;
+    EXPECT_EQ(f.dispatch(FormEvent::Menu, "TopLeaf"), Dispatched::Refused);
+    EXPECT_TRUE(f.ran.empty());
+
+    // Names nothing answers: unknown, a menu without a handler, another kind.
+    EXPECT_EQ(f.dispatch(FormEvent::Menu, "mnuTop"), Dispatched::NoHandler);
+    EXPECT_EQ(f.dispatch(FormEvent::Click, "picBox"), Dispatched::NoHandler);
+    EXPECT_EQ(f.dispatch(FormEvent::Timer, "tmrNone"), Dispatched::NoHandler);
+}
+
+TEST(FormDispatch, OneEventAtATimeAndAFailingHandlerAbandonsOnlyItsOwn) {
+    EventForm f;
+    Dispatched inner = Dispatched::Ran;
+    // A handler that delivers another event (as a nested message loop would):
+    // the nested one is dropped.
+    f.on(FormEvent::Click, "cmdGo", [&] { inner = f.dispatch(FormEvent::Menu, "TopLeaf"); });
+    EXPECT_EQ(f.dispatch(FormEvent::Click, "cmdGo"), Dispatched::Ran);
+    EXPECT_EQ(inner, Dispatched::Dropped);
+    EXPECT_TRUE(f.ran.empty());
+
+    // A handler that throws: only its event fails, and the next one runs.
+    f.on(FormEvent::Click, "cmdGo", [] { throw std::runtime_error("no reading"); });
+    EXPECT_EQ(f.dispatch(FormEvent::Click, "cmdGo"), Dispatched::Failed);
+    EXPECT_EQ(f.dispatch(FormEvent::Menu, "TopLeaf"), Dispatched::Ran);
+    EXPECT_EQ(f.ran, (std::vector<std::string>{"menu"}));
+}
+
+}  // namespace

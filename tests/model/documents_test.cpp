@@ -286,7 +286,7 @@ TEST_F(DocumentsTest, HelpTwiceRaisesAndAfterClosingStartsAfresh) {
     EXPECT_EQ(core.takeCommands(), std::vector<FormCommand>{open});
     core.mnuAjuda_Click();
     EXPECT_EQ(core.takeCommands(), std::vector<FormCommand>{raise});
-    core.HelpClosed();
+    core.help.dispatch(FormEvent::Close, "");
     EXPECT_FALSE(core.help.open);
     core.help.textBox().text = "stale";
     core.mnuAjuda_Click();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "common/calibrationfile.h"
 #include "common/random.h"
 #include "common/ui/twips.h"
 #include "model/tulvenes.h"
@@ -29,10 +30,9 @@ struct Model {
         // What the start-up window does on a maximized screen.
         const QScreen* s = QGuiApplication::primaryScreen();
         const QSize area = s->availableGeometry().size();
-        core.ApplyScreenScale(area.width() * kTwipsPerPixel, area.height() * kTwipsPerPixel);
-        core.CajaPicture.setPixelRatio(s->devicePixelRatio());
-        core.ApplyCalibration(std::string("125"));  // Edge 5
-        core.Load();
+        port.calibration = CalibrationFile::text(0.07f, 125);  // Edge 5
+        core.Start(
+            {area.width() * kTwipsPerPixel, area.height() * kTwipsPerPixel, s->devicePixelRatio()});
         window = std::make_unique<MainWindow>(core);
         window->setGeometry(s->availableGeometry());
         window->showMaximized();
