@@ -26,6 +26,18 @@ endforeach()
 
 install(TARGETS Velkano RUNTIME DESTINATION ${TULVENES_INSTALL_DIR})
 install(TARGETS Brismar RUNTIME DESTINATION ${TULVENES_INSTALL_DIR}/Arxius_models)
+# A stripped install (cpack's) also drops the compilers' notes, as Debian's own packages do.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(b \"${TULVENES_INSTALL_DIR}/Velkano\" \"${TULVENES_INSTALL_DIR}/Arxius_models/Brismar\")
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${b}\" RESULT_VARIABLE rc)
+      if(NOT rc EQUAL 0)
+        message(FATAL_ERROR \"objcopy \${b}: \${rc}\")
+      endif()
+    endforeach()
+  endif()
+")
 # Everything else the build stages beside Brismar: pictures, documents and
 # helper scripts, with their permissions.
 install(DIRECTORY ${TULVENES_STAGE_MODELS}/ DESTINATION ${TULVENES_INSTALL_DIR}/Arxius_models

@@ -3,7 +3,8 @@
 # build, then cpack -G DEB) and checks it: lintian reports no error tag (its
 # warnings are printed), the binaries are stripped, the copyright file is
 # machine-readable, the changelog and the manual page are there, Depends
-# names each package once, and the desktop entry validates.
+# names each package once, the desktop entry validates, and lintian (with its
+# notes) finds the binaries hardened and stripped as Debian's are.
 #   package.sh SOURCE_DIR BUILD_DIR
 # Exit 77 (skipped) when lintian or dpkg-deb are missing.
 set -u
@@ -43,8 +44,13 @@ entry=$tmp/root/usr/share/applications/tulvenes.desktop
 desktop-file-validate "$entry" || fail "the desktop entry does not validate"
 grep -qx 'StartupWMClass=tulvenes' "$entry" || fail "no StartupWMClass in the desktop entry"
 
-# lintian's tags: E errors, W warnings (listed), I and the rest left out.
-lintian --allow-root --tag-display-limit 0 "$deb" >"$tmp/lintian" 2>&1
-sed -n 's/^\([EW]\): /\1: /p' "$tmp/lintian" | sort -u
+# lintian's tags: E errors, W warnings and I notes (listed). No error, and none of the tags
+# of a binary built or stripped without the distribution's hardening.
+lintian --allow-root -I --tag-display-limit 0 "$deb" >"$tmp/lintian" 2>&1
+sed -n 's/^\([EWI]\): /\1: /p' "$tmp/lintian" | sort -u
 if grep -q '^E: ' "$tmp/lintian"; then fail "lintian reports errors"; fi
+for tag in hardening-no-fortify-functions hardening-no-bindnow hardening-no-relro hardening-no-pie \
+           binary-has-unneeded-section; do
+  if grep -q " $tag" "$tmp/lintian"; then fail "lintian: $tag"; fi
+done
 echo "PASS: $(basename "$deb"), lintian without errors ($(grep -c '^W: ' "$tmp/lintian") warnings)"
