@@ -217,8 +217,8 @@ Drawing SolubilityGraph(const GraphState& g, int w, int h) {
             g.salt == 0 || chosen ? kCurveColour[salt - 1] : Paler(kCurveColour[salt - 1]);
         d.items.push_back(D::Line{lx + font * 0.4f, y - font * 0.3f, lx + font * 2.2f,
                                   y - font * 0.3f, c, chosen ? 3.0f : 1.5f, false});
-        d.items.push_back(D::Text{lx + font * 2.6f, y, Tulvenes::SaltCaption(salt), font,
-                                  rgb(0, 0, 0), chosen, D::Anchor::Left, false});
+        d.items.push_back(D::Text{lx + font * 2.6f, y, SaltShortName(salt), font, rgb(0, 0, 0),
+                                  chosen, D::Anchor::Left, false});
     }
 
     // The current solution: on its curve when saturated, below it when not.
@@ -240,12 +240,13 @@ Drawing SolubilityGraph(const GraphState& g, int w, int h) {
 std::string GraphDescription(const GraphState& g) {
     std::string d = texts::kAccGraph;
     d += ": ";
-    if (g.salt < 1 || g.salt > 3) return d + "sulfat cúpric, clorur sòdic i nitrat potàssic.";
+    if (g.salt < 1 || g.salt > 3)
+        return d + "sulfat de coure(II), clorur de sodi i nitrat de potassi.";
     const double grams = Tulvenes::SolubilityOf(g.salt, g.temperature).grams;
     d += "a " + std::to_string(g.temperature) + texts::kDegrees + " la solubilitat " +
          Tulvenes::OfSaltName(g.salt) + " és de" + Tulvenes::GramsText(grams) +
          " g per litre d'aigua; la solució en té" + Tulvenes::GramsText(g.grams) +
-         " g per litre, " +
+         " g per litre d'aigua, " +
          (g.saturated ? "sobre la corba: saturada." : "sota la corba: no saturada.");
     return d;
 }
@@ -274,7 +275,7 @@ std::string MeasureLog::csv() const {
     out += "\r\n";
     for (const MeasureRow& r : rows_) {
         const std::string fields[] = {DecimalComma(r.seconds, 1),
-                                      Tulvenes::SaltName(r.salt),
+                                      SaltFullName(r.salt),
                                       std::to_string(r.temperature),
                                       std::to_string(r.added),
                                       std::to_string(r.dissolved),

@@ -36,6 +36,7 @@ const Row kMixtureRows[] = {
 };
 
 constexpr float kMargin = 120, kRowHeight = 300, kButtonHeight = 375;
+constexpr float kSaltCaptionWidth = 600;
 // The rule's lines: about this many twips a letter at its size, this much a line.
 constexpr float kRuleLetter = 95, kRuleLine = 225;
 
@@ -104,8 +105,11 @@ void MeasuresForm::Layout(float width, float height) {
     const float captionWidth = inner * 0.64f;
     float y = kMargin;
     for (const Row& r : kSaturatedRows) {
-        place(r.caption, kMargin, y, captionWidth, kRowHeight);
-        place(r.value, kMargin + captionWidth, y, inner - captionWidth, kRowHeight);
+        // The salt's whole name takes the row beside its short caption.
+        const float w =
+            &r == kSaturatedRows ? std::min(kSaltCaptionWidth, captionWidth) : captionWidth;
+        place(r.caption, kMargin, y, w, kRowHeight);
+        place(r.value, kMargin + w, y, inner - w, kRowHeight);
         y += kRowHeight;
     }
     const float buttonsTop = height - kMargin - kButtonHeight;
@@ -166,7 +170,7 @@ void MeasuresForm::Refresh() {
 
     if (saturated) {
         const SaturatedReading r = ReadSaturated(t_);
-        value("lblSal", kMeasuresSalt, Tulvenes::SaltName(t_.DSType));
+        value("lblSal", kMeasuresSalt, SaltFullName(t_.DSType));
         value("lblTemp", kMeasuresTemperature, std::to_string(r.temperature) + kDegrees);
         value("lblAfegits", kMeasuresAdded,
               std::to_string(r.added) + kMeasuresOf + std::to_string(r.available));

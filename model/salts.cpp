@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "common/numbers.h"
+#include "model/texts.h"
 
 namespace {
 
@@ -66,4 +67,15 @@ SaltSolubility SaltSolubilityAt(int16_t salt, int T) {
     // The mol box divides what the grams box shows.
     s.mol = num::Round0(s.grams) / kMolarMass[salt];
     return s;
+}
+
+const char* SaltShortName(int16_t salt) {
+    constexpr const char* kShort[] = {"", texts::kSaltShortA, texts::kSaltShortB,
+                                      texts::kSaltShortC};
+    return kShort[salt >= 1 && salt <= 3 ? salt : 0];
+}
+
+const char* SaltFullName(int16_t salt) {
+    constexpr const char* kFull[] = {"", texts::kSaltFullA, texts::kSaltFullB, texts::kSaltFullC};
+    return kFull[salt >= 1 && salt <= 3 ? salt : 0];
 }

@@ -38,3 +38,10 @@ struct SaltSolubility {
 /// nitrate; T a whole degree, 20..70 (the copper sulphate table is held at its
 /// ends outside 0..100). Any other salt has no solubility.
 SaltSolubility SaltSolubilityAt(int16_t salt, int T);
+
+/// The salt's short name ("Sulfat de coure(II)"), where a longer one has no
+/// room; "" for no salt.
+const char* SaltShortName(int16_t salt);
+/// The salt's whole name ("Sulfat de coure(II) pentahidratat"), where there
+/// is room for it; "" for no salt.
+const char* SaltFullName(int16_t salt);

@@ -32,20 +32,29 @@ inline constexpr const char* kLblDSTipus = "Tipus de dissolució saturada ";
 inline constexpr const char* kFrSolubilitat = "Solubilitat:";
 inline constexpr const char* kLblTempMax = "Temperatura màxima";
 inline constexpr const char* kLblTempMin = "Temperatura mínima";
-inline constexpr const char* kLblTemp = "ºC";
+inline constexpr const char* kLblTemp = "°C";
 inline constexpr const char* kLblPropietats = "Propietats";
-inline constexpr const char* kLblA = "Sulfat cúpric:";
-inline constexpr const char* kLblB = "Clorur sodic:";
-inline constexpr const char* kLblC = "Nitrat potàssic:";
+inline constexpr const char* kLblA = "Sulfat de coure(II):";
+inline constexpr const char* kLblB = "Clorur de sodi:";
+inline constexpr const char* kLblC = "Nitrat de potassi:";
 inline constexpr const char* kLblg = "g per litre d'aigua";
 inline constexpr const char* kLblmol = "mol per litre d'aigua";
-// Set at run time by the saturated-solution commands (the salt's name differs
-// from its menu caption; the frame's caption has the number between these).
-inline constexpr const char* kSaltNameA = "Sulfat cúpric";
-inline constexpr const char* kSaltNameB = "Clorur de sodi (Sal comuna)";
-inline constexpr const char* kSaltNameC = "Nitrat de potassi";
+// Each salt has one name. Where there is room (the menu, the measurements
+// window, the log, the saved graph's title) it says which solid it is; the
+// salt's label in Caja, the frame and the graph's legend are shorter.
+inline constexpr const char* kSaltFullA = "Sulfat de coure(II) pentahidratat";
+inline constexpr const char* kSaltFullB = "Clorur de sodi (sal comuna)";
+inline constexpr const char* kSaltFullC = "Nitrat de potassi";
+// The salt's label in Caja, set at run time by the saturated-solution commands.
+inline constexpr const char* kSaltNameA = "Sulfat de coure(II)";
+inline constexpr const char* kSaltNameB = kSaltFullB;
+inline constexpr const char* kSaltNameC = kSaltFullC;
+inline constexpr const char* kSaltShortA = "Sulfat de coure(II)";
+inline constexpr const char* kSaltShortB = "Clorur de sodi";
+inline constexpr const char* kSaltShortC = "Nitrat de potassi";
+// The frame's caption has the number between these.
 inline constexpr const char* kSolubilityAt = "Solubilitat a ";
-inline constexpr const char* kDegrees = " ºC";
+inline constexpr const char* kDegrees = " °C";
 
 // The menu bar, left to right.
 inline constexpr const char* kMnuArxiu = "&Arxiu";
@@ -87,9 +96,9 @@ inline constexpr const char* kMesclaDSolid = "Afegir sòlid";
 
 inline constexpr const char* kMnuDSaturades = "&Dissolucions saturades";
 inline constexpr const char* kDSTipus = "Escollir sòlid de solubilitat semblant a ";
-inline constexpr const char* kDSTipusA = "Sulfat cúpric";
-inline constexpr const char* kDSTipusB = "Clorur sòdic (sal comuna)";
-inline constexpr const char* kDSTipusC = "Nitrat potàssic";
+inline constexpr const char* kDSTipusA = kSaltFullA;
+inline constexpr const char* kDSTipusB = kSaltFullB;
+inline constexpr const char* kDSTipusC = kSaltFullC;
 inline constexpr const char* kDSTemp = "Temperatura";
 inline constexpr const char* kDSAfegir = "Afegir sòlid";
 
@@ -124,7 +133,7 @@ inline constexpr const char* kHelpText =
     "    utilitzar pel mateix fi.\r\n"
     "\r\n"
     "    Si es volen conservar els arxius anteriors \r\n"
-    "    s'han de renomenar, ja que l'arxiu inicial, \r\n"
+    "    s'han de reanomenar, ja que l'arxiu inicial, \r\n"
     "    amb el seu nom, ha de quedar disponible per \r\n"
     "    posteriors execucions del programa. \r\n"
     "\r\n"
@@ -181,7 +190,7 @@ inline constexpr const char* kHelpText =
     "    o tots dos alhora.\r\n"
     "\r\n"
     "-- Solubilitat:\r\n"
-    "    Dona la propietat d' insoluble o \r\n"
+    "    Dona la propietat d'insoluble o \r\n"
     "    soluble als sòlids. Per defecte són\r\n"
     "    insolubles.\r\n"
     "\r\n"
@@ -193,12 +202,12 @@ inline constexpr const char* kHelpText =
     "\r\n"
     "-- Escollir sòlid de solubilitat semblant a: \r\n"
     "    Permet triar el sòlid:  \r\n"
-    "    sulfat cúpric, \r\n"
-    "    clorur sòdic (sal comuna)\r\n"
-    "    o nitrat potàssic.\r\n"
+    "    sulfat de coure(II) pentahidratat,\r\n"
+    "    clorur de sodi (sal comuna)\r\n"
+    "    o nitrat de potassi.\r\n"
     "\r\n"
     "-- Temperatura: \r\n"
-    "    Modifica la temperatura entre 20 i 70 ºC.\r\n"
+    "    Modifica la temperatura entre 20 i 70 °C.\r\n"
     "\r\n"
     "-- Afegir sòlid:\r\n"
     "    Deixa caure al vas una porció de sòlid.\r\n"
@@ -223,7 +232,15 @@ inline constexpr const char* kHelpText =
     "-- Guia didàctica: \r\n"
     "    Porta a un arxiu PDF en el que es troben \r\n"
     "    orientacions sobre com s'ha construït el\r\n"
-    "    model o com utilitzar-lo.\r\n";
+    "    model o com utilitzar-lo.\r\n"
+    "\r\n"
+    "-- Mesures:\r\n"
+    "    Obre una finestra que compta les\r\n"
+    "    partícules de la mescla o de la\r\n"
+    "    dissolució, mostra la gràfica de\r\n"
+    "    solubilitat de les tres sals i desa les\r\n"
+    "    mesures (CSV, per a un full de càlcul)\r\n"
+    "    i la gràfica (PNG).\r\n";
 
 // What screen readers are told about the controls (names and descriptions;
 // the pupil never sees these).
@@ -236,14 +253,14 @@ inline constexpr const char* kAccSeconds = "Segons del cronòmetre";
 inline constexpr const char* kAccHundredths = "Centèsimes de segon del cronòmetre";
 inline constexpr const char* kAccTemperature = "Temperatura";
 inline constexpr const char* kAccTemperatureBar =
-    "Temperatura de l'aigua en ºC: 70 a dalt, 20 a baix";
-inline constexpr const char* kAccTemperatureBox = "Temperatura de l'aigua en ºC";
+    "Temperatura de l'aigua en °C: 70 a dalt, 20 a baix";
+inline constexpr const char* kAccTemperatureBox = "Temperatura de l'aigua en °C";
 inline constexpr const char* kAccSolubilityOf = "Solubilitat ";
-inline constexpr const char* kAccSaltA = "del sulfat cúpric";
+inline constexpr const char* kAccSaltA = "del sulfat de coure(II)";
 inline constexpr const char* kAccSaltB = "del clorur de sodi";
 inline constexpr const char* kAccSaltC = "del nitrat de potassi";
-inline constexpr const char* kAccInGrams = " en g/L a ";
-inline constexpr const char* kAccInMoles = " en mol/L a ";
+inline constexpr const char* kAccInGrams = " en grams per litre d'aigua a ";
+inline constexpr const char* kAccInMoles = " en mols per litre d'aigua a ";
 // Caja's description, in pieces.
 inline constexpr const char* kAccEmpty = "Vas amb líquid, sense cap sòlid.";
 inline constexpr const char* kAccMixture = "Mescla.";
@@ -282,8 +299,9 @@ inline constexpr const char* kSaturatedYes = "Saturada";
 inline constexpr const char* kSaturatedNo = "No saturada";
 inline constexpr const char* kMeasuresOf = " de ";
 inline constexpr const char* kMeasuresRule =
-    "Regla del model: totes les partícules juntes valen 15 mol/L; se'n dissolen fins a "
-    "partícules × (mol/L) / 15, i aquestes valen la solubilitat en g/L.";
+    "Regla del model: totes les partícules juntes valen 15 mol per litre d'aigua; se'n "
+    "dissolen fins a partícules × (mol per litre d'aigua) / 15, i aquestes valen la "
+    "solubilitat en g per litre d'aigua.";
 inline constexpr const char* kMeasuresSolid1 = "Sòlid 1";
 inline constexpr const char* kMeasuresSolid2 = "Sòlid 2";
 inline constexpr const char* kMeasuresSoluble = " (soluble)";
@@ -298,11 +316,11 @@ inline constexpr const char* kMeasuresGraphFile = "solubilitat.png";
 inline constexpr const char* kMeasuresSaveFailed = "No s'ha pogut desar el fitxer.";
 inline constexpr const char* kAccGraph = "Gràfica de solubilitat";
 // The graph.
-inline constexpr const char* kGraphAxisT = "Temperatura (ºC)";
+inline constexpr const char* kGraphAxisT = "Temperatura (°C)";
 inline constexpr const char* kGraphAxisS = "Solubilitat (g per litre d'aigua)";
 // The log's header row.
 inline constexpr const char* kLogHeader =
-    "Temps (s);Sal;Temperatura (ºC);Cristalls afegits;Partícules dissoltes;"
-    "Partícules sense dissoldre;Solubilitat (g/L);Estat";
+    "Temps (s);Sal;Temperatura (°C);Cristalls afegits;Partícules dissoltes;"
+    "Partícules sense dissoldre;Solubilitat (g per litre d'aigua);Estat";
 
 }  // namespace texts

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Spelling check of the Catalan texts written for Arxius_models: the document
-# sources, the panel texts and the desktop entry. Uses hunspell with the
+# Spelling check of the Catalan texts: the document sources of Arxius_models,
+# the panel texts, the desktop entry and the programs' own texts (the quoted
+# texts of model/texts.h and launcher/texts.h, file names left out). Uses hunspell with the
 # Catalan dictionary (Debian hunspell-ca). Words the dictionary does not know
 # but that are right (names, chemical formulas, menu captions) are listed in
 # docs-src/words-ok.txt. Prints the figures and the words left; fails if any.
@@ -21,6 +22,8 @@ trap 'rm -rf "$TMP"' EXIT
   done
   sed -e 's/<[^>]*>/ /g' docs-src/pictures/*.html
   grep -E '^(Name|GenericName|Comment|Keywords)=' packaging/tulvenes.desktop.in | sed 's/^[A-Za-z]*=//; s/;/ /g'
+  grep -ho '"[^"]*"' model/texts.h launcher/texts.h | sed 's/^"//; s/"$//' \
+    | grep -v -E '^[^ ]*/[^ ]*$|\.(csv|png|jpg|txt|pdf|doc|pps)$' | sed 's/\\r\\n/ /g; s/&//g'
 } | sed -e 's/\*\*//g; s/\*//g; s/[|→×−]/ /g; s/ · / /g' > "$TMP/text2"
 # hunspell takes ’ and ' alike; use the plain apostrophe throughout
 hunspell -d ca -i utf-8 -l "$TMP/text2" | sort -u > "$TMP/flagged"

@@ -232,16 +232,16 @@ TEST_F(DocumentsTest, TheHelpTextByteForByte) {
     core.mnuAjuda_Click();
     const std::string& t = core.help.textBox().text;
     EXPECT_EQ(testsupport::sha256Hex(t),
-              "593744ea0d637e93358d8292171362face7c72c6ca45ed370dc7366e2eebfed9");
-    EXPECT_EQ(t.size(), 3028u);
+              "b61d9e9556a5ba575cf74f0e8192cace2c18f3d8faffc60ca89b176ac132b49b");
+    EXPECT_EQ(t.size(), 3295u);
     EXPECT_EQ(t.rfind("\r\nArxiu (Alt -A):\r\n\r\n-- Document de text: \r\n", 0), 0u);
     EXPECT_TRUE(
-        t.ends_with("    orientacions sobre com s'ha construït el\r\n"
-                    "    model o com utilitzar-lo.\r\n"));
+        t.ends_with("    mesures (CSV, per a un full de càlcul)\r\n"
+                    "    i la gràfica (PNG).\r\n"));
     EXPECT_NE(t.find("\r\n    Interromp l'execució i passa a la situació    \r\n"),
               std::string::npos);
-    EXPECT_NE(t.find("\r\n    Modifica la temperatura entre 20 i 70 ºC.\r\n"), std::string::npos);
-    // Every line ends with CR LF, and 42 lines end with a blank.
+    EXPECT_NE(t.find("\r\n    Modifica la temperatura entre 20 i 70 °C.\r\n"), std::string::npos);
+    // Every line ends with CR LF, and 41 lines end with a blank.
     size_t lines = 0, blankEnds = 0;
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i] == '\n') {
@@ -254,8 +254,8 @@ TEST_F(DocumentsTest, TheHelpTextByteForByte) {
             ASSERT_EQ(t.at(i + 1), '\n');
         }
     }
-    EXPECT_EQ(lines, 115u);
-    EXPECT_EQ(blankEnds, 42u);
+    EXPECT_EQ(lines, 123u);
+    EXPECT_EQ(blankEnds, 41u);
 }
 
 TEST_F(DocumentsTest, HelpPlacedBySmallScreenFactor) {

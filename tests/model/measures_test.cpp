@@ -257,7 +257,7 @@ TEST(SolubilityGraph, ThePointLiesOnTheCurveWhenSaturatedAndBelowItOtherwise) {
         }
         check(true);
         const std::string text = GraphDescription(GraphStateOf(ReadSaturated(s.t)));
-        EXPECT_NE(text.find(std::to_string(temperature) + " ºC"), std::string::npos) << text;
+        EXPECT_NE(text.find(std::to_string(temperature) + " °C"), std::string::npos) << text;
         EXPECT_NE(text.find(temperature == 20 ? " 320 g" : " 618 g"), std::string::npos) << text;
         EXPECT_NE(text.find("saturada."), std::string::npos) << text;
     }
@@ -281,14 +281,14 @@ TEST(MeasureLog, TheBytesOfAShortRun) {
     struct Row {
         const char* line;
     } rows[] = {
-        {"Temps (s);Sal;Temperatura (ºC);Cristalls afegits;Partícules dissoltes;"
-         "Partícules sense dissoldre;Solubilitat (g/L);Estat"},
-        {"0,0;Sulfat cúpric;20;0;0;0;320;No saturada"},
-        {"1,5;Sulfat cúpric;30;0;0;0;378;No saturada"},
-        {"2,0;Sulfat cúpric;35;0;0;0;412;No saturada"},
+        {"Temps (s);Sal;Temperatura (°C);Cristalls afegits;Partícules dissoltes;"
+         "Partícules sense dissoldre;Solubilitat (g per litre d'aigua);Estat"},
+        {"0,0;Sulfat de coure(II) pentahidratat;20;0;0;0;320;No saturada"},
+        {"1,5;Sulfat de coure(II) pentahidratat;30;0;0;0;378;No saturada"},
+        {"2,0;Sulfat de coure(II) pentahidratat;35;0;0;0;412;No saturada"},
         // 3 · 27 · (412 / 249.69) / 15 = 8.91: nine dissolve.
-        {"12,4;Sulfat cúpric;35;1;9;18;412;Saturada"},
-        {"25,0;Sulfat cúpric;35;2;9;45;412;Saturada"},
+        {"12,4;Sulfat de coure(II) pentahidratat;35;1;9;18;412;Saturada"},
+        {"25,0;Sulfat de coure(II) pentahidratat;35;2;9;45;412;Saturada"},
     };
     std::string expected = "\xEF\xBB\xBF";
     for (const Row& r : rows) expected += std::string(r.line) + "\r\n";
@@ -319,7 +319,7 @@ TEST(MeasuresWindow, OpensFromItsItemOnlyWithAnExperimentAndStaysOpenOnAReset) {
     EXPECT_EQ(f.controls["lblEstat"].text, texts::kSaturatedNo);
     EXPECT_EQ(f.controls["lblGrams"].text, "320");
     EXPECT_EQ(f.controls["lblGrams"].accessibleName, "Solubilitat (g per litre d'aigua): 320");
-    EXPECT_EQ(f.controls["lblSal"].text, "Sulfat cúpric");
+    EXPECT_EQ(f.controls["lblSal"].text, "Sulfat de coure(II) pentahidratat");
     EXPECT_FALSE(f.controls["picGrafica"].accessibleDescription.empty());
 
     // The readings change only when its own timer runs.

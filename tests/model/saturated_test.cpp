@@ -142,7 +142,7 @@ TEST(SaturatedTable, EveryWholeTemperatureShowsTheTableWithLeadingBlanks) {
         SCOPED_TRACE(row.t);
         EXPECT_EQ(w.t.Temperature, row.t);
         EXPECT_EQ(w.t.ctl("txtTemp").text, std::to_string(row.t));
-        EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  " + std::to_string(row.t) + " ºC");
+        EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  " + std::to_string(row.t) + " °C");
         for (int b = 0; b < 6; ++b) EXPECT_EQ(w.t.ctl(kBoxes[b]).text, std::string(" ") + row.v[b]);
         // Every mol box is its grams box over the molar mass, to one decimal.
         for (int salt = 1; salt <= 3; ++salt) {
@@ -178,8 +178,8 @@ TEST(SaturatedMenu, ChoosingASaltFillsTheFrameForTwentyDegreesAtOnce) {
         int salt;
         const char* label;
         double mol20;
-    } cases[] = {{1, "Sulfat cúpric", 320 / 249.69},
-                 {2, "Clorur de sodi (Sal comuna)", 6.2},
+    } cases[] = {{1, "Sulfat de coure(II)", 320 / 249.69},
+                 {2, "Clorur de sodi (sal comuna)", 6.2},
                  {3, "Nitrat de potassi", 2.8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.salt);
@@ -192,7 +192,7 @@ TEST(SaturatedMenu, ChoosingASaltFillsTheFrameForTwentyDegreesAtOnce) {
         EXPECT_EQ(w.t.Solubility, static_cast<float>(c.mol20 / 15));
         EXPECT_EQ(w.t.Temperature, 20);
         EXPECT_TRUE(w.t.ctl("frSolubilitat").visible);
-        EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  20 ºC");
+        EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  20 °C");
         EXPECT_EQ(w.t.ctl("txtAg").text, " 320");
         EXPECT_EQ(w.t.ctl("txtCmol").text, " 2.8");
         EXPECT_EQ(w.t.ctl("lblPropietats").text, w.t.TextSaturated);
@@ -225,7 +225,7 @@ TEST(SaturatedMenu, TheBarRunsItsHandlerOnlyOnAChange) {
     Window w;
     // No salt yet: the frame is written, the solubility is left alone.
     w.t.SetScrollTemp(30);
-    EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  30 ºC");
+    EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  30 °C");
     EXPECT_EQ(w.t.ctl("txtAg").text, " 378");
     EXPECT_EQ(w.t.Solubility, 0.0f);
 
@@ -236,7 +236,7 @@ TEST(SaturatedMenu, TheBarRunsItsHandlerOnlyOnAChange) {
     // A salt chosen while the bar reads another value brings it back to 20.
     w.choose(2);
     EXPECT_EQ(w.t.ctl("VScrollTemp").value, 20);
-    EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  20 ºC");
+    EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  20 °C");
     EXPECT_EQ(w.t.ctl("txtTemp").text, "20");
 }
 

@@ -289,8 +289,8 @@ test("the measurements window opens by keyboard, reads the saturated solution an
   for (const n of ["lblSal", "lblTemp", "lblAfegits", "lblDissoltes", "lblNoDissoltes", "lblMassa"])
     read[n] = await text(n);
   assert.deepEqual(read, {
-    lblSal: "Sulfat cúpric",
-    lblTemp: "20 ºC",
+    lblSal: "Sulfat de coure(II) pentahidratat",
+    lblTemp: "20 °C",
     lblAfegits: "1 de 5",
     lblDissoltes: "12",
     lblNoDissoltes: "15",
@@ -310,7 +310,7 @@ test("the measurements window opens by keyboard, reads the saturated solution an
   const graph = await heard(`${win} [data-name="picGrafica"]`);
   assert.equal(graph.role, "image");
   assert.equal(graph.name, "Gràfica de solubilitat");
-  assert.match(graph.description, /a 20 ºC la solubilitat .* 320 g per litre d'aigua; la solució en té 320 g per litre, sobre la corba: saturada\./);
+  assert.match(graph.description, /a 20 °C la solubilitat .* 320 g per litre d'aigua; la solució en té 320 g per litre d'aigua, sobre la corba: saturada\./);
 
   // The canvas shows the core's drawing: the solution's point, filled when
   // saturated, where the drawing puts it.
@@ -336,10 +336,10 @@ test("the measurements window opens by keyboard, reads the saturated solution an
   const lines = csv[0].bytes.toString("utf8").split("\r\n");
   assert.equal(
     lines[0],
-    "\uFEFFTemps (s);Sal;Temperatura (ºC);Cristalls afegits;Partícules dissoltes;Partícules sense dissoldre;Solubilitat (g/L);Estat",
+    "\uFEFFTemps (s);Sal;Temperatura (°C);Cristalls afegits;Partícules dissoltes;Partícules sense dissoldre;Solubilitat (g per litre d'aigua);Estat",
   );
   assert.equal(lines.at(-1), "");
-  assert.match(lines.at(-2), /^\d+,\d;Sulfat cúpric;20;1;12;15;320;Saturada$/);
+  assert.match(lines.at(-2), /^\d+,\d;Sulfat de coure\(II\) pentahidratat;20;1;12;15;320;Saturada$/);
   const png = await downloadsOf(p, () => p.click(`${win} [data-name="cmdDesaGrafica"]`));
   assert.deepEqual(png.map((f) => f.name), ["solubilitat.png"]);
   const b = png[0].bytes;

@@ -26,7 +26,7 @@ TEST(DrawingPainter, ThePortsPngHoldsTheDrawing) {
     d.background = rgb(255, 255, 255);
     d.items.push_back(Drawing::Rect{10, 10, 40, 30, rgb(0, 90, 220), rgb(0, 0, 0), 0});
     d.items.push_back(Drawing::Disc{150, 60, 12, rgb(220, 110, 0), rgb(220, 110, 0), 1});
-    d.items.push_back(Drawing::Text{100, 110, "Temperatura (ºC)", 14, rgb(0, 0, 0), false,
+    d.items.push_back(Drawing::Text{100, 110, "Temperatura (°C)", 14, rgb(0, 0, 0), false,
                                     Drawing::Anchor::Centre, false});
     QtPlatform port;
     const std::string png = port.drawingAsPng(d);

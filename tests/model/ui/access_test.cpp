@@ -144,12 +144,12 @@ TEST_F(AccessTest, EveryControlHasACatalanNameThatFollowsTheSaltAndTheTemperatur
         const char* control;
         const char* name;
     } cases[] = {
-        {"txtAg", "Solubilitat del sulfat cúpric en g/L a 25 ºC"},
-        {"txtAmol", "Solubilitat del sulfat cúpric en mol/L a 25 ºC"},
-        {"txtBg", "Solubilitat del clorur de sodi en g/L a 25 ºC"},
-        {"txtBmol", "Solubilitat del clorur de sodi en mol/L a 25 ºC"},
-        {"txtCg", "Solubilitat del nitrat de potassi en g/L a 25 ºC"},
-        {"txtCmol", "Solubilitat del nitrat de potassi en mol/L a 25 ºC"},
+        {"txtAg", "Solubilitat del sulfat de coure(II) en grams per litre d'aigua a 25 °C"},
+        {"txtAmol", "Solubilitat del sulfat de coure(II) en mols per litre d'aigua a 25 °C"},
+        {"txtBg", "Solubilitat del clorur de sodi en grams per litre d'aigua a 25 °C"},
+        {"txtBmol", "Solubilitat del clorur de sodi en mols per litre d'aigua a 25 °C"},
+        {"txtCg", "Solubilitat del nitrat de potassi en grams per litre d'aigua a 25 °C"},
+        {"txtCmol", "Solubilitat del nitrat de potassi en mols per litre d'aigua a 25 °C"},
         {"VScrollTemp", "Temperatura"},
         {"txtTemp", "Temperatura"},
         {"cmdIniciCrono", "Engegar o aturar el cronòmetre"},
@@ -169,7 +169,9 @@ TEST_F(AccessTest, EveryControlHasACatalanNameThatFollowsTheSaltAndTheTemperatur
     EXPECT_EQ(value->maximumValue().toInt(), 70);
     value->setCurrentValue(30);  // a screen reader may set it too
     EXPECT_EQ(core.Temperature, 30);
-    EXPECT_EQ(name("txtCg"), QString::fromUtf8("Solubilitat del nitrat de potassi en g/L a 30 ºC"));
+    EXPECT_EQ(
+        name("txtCg"),
+        QString::fromUtf8("Solubilitat del nitrat de potassi en grams per litre d'aigua a 30 °C"));
 
     // The number labels are read as their number, with what it counts beside.
     EXPECT_EQ(description("lblSegons"), QString::fromUtf8("Segons del cronòmetre"));
@@ -180,7 +182,7 @@ TEST_F(AccessTest, CajasDescriptionSaysWhatThePictureShows) {
 
     window->menuClicked("DSTipusC");
     EXPECT_EQ(description("Caja"),
-              QString::fromUtf8("Dissolució saturada del nitrat de potassi a 20 ºC. Cristalls "
+              QString::fromUtf8("Dissolució saturada del nitrat de potassi a 20 °C. Cristalls "
                                 "afegits: 0 de %1. Partícules dissoltes: 0.")
                   .arg(core.DSMax));
     window->menuClicked("DSAfegir");

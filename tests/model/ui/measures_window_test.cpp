@@ -58,8 +58,8 @@ TEST_F(MeasuresWindowTest, OpensByKeyboardBesideCajaAndReadsTheSolution) {
     const QRect caja(window->caja()->mapToGlobal(QPoint(0, 0)), window->caja()->size());
     EXPECT_FALSE(m->frameGeometry().intersects(caja)) << m->frameGeometry().x();
 
-    EXPECT_EQ(text("lblSal"), "Sulfat cúpric");
-    EXPECT_EQ(text("lblTemp"), "20 ºC");
+    EXPECT_EQ(text("lblSal"), "Sulfat de coure(II) pentahidratat");
+    EXPECT_EQ(text("lblTemp"), "20 °C");
     EXPECT_EQ(text("lblGrams"), "320");
     EXPECT_EQ(text("lblMol"), "1.3");
     EXPECT_EQ(text("lblEstat"), "No saturada");
