@@ -80,9 +80,9 @@ struct CajaPaint {
     explicit CajaPaint(const Screen& s) : mix(s), screen(size * s.ratio, QImage::Format_RGB32) {
         frame.setGeometry(size, s.ratio);
         screen.setDevicePixelRatio(s.ratio);
-        const QImage picture = asQImage(m.CajaPicture.image());
-        m.CajaPicture.takeDirty();
-        frame.sync(caja.back, &picture, true, m.Cercle, 15.0);
+        const QImage picture = asQImage(m.scene.picture.image());
+        m.scene.picture.takeDirty();
+        frame.sync(caja.back, &picture, true, m.scene.circles, 15.0);
     }
 };
 
@@ -97,9 +97,9 @@ void BM_PaintCajaAfterTick(benchmark::State& state) {
         state.PauseTiming();
         m.tmrRellotge_Timer();  // every circle moves
         state.ResumeTiming();
-        const QImage picture = asQImage(m.CajaPicture.image());
-        const QRegion changed = paint->frame.sync(paint->caja.back, &picture,
-                                                  m.CajaPicture.takeDirty(), m.Cercle, 15.0);
+        const QImage picture = asQImage(m.scene.picture.image());
+        const QRegion changed = paint->frame.sync(
+            paint->caja.back, &picture, m.scene.picture.takeDirty(), m.scene.circles, 15.0);
         QPainter p(&paint->screen);
         p.setClipRegion(changed);  // as a paint event has it
         paint->frame.paint(p, changed);

@@ -22,7 +22,7 @@ void BM_CoreLoad(benchmark::State& state) {
         core.ApplyScreenScale(15360, 11520);
         core.ApplyCalibration(std::string("100"));
         core.Load();
-        benchmark::DoNotOptimize(core.CajaPicture.image().data());
+        benchmark::DoNotOptimize(core.scene.picture.image().data());
     }
 }
 BENCHMARK(BM_CoreLoad)->Unit(benchmark::kMicrosecond);

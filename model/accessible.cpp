@@ -44,7 +44,7 @@ std::string Tulvenes::CajaDescription() const {
     using namespace texts;
     // Slot 0's circle is always there; the experiments' circles come and go
     // with their crystals.
-    if (Cercle.stacking().size() <= 1) return kAccEmpty;
+    if (scene.circles.stacking().size() <= 1) return kAccEmpty;
 
     if (Chosen == Experiment::Saturated) {
         std::string d = std::string(kAccSaturated) + OfSaltName(DSType) + kAccAt +

@@ -37,8 +37,8 @@ void Tulvenes::AccionsInici_Click() {
     ResetMixture();
     ResetSaturated();
 
-    Cercle.destroyAllButZero();
-    Cercle[0].visible = false;
+    scene.circles.destroyAllButZero();
+    scene.circles[0].visible = false;
 
     // Nothing is chosen any more. What the tools, the freeze, the marks and
     // "Temperatura" were left at stays.
@@ -65,8 +65,8 @@ void Tulvenes::AccionsCongelar_Click() {
 void Tulvenes::RestackFreeCircles() {
     // The free circles that show, back to front as they stand now.
     std::vector<int> free;
-    for (int i : Cercle.stacking())
-        if (i >= 0 && i < kSlots && !Bound[i] && Cercle[i].visible) free.push_back(i);
+    for (int i : scene.circles.stacking())
+        if (i >= 0 && i < kSlots && !Bound[i] && scene.circles[i].visible) free.push_back(i);
     if (free.size() < 2) return;
 
     // A smaller drawn circle lies deeper in the liquid, so it goes behind a
@@ -79,11 +79,11 @@ void Tulvenes::RestackFreeCircles() {
     // The free circles take the stacking places they held between them; every
     // other circle keeps its place. Bringing each circle to the front in the
     // final order rebuilds that order.
-    std::vector<int> order = Cercle.stacking();
+    std::vector<int> order = scene.circles.stacking();
     size_t k = 0;
     for (int& i : order)
-        if (i >= 0 && i < kSlots && !Bound[i] && Cercle[i].visible) i = wanted[k++];
-    for (int i : order) Cercle.bringToFront(i);
+        if (i >= 0 && i < kSlots && !Bound[i] && scene.circles[i].visible) i = wanted[k++];
+    for (int i : order) scene.circles.bringToFront(i);
 }
 
 void Tulvenes::AccionsMarcar_Click() { MarkMode = !MarkMode; }
@@ -112,9 +112,9 @@ void Tulvenes::Caja_MouseDown(int /*button*/, int /*shift*/, float x, float y) {
                                {n, 2 * n, Diam2, kFill2, kBorder2}};
     for (const Search& m : searches) {
         for (int i = m.from; i < m.to && i < kSlots; ++i) {
-            if (!Cercle.exists(i) || !ParticleHit(i, x, y, m.D)) continue;
+            if (!scene.circles.exists(i) || !ParticleHit(i, x, y, m.D)) continue;
             if (MarkMode) {
-                Shape& s = Cercle[i];
+                Shape& s = scene.circles[i];
                 const bool unmarked = sameRgb(s.fill, m.fill);
                 s.fill = unmarked ? kMarkFill : m.fill;
                 s.border = unmarked ? kMarkBorder : m.border;
@@ -178,14 +178,14 @@ void Tulvenes::ApplyDiameter(void (Tulvenes::*step)()) {
     // click makes one step.
     if (Chosen != Experiment::Saturated) {
         for (int i = 0; i < NumCrystal && i < kSlots; ++i)
-            if (Cercle.exists(i)) Cercle[i].visible = false;
+            if (scene.circles.exists(i)) scene.circles[i].visible = false;
         (this->*step)();
         Diam = DiamSet;
         RebuildMixture();
     }
     if (Chosen != Experiment::Mixture) {
         for (int i = 0; i < kDSCrystalSize * DSAdded && i < kSlots; ++i)
-            if (Cercle.exists(i)) Cercle[i].visible = false;
+            if (scene.circles.exists(i)) scene.circles[i].visible = false;
         (this->*step)();
         Diam = DiamSet;
         ResetSaturated();

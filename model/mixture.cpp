@@ -16,12 +16,12 @@ void Tulvenes::DrawMixTray(int16_t r11, int16_t r12, int16_t r13, int16_t r21, i
     const float Iy = F(CrystalStartY - PerspY / 1.5);
     const float Ax = F(PerspX / 2.0);
     const float Ay = F(PerspY / 2.0);
-    Base.Dibujo_Base(*this, CajaPicture, Lx, Ix, Iy, Ax, Ay, r11, r12, r13, r21, r22, r23);
+    Base.Dibujo_Base(*this, scene.picture, Lx, Ix, Iy, Ax, Ay, r11, r12, r13, r21, r22, r23);
 }
 
 void Tulvenes::CreateMixCrystals() {
     for (auto& c : Crystals) c.reset();
-    Cercle.destroyAllButZero();
+    scene.circles.destroyAllButZero();
 
     Crystals[1] = std::make_unique<CSolido>();
     Crystals[1]->Crea_Boles(*this, NumCrystal, Diam1, 0, 160, 255, 0, 0, 255);

@@ -143,7 +143,7 @@ void Tulvenes::ScatterRange(int16_t a, int16_t b) {
     const float depthSpan = F(F(LiquidHeight - double(d)) - 1.0);
     const float ax = AxisX();
     for (int16_t i = a; i <= b && i < kSlots; ++i) {
-        if (i < 0 || !Cercle.exists(i)) continue;
+        if (i < 0 || !scene.circles.exists(i)) continue;
         // Uniform in the radius, not in the area: the axis gets more of them.
         PolarR = F(inner * double(rnd.next()));
         PolarA = F(F(rnd.next() * 360.0) * kDegree);
@@ -151,7 +151,7 @@ void Tulvenes::ScatterRange(int16_t a, int16_t b) {
         PosZ[i] = F(PolarR * std::sin(double(PolarA)) + Radius - half);
         PosY[i] = F(num::Int(depthSpan * double(rnd.next())) + top);
         Project(i, d);
-        Shape& s = Cercle[i];
+        Shape& s = scene.circles[i];
         s.left = ScrLeft[i];
         s.top = ScrTop[i];
     }
@@ -196,7 +196,7 @@ void Tulvenes::MoveParticle(int16_t i, float d) {
     // Deeper particles are drawn smaller: 100 % at the front, 90 % at the back.
     ScrDiam[i] = F(d * std::fabs(1.0 - double(PosZ[i]) / F(VesselDepth - double(d)) * 0.1));
     Project(i, ScrDiam[i]);
-    Shape& s = Cercle[i];
+    Shape& s = scene.circles[i];
     s.width = s.height = ScrDiam[i];
     s.left = ScrLeft[i];
     s.top = ScrTop[i];

@@ -45,15 +45,15 @@ void Tulvenes::DrawDSTray(bool erase) {
     const float Ax = num::F(PerspX / 2.0);
     const float Ay = num::F(PerspY / 2.0);
     if (erase)
-        Base.Dibujo_Base(*this, CajaPicture, Lx, Ix, Iy, Ax, Ay, BackR, BackG, BackB, BackR, BackG,
-                         BackB);
+        Base.Dibujo_Base(*this, scene.picture, Lx, Ix, Iy, Ax, Ay, BackR, BackG, BackB, BackR,
+                         BackG, BackB);
     else
-        Base.Dibujo_Base(*this, CajaPicture, Lx, Ix, Iy, Ax, Ay, 255, 160, 160, 255, 200, 160);
+        Base.Dibujo_Base(*this, scene.picture, Lx, Ix, Iy, Ax, Ay, 255, 160, 160, 255, 200, 160);
 }
 
 void Tulvenes::CreateDSCrystals() {
     for (int i = 0; i < DSMax; ++i) Crystals[i].reset();
-    Cercle.destroyAllButZero();
+    scene.circles.destroyAllButZero();
     for (int i = 0; i < DSMax; ++i) {
         Crystals[i] = std::make_unique<CSolido>();
         CSolido& k = *Crystals[i];

@@ -7,13 +7,13 @@
 #include "common/canvas.h"
 #include "common/kinematics.h"
 #include "common/numbers.h"
-#include "model/tulvenes.h"
+#include "model/world.h"
 
 using num::F;
 
-void CSolido::Crea_Boles(Tulvenes& Frm, int16_t Num, float Dia, int16_t cf1, int16_t cf2,
-                         int16_t cf3, int16_t cc1, int16_t cc2, int16_t cc3) {
-    ShapeArray& shapes = Frm.Cercle;
+void CSolido::Crea_Boles(World& Frm, int16_t Num, float Dia, int16_t cf1, int16_t cf2, int16_t cf3,
+                         int16_t cc1, int16_t cc2, int16_t cc3) {
+    ShapeArray& shapes = Frm.scene.circles;
     // Continue after the highest circle present; circle 0 is part of the
     // window and is reused by the first crystal after all others are gone.
     int highest = 0;
@@ -33,7 +33,7 @@ void CSolido::Crea_Boles(Tulvenes& Frm, int16_t Num, float Dia, int16_t cf1, int
     }
 }
 
-void CSolido::Vibracio_Boles(Tulvenes& Frm, float Dia, int16_t NB0, int16_t Nx, int16_t Ny,
+void CSolido::Vibracio_Boles(World& Frm, float Dia, int16_t NB0, int16_t Nx, int16_t Ny,
                              int16_t Nz) {
     // Neighbours overlap by a twentieth of a diameter.
     const float p = F(Dia * 1.9 / 2.0);
@@ -58,18 +58,18 @@ void CSolido::Vibracio_Boles(Tulvenes& Frm, float Dia, int16_t NB0, int16_t Nx, 
             const double f = double(Frm.PosZ[k]) / depth;
             Frm.ScrLeft[k] = F(Frm.PosX[k] + f * shiftX);
             Frm.ScrTop[k] = F(Frm.PosY[k] - f * shiftY);
-            if (!Frm.Cercle.exists(k)) continue;
-            Shape& shape = Frm.Cercle[k];
+            if (!Frm.scene.circles.exists(k)) continue;
+            Shape& shape = Frm.scene.circles[k];
             shape.left = Frm.ScrLeft[k];
             shape.top = Frm.ScrTop[k];
-            Frm.Cercle.sendToBack(k);
+            Frm.scene.circles.sendToBack(k);
             shape.visible = true;
         }
     }
 }
 
-void CBase::Dibujo_Base(Tulvenes& Frm, Canvas& Caixa, float Lx, float Ix, float Iy, float Ax,
-                        float Ay, int16_t r11, int16_t r12, int16_t r13, int16_t r21, int16_t r22,
+void CBase::Dibujo_Base(World& Frm, Canvas& Caixa, float Lx, float Ix, float Iy, float Ax, float Ay,
+                        int16_t r11, int16_t r12, int16_t r13, int16_t r21, int16_t r22,
                         int16_t r23) {
     Caixa.setFillSolid(true);
     Caixa.setLineWidth(2);

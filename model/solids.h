@@ -3,7 +3,7 @@
 #include <cstdint>
 
 class Canvas;
-class Tulvenes;
+struct World;
 
 class CSolido {
   public:
@@ -16,11 +16,11 @@ class CSolido {
 
     /// Creates Num circles of diameter Dia with fill (cf1,cf2,cf3) and border
     /// (cc1,cc2,cc3), after the circles of the crystals created before.
-    void Crea_Boles(Tulvenes& Frm, int16_t Num, float Dia, int16_t cf1, int16_t cf2, int16_t cf3,
+    void Crea_Boles(World& Frm, int16_t Num, float Dia, int16_t cf1, int16_t cf2, int16_t cf3,
                     int16_t cc1, int16_t cc2, int16_t cc3);
     /// Places the crystal's particles as a cubic lattice at (XB, YB, ZB) and
     /// projects and shows their circles.
-    void Vibracio_Boles(Tulvenes& Frm, float Dia, int16_t NB0, int16_t Nx, int16_t Ny, int16_t Nz);
+    void Vibracio_Boles(World& Frm, float Dia, int16_t NB0, int16_t Nx, int16_t Ny, int16_t Nz);
 
   private:
     float xb_ = 0, yb_ = 0, zb_ = 0;
@@ -30,6 +30,6 @@ class CBase {
   public:
     /// Draws the tray: a parallelogram plate with outline (r11,r12,r13),
     /// flood-filled from its centre with (r21,r22,r23).
-    void Dibujo_Base(Tulvenes& Frm, Canvas& Caixa, float Lx, float Ix, float Iy, float Ax, float Ay,
+    void Dibujo_Base(World& Frm, Canvas& Caixa, float Lx, float Ix, float Iy, float Ax, float Ay,
                      int16_t r11, int16_t r12, int16_t r13, int16_t r21, int16_t r22, int16_t r23);
 };

@@ -12,7 +12,7 @@
 
 void Tulvenes::Start(const StartScreen& screen) {
     ApplyScreenScale(screen.widthTwips, screen.heightTwips);
-    CajaPicture.setPixelRatio(screen.pixelRatio);
+    scene.picture.setPixelRatio(screen.pixelRatio);
     ReadCalibration();
     Load();
 }
@@ -161,7 +161,7 @@ void Tulvenes::ScaleControls() {
 
 void Tulvenes::Load() {
     // 2. Neither the first circle nor the face shape shows.
-    Cercle[0].visible = false;
+    scene.circles[0].visible = false;
     ctl(ControlId::shpCara).visible = false;
 
     // 3. The drawing objects.

@@ -36,8 +36,8 @@ void Tulvenes::SedimentStep(int16_t a, int16_t b, float d) {
         if (!(line > PosY[Cur])) continue;
         PosY[Cur] = F(PosY[Cur] + d / 2.0);
         Project(Cur, d);
-        if (!Cercle.exists(Cur)) continue;
-        Shape& s = Cercle[Cur];
+        if (!scene.circles.exists(Cur)) continue;
+        Shape& s = scene.circles[Cur];
         s.left = ScrLeft[Cur];
         s.top = ScrTop[Cur];
     }

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-Tulvenes::Tulvenes(Platform& p, Random& r) : port(p), rnd(r) {
+Tulvenes::Tulvenes(Platform& p, Random& r) : World(p, r) {
     BuildDesign();
     timers = {{"tmrRellotge", &tmrRellotge}, {"Crono", &Crono}};
     RegisterHandlers();

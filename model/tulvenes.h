@@ -34,9 +34,6 @@ class Tulvenes : public World, public Form {
   public:
     Tulvenes(Platform& port, Random& rnd);
 
-    Platform& port;
-    Random& rnd;
-
     // ---- Window fields, in storage order (the experiment's are the World's) --
     std::string TextIntro, TextMixtures, TextSaturated;
     std::string ClipText;
@@ -50,8 +47,6 @@ class Tulvenes : public World, public Form {
     bool maximized = false;
     TimerState tmrRellotge{1, true};
     TimerState Crono{100, false};
-    Canvas CajaPicture;  ///< the persistent picture of Caja
-    ShapeArray Cercle;   ///< the particle circles inside Caja
     /// The help window, loaded by mnuAjuda.
     HelpForm help;
     /// The readings logged since the salt was chosen.

@@ -65,7 +65,7 @@ void CCilindro::Cilindro(ModelCommon& Frm, Canvas& Caixa, float Lx, float Ly, fl
 
 void Tulvenes::DrawVessel() {
     Control& caja = ctl(ControlId::Caja);
-    CajaPicture.clear(caja.back);
+    scene.picture.clear(caja.back);
 
     VesselDepth = VesselWidth;
     DepthFactor = num::F(TempFactor / 10.0 + 0.05);
@@ -80,10 +80,10 @@ void Tulvenes::DrawVessel() {
 
     caja.width = BoxWidth;
     caja.height = BoxHeight;
-    CajaPicture.resize(BoxWidth, BoxHeight);
-    CajaPicture.clear(caja.back);
+    scene.picture.resize(BoxWidth, BoxHeight);
+    scene.picture.clear(caja.back);
 
-    Vessel.Cilindro(*this, CajaPicture, num::F(VesselWidth * 1.02), HeadSpace,
+    Vessel.Cilindro(*this, scene.picture, num::F(VesselWidth * 1.02), HeadSpace,
                     num::F(14.0 * MarginUnit + PerspX / 2.0), num::F(PerspY / 2.0 + VesselTopY),
                     num::F(PerspX * 1.03 / VesselWidth), 2, 1, 0,  //
                     150, 0, 255,                                   // rim
@@ -96,7 +96,7 @@ void Tulvenes::DrawVessel() {
 }
 
 void Tulvenes::DrawLiquidPiece() {
-    Liquid.Cilindro(*this, CajaPicture, num::F(VesselWidth * 1.02), num::F(LiquidHeight * 1.01),
+    Liquid.Cilindro(*this, scene.picture, num::F(VesselWidth * 1.02), num::F(LiquidHeight * 1.01),
                     num::F(14.0 * MarginUnit + PerspX / 2.0),
                     num::F(double(VesselTopY) + HeadSpace + PerspY / 2.0),
                     num::F(PerspX * 1.03 / VesselWidth), 2, 1, 0.1f,  //

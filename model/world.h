@@ -9,6 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "common/canvas.h"
+#include "common/platform.h"
+#include "common/random.h"
+#include "common/shapearray.h"
 #include "model/solids.h"
 #include "model/state.h"
 #include "model/vessel.h"
@@ -39,7 +43,23 @@ struct WorldEvent {
     bool saturated = false;  ///< a release: the crystal is the saturated solution's
 };
 
+/// What the experiment shows, for a window to show it: the persistent
+/// picture of the vessel and the trays, and a circle per particle slot above
+/// it.
+struct Scene {
+    Canvas picture;
+    ShapeArray circles;
+};
+
 struct World : ModelCommon {
+    World(Platform& p, Random& r) : port(p), rnd(r) {}
+
+    /// Everything outside: the clocks, and the random numbers of the motion.
+    Platform& port;
+    Random& rnd;
+    /// Filled by the steps; read by whoever shows it.
+    Scene scene;
+
     // In storage order.
     float Solubility = 0;
     float Crystal1X = 0, Crystal2X = 0;

@@ -341,20 +341,22 @@ EMSCRIPTEN_KEEPALIVE const char* tv_measures_graph(int width, int height) {
 /// Caja's persistent picture: its pixels (0xAARRGGBB words), width and
 /// height, and whether it changed since the last call.
 EMSCRIPTEN_KEEPALIVE const Rgb* tv_model_caja_pixels() {
-    return model ? model->core.CajaPicture.image().data() : nullptr;
+    return model ? model->core.scene.picture.image().data() : nullptr;
 }
 EMSCRIPTEN_KEEPALIVE int tv_model_caja_width() {
-    return model ? model->core.CajaPicture.image().width() : 0;
+    return model ? model->core.scene.picture.image().width() : 0;
 }
 EMSCRIPTEN_KEEPALIVE int tv_model_caja_height() {
-    return model ? model->core.CajaPicture.image().height() : 0;
+    return model ? model->core.scene.picture.image().height() : 0;
 }
 EMSCRIPTEN_KEEPALIVE int tv_model_caja_dirty() {
-    return model ? model->core.CajaPicture.takeDirty() : 0;
+    return model ? model->core.scene.picture.takeDirty() : 0;
 }
 /// The visible circles of Caja from back to front into tv_circles(); their
 /// count.
-EMSCRIPTEN_KEEPALIVE int tv_model_circles() { return model ? listCircles(model->core.Cercle) : 0; }
+EMSCRIPTEN_KEEPALIVE int tv_model_circles() {
+    return model ? listCircles(model->core.scene.circles) : 0;
+}
 
 // ---- Velkano ----------------------------------------------------------------
 

@@ -90,14 +90,14 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const Image& img = core.CajaPicture.image();
+    const Image& img = core.scene.picture.image();
     std::string out;
     put32(out, static_cast<uint32_t>(img.width()));
     put32(out, static_cast<uint32_t>(img.height()));
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) put32(out, img.pixel(x, y));
     std::vector<Circle> shown;
-    visibleCircles(core.Cercle, shown);
+    visibleCircles(core.scene.circles, shown);
     put32(out, static_cast<uint32_t>(shown.size()));
     for (const Circle& c : shown) {
         put32(out, c.fill);

@@ -25,10 +25,10 @@ CajaBox::CajaBox(Tulvenes& core, QWidget* parent) : PictureWidget(parent), core_
 }
 
 QRegion CajaBox::compose() {
-    Canvas& picture = core_.CajaPicture;
+    Canvas& picture = core_.scene.picture;
     const QImage shown = asQImage(picture.image());
     return frame_.syncFor(*this, core_.ctl(ControlId::Caja).back, &shown, picture.takeDirty(),
-                          core_.Cercle, kTwipsPerPixel);
+                          core_.scene.circles, kTwipsPerPixel);
 }
 
 bool CajaBox::syncPicture() {

@@ -53,8 +53,8 @@ struct Model {
     }
     std::vector<int> existing() const {
         std::vector<int> v;
-        for (int i = 0; i < t.Cercle.capacity(); ++i)
-            if (t.Cercle.exists(i)) v.push_back(i);
+        for (int i = 0; i < t.scene.circles.capacity(); ++i)
+            if (t.scene.circles.exists(i)) v.push_back(i);
         return v;
     }
 };

@@ -209,8 +209,8 @@ TEST_F(Commands, ResetFromEverySituationGivesTheStartingModel) {
         }
 
         EXPECT_EQ(m->existing(), std::vector<int>{0});
-        EXPECT_FALSE(x.Cercle[0].visible);
-        EXPECT_TRUE(x.CajaPicture.image() == fresh.t.CajaPicture.image())
+        EXPECT_FALSE(x.scene.circles[0].visible);
+        EXPECT_TRUE(x.scene.picture.image() == fresh.t.scene.picture.image())
             << "the picture is not a clean vessel with its liquid";
 
         EXPECT_TRUE(Untouched::of(x) == before);
@@ -218,7 +218,7 @@ TEST_F(Commands, ResetFromEverySituationGivesTheStartingModel) {
         // Nothing moves any more.
         m->tick(20);
         EXPECT_EQ(x.Dissolved1 + x.Dissolved2 + x.DissolvedDS, 0);
-        EXPECT_TRUE(x.CajaPicture.image() == fresh.t.CajaPicture.image());
+        EXPECT_TRUE(x.scene.picture.image() == fresh.t.scene.picture.image());
     }
 }
 
@@ -278,7 +278,7 @@ TEST_F(Commands, ResetWhileFrozenStaysFrozen) {
     EXPECT_EQ(t().tmrRellotge.interval, interval);
     EXPECT_EQ(t().menu("AccionsCongelar").caption, "Descongelar Imatge");
     EXPECT_EQ(m->existing(), std::vector<int>{0});
-    EXPECT_TRUE(t().CajaPicture.image() == fresh.t.CajaPicture.image());
+    EXPECT_TRUE(t().scene.picture.image() == fresh.t.scene.picture.image());
 
     m->menu("AccionsCongelar");
     EXPECT_TRUE(t().tmrRellotge.enabled);
@@ -301,8 +301,8 @@ TEST_F(Commands, FreezeStacksTheNearerOfOverlappingFreeCirclesInFront) {
     };
     std::map<int, Place> before;
     std::vector<int> boundOrder;
-    for (int i : x.Cercle.stacking()) {
-        const Shape& s = x.Cercle[i];
+    for (int i : x.scene.circles.stacking()) {
+        const Shape& s = x.scene.circles[i];
         before[i] = {s.left, s.top, s.width, s.height, s.visible};
         if (x.Bound[i]) boundOrder.push_back(i);
     }
@@ -311,14 +311,14 @@ TEST_F(Commands, FreezeStacksTheNearerOfOverlappingFreeCirclesInFront) {
 
     std::map<int, size_t> rank;
     std::vector<int> boundAfter;
-    for (size_t k = 0; k < x.Cercle.stacking().size(); ++k) {
-        const int i = x.Cercle.stacking()[k];
+    for (size_t k = 0; k < x.scene.circles.stacking().size(); ++k) {
+        const int i = x.scene.circles.stacking()[k];
         rank[i] = k;
         if (x.Bound[i]) boundAfter.push_back(i);
     }
     ASSERT_EQ(rank.size(), before.size());
     for (const auto& [i, p] : before) {
-        const Shape& s = x.Cercle[i];
+        const Shape& s = x.scene.circles[i];
         EXPECT_TRUE(s.left == p.l && s.top == p.t && s.width == p.w && s.height == p.h &&
                     s.visible == p.v)
             << "circle " << i << " moved";
@@ -329,7 +329,9 @@ TEST_F(Commands, FreezeStacksTheNearerOfOverlappingFreeCirclesInFront) {
     const int n = 2 * x.NumCrystal;
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j) {
-            if (x.Bound[i] || x.Bound[j] || !x.Cercle[i].visible || !x.Cercle[j].visible) continue;
+            if (x.Bound[i] || x.Bound[j] || !x.scene.circles[i].visible ||
+                !x.scene.circles[j].visible)
+                continue;
             const float di = x.ScrDiam[i], dj = x.ScrDiam[j];
             const double dist = std::hypot(x.ScrTop[j] - x.ScrTop[i], x.ScrLeft[j] - x.ScrLeft[i]);
             if (dist >= (di + dj) / 2 || di == dj) continue;
@@ -366,13 +368,15 @@ class Marking : public Commands {
     void click(float x, float y) { t().Caja_MouseDown(1, 0, x, y); }
     std::vector<std::pair<Rgb, Rgb>> colours() {
         std::vector<std::pair<Rgb, Rgb>> v;
-        for (int i : m->existing()) v.push_back({t().Cercle[i].fill, t().Cercle[i].border});
+        for (int i : m->existing())
+            v.push_back({t().scene.circles[i].fill, t().scene.circles[i].border});
         return v;
     }
     void expectColours(int i, Rgb fill, Rgb border) {
-        EXPECT_TRUE(sameRgb(t().Cercle[i].fill, fill) && sameRgb(t().Cercle[i].border, border))
-            << "slot " << i << std::hex << " fill " << t().Cercle[i].fill << " border "
-            << t().Cercle[i].border;
+        EXPECT_TRUE(sameRgb(t().scene.circles[i].fill, fill) &&
+                    sameRgb(t().scene.circles[i].border, border))
+            << "slot " << i << std::hex << " fill " << t().scene.circles[i].fill << " border "
+            << t().scene.circles[i].border;
     }
 };
 
@@ -428,10 +432,10 @@ TEST_F(Marking, TheHitIsTheClosedSquareOfTheNominalDiameter) {
         parkAll();
         place(1, 1000, 1000);
         place(n + 1, 3000, 1000);
-        const Rgb fill = t().Cercle[c.slot].fill;
+        const Rgb fill = t().scene.circles[c.slot].fill;
         click(c.x, c.y);
-        EXPECT_EQ(!sameRgb(t().Cercle[c.slot].fill, fill), c.hit);
-        if (!sameRgb(t().Cercle[c.slot].fill, fill)) click(c.x, c.y);  // back
+        EXPECT_EQ(!sameRgb(t().scene.circles[c.slot].fill, fill), c.hit);
+        if (!sameRgb(t().scene.circles[c.slot].fill, fill)) click(c.x, c.y);  // back
     }
 }
 
@@ -456,11 +460,11 @@ TEST_F(Marking, OverlapWithinOneSolidChangesOnlyTheLowerSlot) {
         parkAll();
         place(upper, 1000, 1000);
         place(lower, 1010, 1010);
-        const Shape upperBefore = t().Cercle[upper];
+        const Shape upperBefore = t().scene.circles[upper];
         click(1040, 1040);
         expectColours(lower, kRed, kBlack);
-        EXPECT_TRUE(t().Cercle[upper].fill == upperBefore.fill &&
-                    t().Cercle[upper].border == upperBefore.border);
+        EXPECT_TRUE(t().scene.circles[upper].fill == upperBefore.fill &&
+                    t().scene.circles[upper].border == upperBefore.border);
     }
 }
 
@@ -468,12 +472,13 @@ TEST_F(Marking, AfterAResetAClickTouchesNoGoneCircle) {
     m->menu("AccionsMarcar");
     place(5, 1000, 1000);
     m->menu("AccionsInici");
-    const Shape zero = t().Cercle[0], gone = t().Cercle[5];
+    const Shape zero = t().scene.circles[0], gone = t().scene.circles[5];
     click(1032, 1032);
     EXPECT_EQ(m->existing(), std::vector<int>{0});
-    EXPECT_EQ(t().Cercle[0].fill, zero.fill);
-    EXPECT_TRUE(t().Cercle[5].fill == gone.fill && t().Cercle[5].border == gone.border);
-    EXPECT_FALSE(t().Cercle[0].visible);
+    EXPECT_EQ(t().scene.circles[0].fill, zero.fill);
+    EXPECT_TRUE(t().scene.circles[5].fill == gone.fill &&
+                t().scene.circles[5].border == gone.border);
+    EXPECT_FALSE(t().scene.circles[0].visible);
 }
 
 TEST_F(Commands, MarkingInTheSaturatedExperimentGoesBySlotNumber) {
@@ -486,7 +491,7 @@ TEST_F(Commands, MarkingInTheSaturatedExperimentGoesBySlotNumber) {
     ASSERT_GT(kDSCrystalSize * x.DSMax, 2 * n);
     for (int i : m->existing())
         if (i > 0) {
-            EXPECT_TRUE(sameRgb(x.Cercle[i].fill, kBlue)) << i;
+            EXPECT_TRUE(sameRgb(x.scene.circles[i].fill, kBlue)) << i;
         }
 
     // Both searches use the mixture's diameters (1.2 × Diam for the insoluble
@@ -509,8 +514,8 @@ TEST_F(Commands, MarkingInTheSaturatedExperimentGoesBySlotNumber) {
         x.ScrTop[c.slot] = 1000;
         for (const auto& [fill, border] : c.steps) {
             x.Caja_MouseDown(1, 0, left + x.Diam / 2, 1000 + x.Diam / 2);
-            EXPECT_TRUE(sameRgb(x.Cercle[c.slot].fill, fill) &&
-                        sameRgb(x.Cercle[c.slot].border, border));
+            EXPECT_TRUE(sameRgb(x.scene.circles[c.slot].fill, fill) &&
+                        sameRgb(x.scene.circles[c.slot].border, border));
         }
         left += 500;
     }
@@ -546,7 +551,7 @@ TEST_F(Commands, ParticleCountStaysWithinFourAndFiveAndAlwaysRebuilds) {
         m->menu("AccionsMarcar");
         const Tulvenes& x = t();
         t().Caja_MouseDown(1, 0, x.ScrLeft[0] + x.Diam1 / 2, x.ScrTop[0] + x.Diam1 / 2);
-        ASSERT_TRUE(sameRgb(x.Cercle[0].fill, kRed));
+        ASSERT_TRUE(sameRgb(x.scene.circles[0].fill, kRed));
         // The crystals moved off the tray, as if they had been added: only
         // crystals built anew stand on it again.
         for (int k : {1, 2}) {
@@ -578,8 +583,8 @@ TEST_F(Commands, ParticleCountStaysWithinFourAndFiveAndAlwaysRebuilds) {
         EXPECT_EQ(m->existing().back(), 2 * n - 1);
         for (int i = 0; i < 2 * n; ++i) {
             const bool one = i < n;
-            EXPECT_TRUE(sameRgb(x.Cercle[i].fill, one ? kBlue : kGreen) &&
-                        sameRgb(x.Cercle[i].border, one ? kBlueBorder : kGreenBorder))
+            EXPECT_TRUE(sameRgb(x.scene.circles[i].fill, one ? kBlue : kGreen) &&
+                        sameRgb(x.scene.circles[i].border, one ? kBlueBorder : kGreenBorder))
                 << i;
         }
         int moving1 = 0, moving2 = 0;
@@ -649,8 +654,8 @@ TEST_F(Commands, DiameterStepsOnlyTheExperimentWhoseMenuIsEnabled) {
     EXPECT_EQ(t().Diam, once);
     // The salt's crystals are rebuilt, not the mixture's.
     EXPECT_EQ(m->existing().size(), size_t(kDSCrystalSize * t().DSMax));
-    EXPECT_EQ(t().Cercle[kDSCrystalSize].width, once);
-    EXPECT_TRUE(sameRgb(t().Cercle[100].fill, kBlue));
+    EXPECT_EQ(t().scene.circles[kDSCrystalSize].width, once);
+    EXPECT_TRUE(sameRgb(t().scene.circles[100].fill, kBlue));
 
     start(kEdge4);
     m->menu("MesclaESolid2");
@@ -686,12 +691,12 @@ TEST_F(Commands, EveryRebuildThrowsTheMarksAway) {
         for (int i : {0, n0}) {
             const float d = i == 0 ? x.Diam1 : x.Diam2;
             x.Caja_MouseDown(1, 0, x.ScrLeft[i] + d / 2, x.ScrTop[i] + d / 2);
-            ASSERT_TRUE(sameRgb(x.Cercle[i].fill, kRed));
+            ASSERT_TRUE(sameRgb(x.scene.circles[i].fill, kRed));
         }
         m->menu(item);
         const int n = x.NumCrystal;
         for (int i = 0; i < 2 * n; ++i)
-            EXPECT_TRUE(sameRgb(x.Cercle[i].fill, i < n ? kBlue : kGreen)) << i;
+            EXPECT_TRUE(sameRgb(x.scene.circles[i].fill, i < n ? kBlue : kGreen)) << i;
         EXPECT_TRUE(x.MarkMode) << "marking itself stays on";
     }
 }

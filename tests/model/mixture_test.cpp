@@ -70,14 +70,14 @@ TEST_F(MixtureTest, ChoosingShowsTheChosenCrystalsOnTheTrayAndTheText) {
         EXPECT_EQ(m.MixType, c.type);
         EXPECT_EQ(m.ctl("lblPropietats").text, m.TextMixtures);
         // Both crystals exist; only the chosen ones show.
-        EXPECT_TRUE(m.Cercle.exists(127));
-        EXPECT_FALSE(m.Cercle.exists(128));
-        EXPECT_TRUE(sameRgb(m.Cercle[0].fill, kBlue));
-        EXPECT_TRUE(sameRgb(m.Cercle[64].fill, kGreen));
-        EXPECT_TRUE(sameRgb(m.Cercle[64].border, rgb(30, 85, 0)));
+        EXPECT_TRUE(m.scene.circles.exists(127));
+        EXPECT_FALSE(m.scene.circles.exists(128));
+        EXPECT_TRUE(sameRgb(m.scene.circles[0].fill, kBlue));
+        EXPECT_TRUE(sameRgb(m.scene.circles[64].fill, kGreen));
+        EXPECT_TRUE(sameRgb(m.scene.circles[64].border, rgb(30, 85, 0)));
         for (int i = 0; i < 64; ++i) {
-            ASSERT_EQ(m.Cercle[i].visible, c.blue) << i;
-            ASSERT_EQ(m.Cercle[64 + i].visible, c.green) << i;
+            ASSERT_EQ(m.scene.circles[i].visible, c.blue) << i;
+            ASSERT_EQ(m.scene.circles[64 + i].visible, c.green) << i;
             ASSERT_TRUE(m.Bound[i] && m.Bound[64 + i]) << i;
         }
         // The chosen solid's check marks follow its code.
@@ -91,32 +91,32 @@ TEST_F(MixtureTest, TrayShowsUntilTheSolidIsAdded) {
     // The centre of the tray: ((Lx + Ax) / 2 + Ix, Ay / 2 + Iy) with
     // Lx = 3 * 4 * 64 + 2000, Ix = 2000, Iy = 1500 - 600, Ax = Ay = 450.
     const double cx = (2768 + 450) / 2.0 + 2000, cy = 450 / 2.0 + 900;
-    EXPECT_TRUE(sameRgb(m.CajaPicture.pixelAt(cx, cy), rgb(255, 200, 160)));
-    EXPECT_TRUE(sameRgb(m.CajaPicture.pixelAt(2100, 1350), rgb(255, 160, 160)));
+    EXPECT_TRUE(sameRgb(m.scene.picture.pixelAt(cx, cy), rgb(255, 200, 160)));
+    EXPECT_TRUE(sameRgb(m.scene.picture.pixelAt(2100, 1350), rgb(255, 160, 160)));
     m.onMenu("MesclaDSolid");
-    EXPECT_TRUE(sameRgb(m.CajaPicture.pixelAt(cx, cy), rgb(255, 255, 200)));
-    EXPECT_TRUE(sameRgb(m.CajaPicture.pixelAt(2100, 1350), rgb(255, 255, 200)));
+    EXPECT_TRUE(sameRgb(m.scene.picture.pixelAt(cx, cy), rgb(255, 255, 200)));
+    EXPECT_TRUE(sameRgb(m.scene.picture.pixelAt(2100, 1350), rgb(255, 255, 200)));
 }
 
 TEST_F(MixtureTest, SolubilityRebuildsTheCrystalsBeforeTheyAreAdded) {
     m.onMenu("MesclaESolid12");
-    EXPECT_FLOAT_EQ(m.Cercle[0].width, 76.8f);
+    EXPECT_FLOAT_EQ(m.scene.circles[0].width, 76.8f);
     m.Crystal1Y = 3000;  // as if moved; the rebuild puts it back on the tray
     // A stroke across the liquid; the rebuild draws the vessel anew.
-    m.CajaPicture.line(3400, 7000, 3900, 7000, rgb(255, 0, 0));
-    ASSERT_TRUE(sameRgb(m.CajaPicture.pixelAt(3650, 7000), rgb(255, 0, 0)));
+    m.scene.picture.line(3400, 7000, 3900, 7000, rgb(255, 0, 0));
+    ASSERT_TRUE(sameRgb(m.scene.picture.pixelAt(3650, 7000), rgb(255, 0, 0)));
 
     ASSERT_TRUE(m.onMenu("MesclaS1Sol"));
     EXPECT_EQ(m.Soluble1, kSoluble);
     EXPECT_TRUE(m.menu("MesclaS1Sol").checked);
     EXPECT_FALSE(m.menu("MesclaS1Insol").checked);
     EXPECT_EQ(m.Crystal1Y, m.CrystalStartY);
-    EXPECT_EQ(m.Cercle[0].width, 64);
-    EXPECT_FLOAT_EQ(m.Cercle[64].width, 76.8f);
-    EXPECT_TRUE(m.Cercle[0].visible);
-    EXPECT_TRUE(m.Cercle[64].visible);
-    EXPECT_TRUE(sameRgb(m.CajaPicture.pixelAt(3609, 1125), rgb(255, 200, 160)));
-    EXPECT_TRUE(sameRgb(m.CajaPicture.pixelAt(3650, 7000), rgb(225, 255, 200)));
+    EXPECT_EQ(m.scene.circles[0].width, 64);
+    EXPECT_FLOAT_EQ(m.scene.circles[64].width, 76.8f);
+    EXPECT_TRUE(m.scene.circles[0].visible);
+    EXPECT_TRUE(m.scene.circles[64].visible);
+    EXPECT_TRUE(sameRgb(m.scene.picture.pixelAt(3609, 1125), rgb(255, 200, 160)));
+    EXPECT_TRUE(sameRgb(m.scene.picture.pixelAt(3650, 7000), rgb(225, 255, 200)));
 
     ASSERT_TRUE(m.onMenu("MesclaS2Sol"));
     ASSERT_TRUE(m.onMenu("MesclaS2Insol"));
@@ -139,8 +139,8 @@ TEST_F(MixtureTest, OnlyTheChosenSolidFalls) {
     EXPECT_FALSE(m.BothAdded);
     TicksUntil([&] { return m.Dissolving2; });
     EXPECT_EQ(m.Crystal1Y, m.CrystalStartY);
-    for (int i = 0; i < 64; ++i) ASSERT_FALSE(m.Cercle[i].visible) << i;
-    EXPECT_TRUE(m.Cercle[64].visible);
+    for (int i = 0; i < 64; ++i) ASSERT_FALSE(m.scene.circles[i].visible) << i;
+    EXPECT_TRUE(m.scene.circles[64].visible);
 }
 
 TEST_F(MixtureTest, StirringCommandRestartsAndHoldsTheSaturatedAdd) {
@@ -210,11 +210,11 @@ TEST_F(MixtureTest, BothSolidsOfEdgeFiveUseSlotsUpTo249) {
     t.Load();
     ASSERT_EQ(t.Edge, 5);
     t.onMenu("MesclaESolid12");
-    EXPECT_TRUE(t.Cercle.exists(249));
-    EXPECT_FALSE(t.Cercle.exists(250));
-    EXPECT_TRUE(t.Cercle[249].visible);
-    EXPECT_TRUE(sameRgb(t.Cercle[125].fill, kGreen));
-    EXPECT_TRUE(sameRgb(t.Cercle[124].fill, kBlue));
+    EXPECT_TRUE(t.scene.circles.exists(249));
+    EXPECT_FALSE(t.scene.circles.exists(250));
+    EXPECT_TRUE(t.scene.circles[249].visible);
+    EXPECT_TRUE(sameRgb(t.scene.circles[125].fill, kGreen));
+    EXPECT_TRUE(sameRgb(t.scene.circles[124].fill, kBlue));
 }
 
 }  // namespace

@@ -144,13 +144,13 @@ TEST_F(MotionTest, ScatterPlacesTheChosenSolidsInTheLiquidAndNothingElse) {
         for (int i = 0; i < 128; ++i) m.VelX[i] = static_cast<float>(i);
         const std::vector<float> x(m.PosX, m.PosX + 128);
         std::vector<float> width(128);
-        for (int i = 0; i < 128; ++i) width[i] = m.Cercle[i].width;
+        for (int i = 0; i < 128; ++i) width[i] = m.scene.circles[i].width;
         m.ScatterParticles();
         double radii = 0;
         for (int i = 0; i < 128; ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(m.VelX[i], i);
-            EXPECT_EQ(m.Cercle[i].width, width[i]);
+            EXPECT_EQ(m.scene.circles[i].width, width[i]);
             if (i < c.first || i > c.last) {
                 ASSERT_EQ(m.PosX[i], x[i]);
                 continue;
@@ -164,8 +164,8 @@ TEST_F(MotionTest, ScatterPlacesTheChosenSolidsInTheLiquidAndNothingElse) {
             radii += CentreRadius(i, d) / (kRadius - d / 2);
             // Projected with the diameter as divisor.
             const double shift = m.PosZ[i] / (6000.0 - d) * 900;
-            ASSERT_NEAR(m.Cercle[i].left, m.PosX[i] + shift, 1e-2);
-            ASSERT_NEAR(m.Cercle[i].top, m.PosY[i] - shift, 1e-2);
+            ASSERT_NEAR(m.scene.circles[i].left, m.PosX[i] + shift, 1e-2);
+            ASSERT_NEAR(m.scene.circles[i].top, m.PosY[i] - shift, 1e-2);
         }
         // Uniform in the radius (mean 1/2), not in the area (mean 2/3).
         EXPECT_NEAR(radii / (c.last - c.first + 1), 0.5, 0.1);
@@ -179,7 +179,7 @@ class ParticleTest : public ExperimentTest {
     static constexpr float kD = 64;
     void SetUp() override {
         ExperimentTest::SetUp();
-        m.Cercle.create(kSlot);
+        m.scene.circles.create(kSlot);
     }
     void Place(double cx, double y, double cz, float vx, float vy, float vz) {
         m.PosX[kSlot] = static_cast<float>(cx - kD / 2);
@@ -266,7 +266,7 @@ TEST_F(ParticleTest, DrawnDiameterShrinksWithDepthAndTheCircleFollows) {
         Place(kAxisX, 6000, c.posZ + kD / 2, 0, 0, 0);
         Move();
         EXPECT_FLOAT_EQ(m.ScrDiam[kSlot], c.diam);
-        const Shape& s = m.Cercle[kSlot];
+        const Shape& s = m.scene.circles[kSlot];
         EXPECT_EQ(s.width, m.ScrDiam[kSlot]);
         EXPECT_EQ(s.height, m.ScrDiam[kSlot]);
         // Projected with the drawn diameter as divisor.
@@ -280,7 +280,7 @@ TEST_F(ParticleTest, DrawnDiameterShrinksWithDepthAndTheCircleFollows) {
 TEST_F(MotionTest, FreeParticlesStayInsideTheLiquidOverThousandsOfTicks) {
     const int n = 100;
     const float d = 64;
-    for (int i = 1; i < n; ++i) m.Cercle.create(i);
+    for (int i = 1; i < n; ++i) m.scene.circles.create(i);
     m.FillSpeedTable();
     for (int16_t i = 0; i < n; ++i) {
         m.PosX[i] = kAxisX - d / 2 + (i % 10) * 100 - 500;

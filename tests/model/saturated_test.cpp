@@ -130,7 +130,7 @@ struct Window {
     Rgb trayUnder(int k) const {
         const float x = t.Crystals[k]->XB() + 4.5f * t.Diam + t.PerspX / 4;
         const float y = t.CrystalStartY - t.PerspY / 1.5f + t.PerspY / 4;
-        return t.CajaPicture.pixelAt(x, y);
+        return t.scene.picture.pixelAt(x, y);
     }
 };
 
@@ -266,14 +266,14 @@ TEST(SaturatedCrystals, ARowCentredOnTheVesselOnItsTray) {
         }
         EXPECT_FLOAT_EQ(w.t.Crystals[0]->XB() + 3 * n * d, w.t.VesselWidth / 2);
         for (int i = 0; i < kDSCrystalSize * n; ++i) {
-            ASSERT_TRUE(w.t.Cercle.exists(i)) << i;
-            EXPECT_TRUE(w.t.Cercle[i].visible) << i;
+            ASSERT_TRUE(w.t.scene.circles.exists(i)) << i;
+            EXPECT_TRUE(w.t.scene.circles[i].visible) << i;
             EXPECT_TRUE(w.t.Bound[i]) << i;
-            EXPECT_EQ(w.t.Cercle[i].fill, rgb(0, 160, 255));
-            EXPECT_EQ(w.t.Cercle[i].border, rgb(0, 0, 255));
-            EXPECT_EQ(w.t.Cercle[i].width, d);
+            EXPECT_EQ(w.t.scene.circles[i].fill, rgb(0, 160, 255));
+            EXPECT_EQ(w.t.scene.circles[i].border, rgb(0, 0, 255));
+            EXPECT_EQ(w.t.scene.circles[i].width, d);
         }
-        EXPECT_FALSE(w.t.Cercle.exists(kDSCrystalSize * n));
+        EXPECT_FALSE(w.t.scene.circles.exists(kDSCrystalSize * n));
     }
 }
 
@@ -296,7 +296,7 @@ TEST(SaturatedCrystals, TheTrayShrinksFromTheLeftAndGoesWithTheLastCrystal) {
     const float y = w.t.CrystalStartY - w.t.PerspY / 1.5f;
     for (float x = w.t.Crystals[0]->XB(); x < w.t.Crystals[3]->XB() + 12 * w.t.Diam; x += 15)
         for (float dy = 0; dy <= w.t.PerspY / 2; dy += 15) {
-            const Rgb c = w.t.CajaPicture.pixelAt(x, y + dy);
+            const Rgb c = w.t.scene.picture.pixelAt(x, y + dy);
             ASSERT_NE(c, kTrayFill);
             ASSERT_NE(c, kTrayOutline);
         }

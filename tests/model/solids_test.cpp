@@ -14,35 +14,35 @@ int StackPlace(const ShapeArray& shapes, int i) {
 }
 
 TEST_F(SolidsTest, CreaBolesStartsAtShapeZeroOrAfterTheHighestShape) {
-    m.Cercle.destroyAllButZero();
+    m.scene.circles.destroyAllButZero();
     std::fill(std::begin(m.Bound), std::end(m.Bound), false);
     CSolido a, b, none;
 
     none.Crea_Boles(m, 0, 64, 1, 2, 3, 4, 5, 6);
-    EXPECT_FALSE(m.Cercle.exists(1));
+    EXPECT_FALSE(m.scene.circles.exists(1));
     EXPECT_FALSE(m.Bound[0]);
 
     a.Crea_Boles(m, 27, 64, 0, 160, 255, 0, 0, 255);
     EXPECT_TRUE(m.Bound[0]);
-    EXPECT_TRUE(sameRgb(m.Cercle[0].fill, rgb(0, 160, 255)));
-    EXPECT_TRUE(sameRgb(m.Cercle[0].border, rgb(0, 0, 255)));
-    EXPECT_EQ(m.Cercle[0].width, 64);
-    EXPECT_TRUE(m.Cercle.exists(26));
-    EXPECT_FALSE(m.Cercle.exists(27));
-    EXPECT_FALSE(m.Cercle[26].visible);  // shown only by Vibracio_Boles
+    EXPECT_TRUE(sameRgb(m.scene.circles[0].fill, rgb(0, 160, 255)));
+    EXPECT_TRUE(sameRgb(m.scene.circles[0].border, rgb(0, 0, 255)));
+    EXPECT_EQ(m.scene.circles[0].width, 64);
+    EXPECT_TRUE(m.scene.circles.exists(26));
+    EXPECT_FALSE(m.scene.circles.exists(27));
+    EXPECT_FALSE(m.scene.circles[26].visible);  // shown only by Vibracio_Boles
 
     b.Crea_Boles(m, 27, 76.8f, 0, 170, 50, 30, 85, 0);
-    EXPECT_TRUE(sameRgb(m.Cercle[0].fill, rgb(0, 160, 255)));
-    EXPECT_TRUE(sameRgb(m.Cercle[27].fill, rgb(0, 170, 50)));
-    EXPECT_TRUE(sameRgb(m.Cercle[53].border, rgb(30, 85, 0)));
-    EXPECT_FLOAT_EQ(m.Cercle[53].height, 76.8f);
+    EXPECT_TRUE(sameRgb(m.scene.circles[0].fill, rgb(0, 160, 255)));
+    EXPECT_TRUE(sameRgb(m.scene.circles[27].fill, rgb(0, 170, 50)));
+    EXPECT_TRUE(sameRgb(m.scene.circles[53].border, rgb(30, 85, 0)));
+    EXPECT_FLOAT_EQ(m.scene.circles[53].height, 76.8f);
     EXPECT_TRUE(m.Bound[53]);
-    EXPECT_FALSE(m.Cercle.exists(54));
+    EXPECT_FALSE(m.scene.circles.exists(54));
     EXPECT_FALSE(m.Bound[54]);
 }
 
 TEST_F(SolidsTest, EdgeFourCrystalSpansThreePitchesAndIsProjected) {
-    m.Cercle.destroyAllButZero();
+    m.scene.circles.destroyAllButZero();
     CSolido c;
     c.Crea_Boles(m, 64, 64, 0, 160, 255, 0, 0, 255);
     c.XB(2000);
@@ -53,7 +53,7 @@ TEST_F(SolidsTest, EdgeFourCrystalSpansThreePitchesAndIsProjected) {
     const float pitch = 0.95f * 64;
     // First and last column of the bottom row of the front layer.
     EXPECT_NEAR(m.PosX[3] - m.PosX[0], 3 * pitch, 1e-3);
-    EXPECT_NEAR(m.Cercle[3].left - m.Cercle[0].left, 3 * pitch, 1e-3);
+    EXPECT_NEAR(m.scene.circles[3].left - m.scene.circles[0].left, 3 * pitch, 1e-3);
     // Rows go up from YB, layers back from ZB.
     EXPECT_FLOAT_EQ(m.PosY[12], 1500 - 3 * pitch);
     EXPECT_FLOAT_EQ(m.PosZ[48], 3000 + 3 * pitch);
@@ -61,59 +61,59 @@ TEST_F(SolidsTest, EdgeFourCrystalSpansThreePitchesAndIsProjected) {
     for (int k : {0, 21, 63}) {
         SCOPED_TRACE(k);
         const double f = m.PosZ[k] / (6000.0 - 64);
-        EXPECT_NEAR(m.Cercle[k].left, m.PosX[k] + f * 900, 1e-2);
-        EXPECT_NEAR(m.Cercle[k].top, m.PosY[k] - f * 900, 1e-2);
-        EXPECT_TRUE(m.Cercle[k].visible);
+        EXPECT_NEAR(m.scene.circles[k].left, m.PosX[k] + f * 900, 1e-2);
+        EXPECT_NEAR(m.scene.circles[k].top, m.PosY[k] - f * 900, 1e-2);
+        EXPECT_TRUE(m.scene.circles[k].visible);
     }
     // A deeper layer lies behind a nearer one.
-    EXPECT_LT(StackPlace(m.Cercle, 48), StackPlace(m.Cercle, 32));
-    EXPECT_LT(StackPlace(m.Cercle, 32), StackPlace(m.Cercle, 0));
+    EXPECT_LT(StackPlace(m.scene.circles, 48), StackPlace(m.scene.circles, 32));
+    EXPECT_LT(StackPlace(m.scene.circles, 32), StackPlace(m.scene.circles, 0));
 
     // Shown again at the same place it looks the same: same places, same
     // stacking.
     std::vector<float> lefts, tops;
     for (int k = 0; k < 64; ++k) {
-        lefts.push_back(m.Cercle[k].left);
-        tops.push_back(m.Cercle[k].top);
+        lefts.push_back(m.scene.circles[k].left);
+        tops.push_back(m.scene.circles[k].top);
     }
-    const std::vector<int> stacking = m.Cercle.stacking();
+    const std::vector<int> stacking = m.scene.circles.stacking();
     c.Vibracio_Boles(m, 64, 0, 4, 4, 4);
     for (int k = 0; k < 64; ++k) {
-        ASSERT_EQ(m.Cercle[k].left, lefts[k]) << k;
-        ASSERT_EQ(m.Cercle[k].top, tops[k]) << k;
+        ASSERT_EQ(m.scene.circles[k].left, lefts[k]) << k;
+        ASSERT_EQ(m.scene.circles[k].top, tops[k]) << k;
     }
-    EXPECT_EQ(m.Cercle.stacking(), stacking);
+    EXPECT_EQ(m.scene.circles.stacking(), stacking);
 
     // Shown 0.95 times smaller, as while falling: more compact, same circles.
     c.Vibracio_Boles(m, 0.95f * 64, 0, 4, 4, 4);
     EXPECT_NEAR(m.PosX[3] - m.PosX[0], 3 * 0.95f * pitch, 1e-3);
-    EXPECT_EQ(m.Cercle[3].width, 64);
+    EXPECT_EQ(m.scene.circles[3].width, 64);
 }
 
 TEST_F(SolidsTest, SmallCrystalPlacesOnlyItsOwnParticlesBehindFreeOnes) {
-    m.Cercle.destroyAllButZero();
+    m.scene.circles.destroyAllButZero();
     CSolido a, b;
     a.Crea_Boles(m, 27, 64, 0, 160, 255, 0, 0, 255);
     b.Crea_Boles(m, 27, 64, 0, 160, 255, 0, 0, 255);
     m.PosX[26] = m.PosX[54] = -1;
-    m.Cercle.bringToFront(5);  // a particle free in the liquid
+    m.scene.circles.bringToFront(5);  // a particle free in the liquid
     b.XB(4000);
     b.Vibracio_Boles(m, 64, 27, 3, 3, 3);
     EXPECT_EQ(m.PosX[26], -1);
     EXPECT_EQ(m.PosX[54], -1);
     EXPECT_FLOAT_EQ(m.PosX[27], 4000);
-    EXPECT_TRUE(m.Cercle[53].visible);
-    EXPECT_FALSE(m.Cercle[26].visible);
-    EXPECT_LT(StackPlace(m.Cercle, 27), StackPlace(m.Cercle, 5));
+    EXPECT_TRUE(m.scene.circles[53].visible);
+    EXPECT_FALSE(m.scene.circles[26].visible);
+    EXPECT_LT(StackPlace(m.scene.circles, 27), StackPlace(m.scene.circles, 5));
 }
 
 TEST_F(SolidsTest, SmallCrystalOfTheRowPlacesExactlyItsOwnSlots) {
     // Ten crystals of 27, as in the saturated solution with the most crystals.
-    m.Cercle.destroyAllButZero();
+    m.scene.circles.destroyAllButZero();
     CSolido row[10];
     for (CSolido& c : row) c.Crea_Boles(m, kDSCrystalSize, 64, 0, 160, 255, 0, 0, 255);
-    ASSERT_TRUE(m.Cercle.exists(269));
-    ASSERT_FALSE(m.Cercle.exists(270));
+    ASSERT_TRUE(m.scene.circles.exists(269));
+    ASSERT_FALSE(m.scene.circles.exists(270));
     const float pitch = 0.95f * 64;
     for (int n : {0, 4, 9}) {
         SCOPED_TRACE(n);
@@ -135,13 +135,13 @@ TEST_F(SolidsTest, SmallCrystalOfTheRowPlacesExactlyItsOwnSlots) {
             ASSERT_NEAR(m.PosX[k], 1000 + (j % e) * pitch, 1e-3) << k;
             ASSERT_NEAR(m.PosY[k], 1500 - (j / e % e) * pitch, 1e-3) << k;
             ASSERT_NEAR(m.PosZ[k], 3000 + (j / (e * e)) * pitch, 1e-3) << k;
-            ASSERT_TRUE(m.Cercle[k].visible) << k;
+            ASSERT_TRUE(m.scene.circles[k].visible) << k;
         }
     }
 }
 
 TEST_F(SolidsTest, TrayIsFilledFromItsCentreAndErasedInTheBackground) {
-    Canvas& pic = m.CajaPicture;
+    Canvas& pic = m.scene.picture;
     const Image before = pic.image();
     CBase tray;
     tray.Dibujo_Base(m, pic, 2768, 2000, 900, 450, 450, 255, 160, 160, 255, 200, 160);

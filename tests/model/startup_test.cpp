@@ -139,7 +139,7 @@ TEST(Load, StateAfterTheLoad) {
     EXPECT_EQ(t.caption, texts::kMainCaption);
     EXPECT_TRUE(t.maximized);
     EXPECT_EQ(t.windowBack & 0xffffff, rgb(220, 255, 255) & 0xffffffu);
-    EXPECT_FALSE(t.Cercle[0].visible);
+    EXPECT_FALSE(t.scene.circles[0].visible);
     EXPECT_FALSE(t.ctl("shpCara").visible);
     EXPECT_EQ(t.TextIntro, texts::kTextIntro);
     EXPECT_EQ(t.TextMixtures, texts::kTextMixtures);
@@ -265,7 +265,7 @@ TEST(Load, DesignPlacesAndLooks) {
     EXPECT_TRUE(t.tmrRellotge.enabled);
     EXPECT_EQ(t.Crono.interval, 100);
     EXPECT_FALSE(t.Crono.enabled);
-    const Shape& c0 = t.Cercle[0];
+    const Shape& c0 = t.scene.circles[0];
     EXPECT_EQ(c0.left, 960);
     EXPECT_EQ(c0.top, 4680);
     EXPECT_EQ(c0.width, 255);

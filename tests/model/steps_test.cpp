@@ -95,7 +95,7 @@ TEST_F(StepsTest, InsolubleCrystalLandsAndStaysWhole) {
     EXPECT_EQ(m.tmrRellotge.interval, 40);
     for (int i = 0; i < 64; ++i) ASSERT_TRUE(m.Bound[i]) << i;
     // Its particles are 1.2 times larger but it fell by Diam steps all the same.
-    EXPECT_FLOAT_EQ(m.Cercle[0].width, 76.8f);
+    EXPECT_FLOAT_EQ(m.scene.circles[0].width, 76.8f);
     EXPECT_EQ(m.Crystal1Y, ExpectedFall(m.CrystalStartY).back());
 }
 
@@ -221,7 +221,7 @@ TEST_F(StepsTest, SaturatedReleaseWaitsForTheLandingThatWritesItsOrder) {
         ASSERT_EQ(m.DissolvedDS, 0) << ticks;
         ASSERT_FALSE(m.menu("DSAfegir").enabled) << ticks;
         for (int i = 0; i < kSlots; ++i) {
-            if (m.Cercle.exists(i)) {
+            if (m.scene.circles.exists(i)) {
                 ASSERT_TRUE(m.Bound[i]) << i;
             }
         }

@@ -46,19 +46,19 @@ class TickTest : public ExperimentTest {
         if (previous) *previous = start + 0.02 * (ticks - 2);
         return ticks;
     }
-    Rgb LiquidPixel() const { return m.CajaPicture.pixelAt(3650, 7000); }
+    Rgb LiquidPixel() const { return m.scene.picture.pixelAt(3650, 7000); }
 };
 
 TEST_F(TickTest, IdleTickChangesNothing) {
     m.MesclaESolid1_Click();
     const std::vector<char> before(reinterpret_cast<const char*>(&m.PosX[0]),
                                    reinterpret_cast<const char*>(&m.Bound[kSlots]));
-    const Image picture = m.CajaPicture.image();
+    const Image picture = m.scene.picture.image();
     Ticks(20);
     const std::vector<char> after(reinterpret_cast<const char*>(&m.PosX[0]),
                                   reinterpret_cast<const char*>(&m.Bound[kSlots]));
     EXPECT_EQ(before, after);
-    EXPECT_EQ(m.CajaPicture.image(), picture);
+    EXPECT_EQ(m.scene.picture.image(), picture);
     EXPECT_EQ(m.tmrRellotge.interval, 20);
     EXPECT_EQ(m.LiquidB, 200);
 }
@@ -169,7 +169,7 @@ TEST_F(TickTest, AfterStirringInsolubleParticlesSettleAndDissolvedOnesMove) {
                 const float before = y[i - c.sinking];
                 const float want = line > before ? num::F(before + d / 2) : before;
                 ASSERT_EQ(m.PosY[i], want) << "tick " << t << " slot " << i;
-                ASSERT_EQ(m.Cercle[i].top, m.ScrTop[i]);
+                ASSERT_EQ(m.scene.circles[i].top, m.ScrTop[i]);
             }
         }
         for (int i = c.sinking; i < c.sinking + 64; ++i) {
@@ -198,7 +198,7 @@ TEST_F(TickTest, StirringASaturatedSolutionLeavesTheOldMixtureSlotsAlone) {
     // The slots after the first crystal's are the crystals still waiting on
     // the tray.
     std::vector<float> x(m.PosX, m.PosX + kSlots), left(kSlots);
-    for (int i = 0; i < kSlots; ++i) left[i] = m.Cercle[i].left;
+    for (int i = 0; i < kSlots; ++i) left[i] = m.scene.circles[i].left;
     m.AccionsAgitar_Click();
     m.tmrRellotge_Timer();
     int moved = 0;
@@ -206,7 +206,7 @@ TEST_F(TickTest, StirringASaturatedSolutionLeavesTheOldMixtureSlotsAlone) {
     EXPECT_GT(moved, 20);
     for (int i = kDSCrystalSize; i < kSlots; ++i) {
         ASSERT_EQ(m.PosX[i], x[i]) << i;
-        ASSERT_EQ(m.Cercle[i].left, left[i]) << i;
+        ASSERT_EQ(m.scene.circles[i].left, left[i]) << i;
     }
 }
 

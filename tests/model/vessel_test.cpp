@@ -24,11 +24,11 @@ struct Model {
     Tulvenes core{port, rnd};
     explicit Model(double widthTwips = 15360, double pixelRatio = 1) {
         core.ApplyScreenScale(widthTwips);
-        core.CajaPicture.setPixelRatio(pixelRatio);
+        core.scene.picture.setPixelRatio(pixelRatio);
         core.ApplyCalibration(std::nullopt);
         core.Load();
     }
-    Rgb at(double x, double y) const { return rgbOnly(core.CajaPicture.pixelAt(x, y)); }
+    Rgb at(double x, double y) const { return rgbOnly(core.scene.picture.pixelAt(x, y)); }
     /// Whether a pixel of colour c lies within one pixel of (x, y) twips.
     bool near(double x, double y, Rgb c) const {
         for (int dx = -1; dx <= 1; ++dx)
@@ -75,7 +75,7 @@ TEST(VesselGeometry, AtTheThreeFactors) {
         EXPECT_NEAR(t.BoxWidth, r.boxWidth, 1e-3) << at;
         EXPECT_FLOAT_EQ(t.ctl("Caja").width, t.BoxWidth) << at;
         EXPECT_FLOAT_EQ(t.ctl("Caja").height, r.boxHeight) << at;
-        EXPECT_EQ(t.CajaPicture.image().width(), t.CajaPicture.toPxX(t.BoxWidth)) << at;
+        EXPECT_EQ(t.scene.picture.image().width(), t.scene.picture.toPxX(t.BoxWidth)) << at;
         EXPECT_NEAR(t.SeedXTw, r.seedX, 1e-3) << at;
         EXPECT_NEAR(t.SeedYTw, r.seedY, 1e-3) << at;
 
@@ -96,7 +96,7 @@ TEST(VesselPicture, PixelsAtScaleOne) {
     for (double ratio : {1.0, 2.0}) {
         SCOPED_TRACE(ratio);
         Model m(15360, ratio);
-        EXPECT_EQ(m.core.CajaPicture.image().width(), m.core.CajaPicture.toPxX(7300));
+        EXPECT_EQ(m.core.scene.picture.image().width(), m.core.scene.picture.toPxX(7300));
         struct Probe {
             const char* where;
             double x, y;
@@ -129,7 +129,7 @@ TEST(VesselPicture, PixelsAtScaleOne) {
         EXPECT_TRUE(m.near(3650, 8490 + ry, kGlass)) << "base, front";
         EXPECT_TRUE(m.near(3650, 8490 - ry, kGlass)) << "base, back";
         // Nothing but these five colours in the picture.
-        const Image& img = m.core.CajaPicture.image();
+        const Image& img = m.core.scene.picture.image();
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {
                 const Rgb c = rgbOnly(img.pixel(x, y));
@@ -142,10 +142,10 @@ TEST(VesselPicture, PixelsAtScaleOne) {
 
 TEST(VesselPicture, RedrawingTheStirredLiquidChangesOnlyTheLiquid) {
     Model m;
-    const Image before = m.core.CajaPicture.image();
+    const Image before = m.core.scene.picture.image();
     m.core.LiquidB = 150;
     m.core.RedrawLiquid();
-    const Image& after = m.core.CajaPicture.image();
+    const Image& after = m.core.scene.picture.image();
     ASSERT_EQ(after.width(), before.width());
     ASSERT_EQ(after.height(), before.height());
 
@@ -170,18 +170,18 @@ TEST(VesselPicture, RedrawingTheStirredLiquidChangesOnlyTheLiquid) {
     // And back again on the next stirring tick.
     m.core.LiquidB = 200;
     m.core.RedrawLiquid();
-    EXPECT_TRUE(m.core.CajaPicture.image() == before);
+    EXPECT_TRUE(m.core.scene.picture.image() == before);
 }
 
 TEST(VesselPicture, DrawingTheVesselErasesOtherDrawingButNotTheCircles) {
     Model m;
-    const Image clean = m.core.CajaPicture.image();
-    m.core.CajaPicture.setLineWidth(3);
-    m.core.CajaPicture.line(100, 1000, 7000, 1000, rgb(255, 0, 0));
-    m.core.Cercle[0].visible = true;
-    m.core.Cercle[0].left = 2000;
+    const Image clean = m.core.scene.picture.image();
+    m.core.scene.picture.setLineWidth(3);
+    m.core.scene.picture.line(100, 1000, 7000, 1000, rgb(255, 0, 0));
+    m.core.scene.circles[0].visible = true;
+    m.core.scene.circles[0].left = 2000;
     m.core.DrawVessel();
-    EXPECT_TRUE(m.core.CajaPicture.image() == clean);
-    EXPECT_TRUE(m.core.Cercle[0].visible);
-    EXPECT_EQ(m.core.Cercle[0].left, 2000);
+    EXPECT_TRUE(m.core.scene.picture.image() == clean);
+    EXPECT_TRUE(m.core.scene.circles[0].visible);
+    EXPECT_EQ(m.core.scene.circles[0].left, 2000);
 }

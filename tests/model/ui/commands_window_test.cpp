@@ -69,8 +69,8 @@ TEST(CommandsWindow, AClickOnCajaMarksTheParticleUnderThePointer) {
     QMouseEvent press(QEvent::MouseButtonPress, at, w.caja()->mapToGlobal(at), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w.caja(), &press);
-    EXPECT_TRUE(sameRgb(m.t.Cercle[4].fill, kRed));
-    EXPECT_TRUE(sameRgb(m.t.Cercle[4].border, kBlack));
+    EXPECT_TRUE(sameRgb(m.t.scene.circles[4].fill, kRed));
+    EXPECT_TRUE(sameRgb(m.t.scene.circles[4].border, kBlack));
 }
 
 }  // namespace

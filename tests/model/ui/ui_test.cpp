@@ -227,13 +227,13 @@ TEST_F(WindowTest, ScrollBarReadsSeventyAtTheTop) {
 
 TEST_F(WindowTest, CajaPaintsThePictureThenTheCircles) {
     QImage img = cajaImage();
-    ASSERT_EQ(img.width(), core.CajaPicture.image().width());
+    ASSERT_EQ(img.width(), core.scene.picture.image().width());
     EXPECT_EQ(rgbOnly(img.pixel(243, 433)), rgbOnly(qRgb(225, 255, 200)));  // liquid
     EXPECT_EQ(rgbOnly(img.pixel(243, 233)), rgbOnly(qRgb(255, 255, 200)));  // empty part
 
     // A circle over the liquid; the window repaints when shapes change.
     const int repaints = window->cajaRepaints();
-    Shape& s = core.Cercle[0];
+    Shape& s = core.scene.circles[0];
     s.left = 3000;
     s.top = 6000;
     s.width = s.height = 300;
@@ -254,14 +254,14 @@ TEST_F(WindowTest, MouseDownOnCajaGoesToTheCoreInTwips) {
     // Marking mode on, a crystal on the tray: clicking a particle marks it.
     window->action("MesclaESolid1")->trigger();
     window->action("AccionsMarcar")->trigger();
-    ASSERT_TRUE(core.Cercle.exists(0));
+    ASSERT_TRUE(core.scene.circles.exists(0));
     const float x = core.ScrLeft[0] + core.Diam1 / 2, y = core.ScrTop[0] + core.Diam1 / 2;
-    const QRgb before = core.Cercle[0].fill;
+    const QRgb before = core.scene.circles[0].fill;
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(x / 15.0, y / 15.0),
                       window->caja()->mapToGlobal(QPointF(x / 15.0, y / 15.0)), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window->caja(), &press);
-    EXPECT_NE(core.Cercle[0].fill, before);
+    EXPECT_NE(core.scene.circles[0].fill, before);
 }
 
 TEST(StartupWindow, TickReadsTheCalibrationAndLoads) {
