@@ -5,7 +5,8 @@
 # pictures and the documents), P/bin/tulvenes, which starts Velkano in that
 # folder (or, when it is read-only for the user, in a folder of the user's
 # own, so that the notes file and the report templates can be written), a
-# desktop entry that runs it, and the icon. `cpack -G DEB` in the
+# desktop entry that runs it, the icon (four sizes and scalable) and the
+# AppStream metainfo for software centres. `cpack -G DEB` in the
 # build folder packages the same tree for /usr.
 set(TULVENES_INSTALL_DIR "lib/tulvenes" CACHE STRING
     "Folder, relative to the install prefix, that holds Velkano and Arxius_models")
@@ -47,6 +48,22 @@ foreach(size 48 64 128 256)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/tulvenes-${size}.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME tulvenes.png)
 endforeach()
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/tulvenes.svg DESTINATION share/icons/hicolor/scalable/apps)
+
+# The entry for software centres (AppStream). Its screenshots are named by their address on the
+# project's web site, as AppStream wants them: an https address without query or fragment, so
+# that a software centre fetches nothing but the pictures; packaging/screenshots holds them.
+set(TULVENES_APPSTREAM_ID "example.tulvenes.Tulvenes")
+set(TULVENES_HOMEPAGE "https://tulvenes.example" CACHE STRING
+    "The project's web site (https), whose screenshots/ folder serves packaging/screenshots")
+if(NOT TULVENES_HOMEPAGE MATCHES "^https://[A-Za-z0-9.-]+(:[0-9]+)?(/[A-Za-z0-9._~%/-]*[^/])?$")
+  message(FATAL_ERROR "TULVENES_HOMEPAGE must be an https address without a final /, "
+                      "query or fragment: ${TULVENES_HOMEPAGE}")
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/tulvenes.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/packaging/${TULVENES_APPSTREAM_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${TULVENES_APPSTREAM_ID}.metainfo.xml
+        DESTINATION share/metainfo)
 
 # The desktop entry and the start script name the installed folder, which is
 # only known at install time (cmake --install --prefix, or cpack's /usr).

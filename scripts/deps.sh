@@ -4,7 +4,8 @@ set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
       libgl1-mesa-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation qt6-translations-l10n xvfb x11-utils xdotool desktop-file-utils
-      file lintian)  # the Debian package: cpack's library scan needs file; its test, lintian
+      file lintian appstream)  # the Debian package: cpack's library scan needs file; its
+                               # test, lintian; the software centres' entry, appstreamcli
 PKGS+=("$@")
 missing=()
 for p in "${PKGS[@]}"; do

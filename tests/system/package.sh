@@ -27,7 +27,8 @@ trap 'rm -rf "$tmp"' EXIT
 dpkg-deb -x "$deb" "$tmp/root" || fail "dpkg-deb -x"
 for f in usr/share/doc/tulvenes/copyright usr/share/doc/tulvenes/changelog.gz \
          usr/share/man/man1/tulvenes.1.gz usr/bin/tulvenes usr/share/applications/tulvenes.desktop \
-         usr/lib/tulvenes/Velkano usr/lib/tulvenes/Arxius_models/Brismar; do
+         usr/lib/tulvenes/Velkano usr/lib/tulvenes/Arxius_models/Brismar \
+         usr/share/icons/hicolor/scalable/apps/tulvenes.svg; do
   [ -e "$tmp/root/$f" ] || fail "no /$f in the package"
 done
 head -n1 "$tmp/root/usr/share/doc/tulvenes/copyright" |
@@ -43,6 +44,11 @@ dups=$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | sort | uniq -d)
 entry=$tmp/root/usr/share/applications/tulvenes.desktop
 desktop-file-validate "$entry" || fail "the desktop entry does not validate"
 grep -qx 'StartupWMClass=tulvenes' "$entry" || fail "no StartupWMClass in the desktop entry"
+metainfo=$(ls "$tmp"/root/usr/share/metainfo/*.metainfo.xml 2>/dev/null | head -n1)
+[ -n "$metainfo" ] || fail "no AppStream metainfo in the package"
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$metainfo" >/dev/null || fail "the package's metainfo does not validate"
+fi
 
 # lintian's tags: E errors, W warnings and I notes (listed). No error, and none of the tags
 # of a binary built or stripped without the distribution's hardening.

@@ -5,7 +5,8 @@
 //   tulvenes_pictures SOURCE_DIR OUT_DIR
 //
 // SOURCE_DIR holds SobreAquestTreball.html and Recomana.html (the panel texts);
-// OUT_DIR receives the six JPEG files and tulvenes-N.png icons.
+// OUT_DIR receives the six JPEG files, the tulvenes-N.png icons and the same
+// icon scalable, tulvenes.svg.
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
+#include <QSvgGenerator>
 #include <QTextDocument>
 #include <QTextStream>
 #include <cmath>
@@ -185,13 +187,9 @@ QImage drawPanel(const Panel& panel, double f, const QString& html, int* textSiz
     return img;
 }
 
-// The icon: a glass of liquid with a crystal dissolving in it.
-QImage drawIcon(int size) {
-    QImage img(size, size, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
+// The icon: a glass of liquid with a crystal dissolving in it, `s` pixels square.
+void paintIcon(QPainter& p, double s) {
     p.setRenderHint(QPainter::Antialiasing);
-    const double s = size;
     QPainterPath tile;
     tile.addRoundedRect(QRectF(s * 0.03, s * 0.03, s * 0.94, s * 0.94), s * 0.16, s * 0.16);
     QLinearGradient bg(0, 0, 0, s);
@@ -201,7 +199,32 @@ QImage drawIcon(int size) {
     p.setPen(QPen(kBlue, s * 0.03));
     p.drawPath(tile);
     drawVessel(p, QRectF(s * 0.2, s * 0.22, s * 0.6, s * 0.6), true);
+}
+
+QImage drawIcon(int size) {
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    paintIcon(p, size);
     return img;
+}
+
+// The same drawing as a scalable picture, for the desktop's scalable icon size.
+bool saveIconSvg(const QString& path) {
+    constexpr int kSize = 256;
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(kSize, kSize));
+    svg.setViewBox(QRect(0, 0, kSize, kSize));
+    svg.setTitle("Tulvenes sòlid-líquid");
+    svg.setDescription("Un got de líquid amb un cristall que s'hi dissol");
+    QPainter p;
+    if (!p.begin(&svg)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    paintIcon(p, kSize);
+    return p.end();
 }
 
 bool save(const QImage& img, const QString& path, const char* format) {
@@ -245,5 +268,6 @@ int main(int argc, char** argv) {
         const QString name = QString("tulvenes-%1.png").arg(size);
         if (!save(drawIcon(size), out.filePath(name), "png")) return 1;
     }
+    if (!saveIconSvg(out.filePath("tulvenes.svg"))) return 1;
     return 0;
 }
