@@ -46,13 +46,13 @@ void BM_PaintCajaAfterTick(benchmark::State& state, GasKind kind, int n, int sid
     const QRgb back = kind == GasKind::Calibration ? qRgb(192, 255, 255) : qRgb(175, 255, 210);
     ShapeBoxFrame frame;
     frame.setGeometry(QSize(side, side), 1);
-    frame.sync(back, nullptr, false, g.shapes, 15.0);
+    frame.sync(back, nullptr, PixelRect{}, g.shapes, 15.0);
     QImage screen(side, side, QImage::Format_RGB32);
     for (auto _ : state) {
         state.PauseTiming();
         g.box.StepGas();
         state.ResumeTiming();
-        const QRegion changed = frame.sync(back, nullptr, false, g.shapes, 15.0);
+        const QRegion changed = frame.sync(back, nullptr, PixelRect{}, g.shapes, 15.0);
         QPainter p(&screen);
         p.setClipRegion(changed);  // as a paint event has it
         frame.paint(p, changed);

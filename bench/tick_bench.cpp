@@ -10,9 +10,8 @@
 #include <string>
 
 #include "common/calibrationfile.h"
-#include "common/ui/qtimage.h"
+#include "common/twips.h"
 #include "common/ui/shapebox.h"
-#include "common/ui/twips.h"
 #include "model/tulvenes.h"
 #include "tests/support/fake_platform.h"
 
@@ -80,9 +79,8 @@ struct CajaPaint {
     explicit CajaPaint(const Screen& s) : mix(s), screen(size * s.ratio, QImage::Format_RGB32) {
         frame.setGeometry(size, s.ratio);
         screen.setDevicePixelRatio(s.ratio);
-        const QImage picture = asQImage(m.scene.picture.image());
-        m.scene.picture.takeDirty();
-        frame.sync(caja.back, &picture, true, m.scene.circles, 15.0);
+        m.scene.picture.takeDrawn();
+        frame.sync(caja.back, &m.scene.picture.image(), PixelRect{}, m.scene.circles, 15.0);
     }
 };
 
@@ -97,9 +95,9 @@ void BM_PaintCajaAfterTick(benchmark::State& state) {
         state.PauseTiming();
         m.tmrRellotge_Timer();  // every circle moves
         state.ResumeTiming();
-        const QImage picture = asQImage(m.scene.picture.image());
-        const QRegion changed = paint->frame.sync(
-            paint->caja.back, &picture, m.scene.picture.takeDirty(), m.scene.circles, 15.0);
+        const QRegion changed =
+            paint->frame.sync(paint->caja.back, &m.scene.picture.image(),
+                              m.scene.picture.takeDrawn(), m.scene.circles, 15.0);
         QPainter p(&paint->screen);
         p.setClipRegion(changed);  // as a paint event has it
         paint->frame.paint(p, changed);

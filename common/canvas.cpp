@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/ellipse.h"
@@ -42,13 +43,13 @@ void Canvas::resize(double widthTwips, double heightTwips) {
     h = std::min(h, 16384);
     image_ = Image(w, h, background_);
     image_.setPixelRatio(ratio_);
-    dirty_ = true;
+    touchAll();
 }
 
 void Canvas::clear(Rgb background) {
     background_ = background | 0xff000000u;
     if (!image_.isNull()) image_.fill(background_);
-    dirty_ = true;
+    touchAll();
 }
 
 int Canvas::toPxX(double twips) const { return num::NearestInt(twips / deviceTpp_); }
@@ -61,10 +62,19 @@ Rgb Canvas::pixelAt(double xTwips, double yTwips) const {
     return image_.pixel(x, y) | 0xff000000u;
 }
 
-bool Canvas::takeDirty() {
-    bool d = dirty_;
-    dirty_ = false;
-    return d;
+PixelRect Canvas::takeDrawn() { return std::exchange(drawn_, PixelRect{}); }
+
+void Canvas::touchEllipse(const EllipseRegion& e, int margin) {
+    // The region's box, from its centre and its semi-axes (half a pixel
+    // beyond the box's extreme pixel centres).
+    touch(static_cast<int>(std::floor(e.cx - e.ax + 0.5)) - margin, e.y1 - margin,
+          static_cast<int>(std::ceil(e.cx + e.ax - 0.5)) + margin, e.y2 + margin);
+}
+
+void Canvas::touch(int x1, int y1, int x2, int y2) {
+    const PixelRect r{std::max(x1, 0), std::max(y1, 0), std::min(x2 + 1, image_.width()),
+                      std::min(y2 + 1, image_.height())};
+    if (!r.empty()) drawn_ = drawn_.united(r);
 }
 
 namespace {
@@ -132,7 +142,7 @@ void Canvas::ellipse(double cx, double cy, double rx, double ry, Rgb c) {
     const int m = std::max(pen.hi, -pen.lo) + 1;
     e.forEachOutlinePixel(-m, image_.width() + m, -m, image_.height() + m,
                           [&](int i, int j) { pen.dot(i, j); });
-    dirty_ = true;
+    touchEllipse(e, m);
 }
 
 void Canvas::arc(double cx, double cy, double rx, double ry, double start, double end, Rgb c) {
@@ -157,7 +167,7 @@ void Canvas::arc(double cx, double cy, double rx, double ry, double start, doubl
         double a = std::atan2(-(j - e.cy) / e.ay, (i - e.cx) / e.ax);
         if (norm(a - from) <= sweep) pen.dot(i, j);
     });
-    dirty_ = true;
+    touchEllipse(e, m);
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2, Rgb c) {
@@ -167,6 +177,8 @@ void Canvas::line(double x1, double y1, double x2, double y2, Rgb c) {
     if (std::abs(ax) > kFar || std::abs(ay) > kFar || std::abs(bx) > kFar || std::abs(by) > kFar)
         return;
     Pen pen(image_, c, deviceLineWidth());
+    touch(std::min(ax, bx) + pen.lo, std::min(ay, by) + pen.lo, std::max(ax, bx) + pen.hi,
+          std::max(ay, by) + pen.hi);
     int dx = std::abs(bx - ax), sx = ax < bx ? 1 : -1;
     int dy = -std::abs(by - ay), sy = ay < by ? 1 : -1;
     int err = dx + dy;
@@ -186,7 +198,6 @@ void Canvas::line(double x1, double y1, double x2, double y2, Rgb c) {
             ay += sy;
         }
     }
-    dirty_ = true;
 }
 
 void Canvas::rect(double x1, double y1, double x2, double y2, Rgb c) {
@@ -219,6 +230,7 @@ int Canvas::floodFill(int xpx, int ypx, Rgb surface) {
         while (l > 0 && sameColour(r[l - 1], surface)) --l;
         while (rr < w - 1 && sameColour(r[rr + 1], surface)) ++rr;
         for (int i = l; i <= rr; ++i) r[i] = paint;
+        touch(l, y, rr, y);
         for (int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= h) continue;
             Rgb* n = row(ny);
@@ -230,6 +242,5 @@ int Canvas::floodFill(int xpx, int ypx, Rgb surface) {
             }
         }
     }
-    dirty_ = true;
     return 1;
 }

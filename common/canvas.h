@@ -5,6 +5,8 @@
 #include "common/colour.h"
 #include "common/image.h"
 
+struct EllipseRegion;
+
 class Canvas {
   public:
     /// twipsPerPixel: 15 at 96 dots per inch.
@@ -58,9 +60,17 @@ class Canvas {
 
     const Image& image() const { return image_; }
     /// Changes since the last call (the view repaints when true).
-    bool takeDirty();
+    bool takeDirty() { return !takeDrawn().empty(); }
+    /// The part of the picture drawn on since the last call, in its pixels
+    /// (empty when nothing was): what a view composes again.
+    PixelRect takeDrawn();
 
   private:
+    /// Notes the pixels from (x1, y1) to (x2, y2), inclusive, as drawn on.
+    void touch(int x1, int y1, int x2, int y2);
+    void touchEllipse(const EllipseRegion& e, int margin);
+    void touchAll() { drawn_ = {0, 0, image_.width(), image_.height()}; }
+
     Image image_;
     double tpp_;
     double ratio_ = 1;
@@ -69,5 +79,5 @@ class Canvas {
     Rgb fillColor_ = rgb(0, 0, 0);
     bool fillSolid_ = false;
     int lineWidth_ = 1;
-    bool dirty_ = true;
+    PixelRect drawn_;
 };

@@ -1,10 +1,26 @@
 #pragma once
 // A picture in memory: rows of 0xAARRGGBB words, top row first, with no
 // padding between rows. The window layer shows it without copying it.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "common/colour.h"
+
+/// A rectangle of pixels; x2 and y2 exclusive.
+struct PixelRect {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool empty() const { return x1 >= x2 || y1 >= y2; }
+    int width() const { return x2 - x1; }
+    int height() const { return y2 - y1; }
+    /// The smallest rectangle holding both (an empty one adds nothing).
+    PixelRect united(const PixelRect& o) const {
+        if (o.empty()) return *this;
+        if (empty()) return o;
+        return {std::min(x1, o.x1), std::min(y1, o.y1), std::max(x2, o.x2), std::max(y2, o.y2)};
+    }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
 
 class Image {
   public:

@@ -6,15 +6,18 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/canvas.h"
+#include "common/compositor.h"
 #include "common/form.h"
 #include "common/random.h"
 #include "common/screenscale.h"
 #include "common/shapearray.h"
+#include "common/twips.h"
 #include "launcher/menu.h"
 #include "launcher/velkano.h"
 #include "model/tulvenes.h"
@@ -142,6 +145,29 @@ std::vector<Circle> circleList;
 int listCircles(const ShapeArray& shapes) {
     visibleCircles(shapes, circleList);
     return static_cast<int>(circleList.size());
+}
+
+// Each picture box is composed here, by the compositor the desktop uses, in
+// the canvas's byte order; the page copies only the rectangles that changed.
+std::map<std::string, Compositor> compositors;
+const Compositor* composed = nullptr;
+std::vector<int32_t> composedRects;
+
+int compose(const std::string& box, int width, int height, double ratio, Rgb background,
+            const Image* picture, PixelRect drawn, const ShapeArray* shapes) {
+    static const ShapeArray none = [] {
+        ShapeArray s(1);
+        s[0].visible = false;
+        return s;
+    }();
+    Compositor& c = compositors.try_emplace(box, Compositor::Order::Rgba).first->second;
+    c.setGeometry(width, height, ratio);
+    c.sync(background, picture, drawn, shapes ? *shapes : none, kTwipsPerPixel);
+    composed = &c;
+    composedRects.clear();
+    for (const PixelRect& r : c.changedPixels())
+        composedRects.insert(composedRects.end(), {r.x1, r.y1, r.width(), r.height()});
+    return static_cast<int>(c.changedPixels().size());
 }
 
 // The page measures a label's text with the font the page shows it in: its
@@ -339,7 +365,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_measures_graph(int width, int height) {
 }
 
 /// Caja's persistent picture: its pixels (0xAARRGGBB words), width and
-/// height, and whether it changed since the last call.
+/// height.
 EMSCRIPTEN_KEEPALIVE const Rgb* tv_model_caja_pixels() {
     return model ? model->core.scene.picture.image().data() : nullptr;
 }
@@ -349,8 +375,14 @@ EMSCRIPTEN_KEEPALIVE int tv_model_caja_width() {
 EMSCRIPTEN_KEEPALIVE int tv_model_caja_height() {
     return model ? model->core.scene.picture.image().height() : 0;
 }
-EMSCRIPTEN_KEEPALIVE int tv_model_caja_dirty() {
-    return model ? model->core.scene.picture.takeDirty() : 0;
+/// Composes Caja at its size at `ratio` device pixels a CSS pixel: the count
+/// of changed rectangles, read with tv_composed_*().
+EMSCRIPTEN_KEEPALIVE int tv_model_caja_compose(double ratio) {
+    if (!model) return 0;
+    Tulvenes& t = model->core;
+    const Control& caja = t.ctl(ControlId::Caja);
+    return compose("Brismar/Caja", twipsToPx(caja.width), twipsToPx(caja.height), ratio, caja.back,
+                   &t.scene.picture.image(), t.scene.picture.takeDrawn(), &t.scene.circles);
 }
 /// The visible circles of Caja from back to front into tv_circles(); their
 /// count.
@@ -449,36 +481,44 @@ EMSCRIPTEN_KEEPALIVE int tv_launcher_circles(const char* window, const char* box
     return s ? listCircles(*s) : -1;
 }
 
-/// The picture of a box, or the window's background for a box of "": its
-/// pixels, with its size into tv_picture_size() and its key (which another
-/// picture never has) into tv_picture_key(); null and a key of 0 when none.
-int pictureSize[2];
-double pictureKey = 0;
-Image backImage;
-EMSCRIPTEN_KEEPALIVE const Rgb* tv_launcher_picture(const char* window, const char* box, int width,
-                                                    int height) {
-    pictureKey = 0;
+/// Composes a picture box of a launcher window, or the window's background
+/// for a box of "" (drawn for that size), at width x height CSS pixels: the
+/// count of changed rectangles, read with tv_composed_*(). A box with circles
+/// is composed at `ratio`, a picture at its own pixels.
+EMSCRIPTEN_KEEPALIVE int tv_launcher_compose(const char* window, const char* box, int width,
+                                             int height, double ratio) {
     LauncherWindow* w = launcherWindow(window);
-    if (!w) return nullptr;
-    const Image* img = nullptr;
+    if (!w) return 0;
+    const std::string id = std::string(window) + "/" + box;
     if (box[0] == 0) {
+        const Image* img = w->backImage;
         if (w->backImageFor) {
-            backImage = w->backImageFor(width, height);
-            img = &backImage;
-        } else {
-            img = w->backImage;
+            // Drawn again only for another size.
+            static std::map<std::string, Image> drawn;
+            Image& back = drawn[id];
+            if (back.isNull() || back.width() != width || back.height() != height)
+                back = w->backImageFor(width, height);
+            img = &back;
         }
-    } else {
-        img = w->pictureOf(box);
+        return compose(id, width, height, 1, w->back, img, PixelRect{}, nullptr);
     }
-    if (!img || img->isNull()) return nullptr;
-    pictureSize[0] = img->width();
-    pictureSize[1] = img->height();
-    pictureKey = static_cast<double>(img->key());
-    return img->data();
+    const Control* c = nullptr;
+    for (const Control& k : w->controls.all())
+        if (k.name == box) c = &k;
+    if (!c) return 0;
+    if (const ShapeArray* shapes = w->shapesOf(box))
+        return compose(id, width, height, ratio, c->back, nullptr, PixelRect{}, shapes);
+    return compose(id, width, height, 1, c->back, w->pictureOf(box), PixelRect{}, nullptr);
 }
-EMSCRIPTEN_KEEPALIVE const int* tv_picture_size() { return pictureSize; }
-EMSCRIPTEN_KEEPALIVE double tv_picture_key() { return pictureKey; }
+
+/// The last composed frame: its size in device pixels, its pixels (bytes red,
+/// green, blue, alpha) and its changed rectangles (x, y, width, height).
+EMSCRIPTEN_KEEPALIVE int tv_composed_width() { return composed ? composed->frame().width() : 0; }
+EMSCRIPTEN_KEEPALIVE int tv_composed_height() { return composed ? composed->frame().height() : 0; }
+EMSCRIPTEN_KEEPALIVE const Rgb* tv_composed_pixels() {
+    return composed ? composed->frame().data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE const int32_t* tv_composed_rects() { return composedRects.data(); }
 
 EMSCRIPTEN_KEEPALIVE const Circle* tv_circles() { return circleList.data(); }
 

@@ -1,7 +1,7 @@
 // The model's core on this machine, driven as the browser edition's page
-// drives it, writing Caja's picture and circles in the page's dump format, so
-// that the browser tests can compare the WebAssembly build's scene with the
-// native one byte for byte.
+// drives it, writing Caja's picture, circles and composed pixels in the page's
+// dump format, so that the browser tests can compare the WebAssembly build's
+// scene with the native one byte for byte.
 //   tulvenes_scene_dump OUT SEED CLOCK WIDTH_PX HEIGHT_PX [menu ITEM | scroll N | ticks N]...
 #include <cstdint>
 #include <cstdio>
@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "common/compositor.h"
 #include "common/platform.h"
 #include "common/random.h"
+#include "common/twips.h"
 #include "model/tulvenes.h"
 #include "web/circles.h"
 
@@ -69,7 +71,6 @@ int main(int argc, char** argv) {
     rnd.seed(std::strtoull(argv[2], nullptr, 10));
     Tulvenes core(port, rnd);
     // What the page does at its start, at a device pixel ratio of 1.
-    constexpr double kTwipsPerPixel = 15;
     core.Start({std::atof(argv[4]) * kTwipsPerPixel, std::atof(argv[5]) * kTwipsPerPixel, 1});
     for (int i = 6; i + 1 < argc; i += 2) {
         const std::string step = argv[i], arg = argv[i + 1];
@@ -107,6 +108,16 @@ int main(int argc, char** argv) {
         putFloat(out, c.width);
         putFloat(out, c.height);
     }
+    // And Caja as the page composes it, at a ratio of 1: its size and its
+    // pixels as the canvas's bytes.
+    Compositor frame(Compositor::Order::Rgba);
+    const Control& caja = core.ctl(ControlId::Caja);
+    frame.setGeometry(twipsToPx(caja.width), twipsToPx(caja.height), 1);
+    frame.sync(caja.back, &img, PixelRect{}, core.scene.circles, kTwipsPerPixel);
+    put32(out, static_cast<uint32_t>(frame.frame().width()));
+    put32(out, static_cast<uint32_t>(frame.frame().height()));
+    out.append(reinterpret_cast<const char*>(frame.frame().data()),
+               size_t(frame.frame().width()) * size_t(frame.frame().height()) * 4);
     std::ofstream(argv[1], std::ios::binary) << out;
     // And what the text boxes read, one "name=text" a line.
     std::ofstream texts(std::string(argv[1]) + ".texts", std::ios::binary);

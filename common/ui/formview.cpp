@@ -17,8 +17,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/twips.h"
 #include "common/ui/accesskeys.h"
-#include "common/ui/twips.h"
 
 namespace {
 

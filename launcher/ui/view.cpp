@@ -105,7 +105,7 @@ class BoxWidget : public MouseReporting<PictureWidget> {
         return img && !img->isNull() ? static_cast<qint64>(img->key()) : 0;
     }
     QRegion compose() {
-        return frame_.syncFor(*this, control().back, nullptr, false, *contents_.shapes,
+        return frame_.syncFor(*this, control().back, nullptr, PixelRect{}, *contents_.shapes,
                               kTwipsPerPixel);
     }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/twips.h"
 #include "common/ui/formview.h"
-#include "common/ui/twips.h"
 #include "launcher/velkano.h"
 
 class QAction;

@@ -8,8 +8,8 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "common/twips.h"
 #include "common/ui/formview.h"
-#include "common/ui/twips.h"
 #include "common/ui/windowframe.h"
 #include "model/tulvenes.h"
 

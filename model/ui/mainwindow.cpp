@@ -8,7 +8,6 @@
 
 #include "common/canvas.h"
 #include "common/screenscale.h"
-#include "common/ui/qtimage.h"
 #include "common/ui/shapebox.h"
 #include "model/tulvenes.h"
 #include "model/ui/helpwindow.h"
@@ -26,9 +25,8 @@ CajaBox::CajaBox(Tulvenes& core, QWidget* parent) : PictureWidget(parent), core_
 
 QRegion CajaBox::compose() {
     Canvas& picture = core_.scene.picture;
-    const QImage shown = asQImage(picture.image());
-    return frame_.syncFor(*this, core_.ctl(ControlId::Caja).back, &shown, picture.takeDirty(),
-                          core_.scene.circles, kTwipsPerPixel);
+    return frame_.syncFor(*this, core_.ctl(ControlId::Caja).back, &picture.image(),
+                          picture.takeDrawn(), core_.scene.circles, kTwipsPerPixel);
 }
 
 bool CajaBox::syncPicture() {

@@ -11,9 +11,9 @@
 
 #include "common/form.h"
 #include "common/shapearray.h"
+#include "common/twips.h"
 #include "common/ui/formview.h"
 #include "common/ui/shapebox.h"
-#include "common/ui/twips.h"
 
 class QAction;
 class Tulvenes;

@@ -7,8 +7,8 @@
 #include <array>
 #include <exception>
 
+#include "common/twips.h"
 #include "common/ui/drawingpainter.h"
-#include "common/ui/twips.h"
 #include "model/tulvenes.h"
 #include "model/ui/mainwindow.h"
 

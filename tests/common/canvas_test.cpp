@@ -69,6 +69,56 @@ TEST(Canvas, SizePixelReadAndDirtyFlag) {
     EXPECT_EQ(c.pixelAt(75, 15), rgb(255, 255, 200));
 }
 
+// What a drawing reports as drawn holds every pixel it changed, and is not
+// the whole picture for a small figure: a view composes only that part again.
+TEST(Canvas, TheDrawnPartHoldsEveryChangedPixel) {
+    struct Case {
+        const char* what;
+        void (*draw)(Canvas&);
+    };
+    const Case cases[] = {
+        {"outline", [](Canvas& c) { c.ellipse(900, 900, 600, 300, kBlack); }},
+        {"thick outline",
+         [](Canvas& c) {
+             c.setLineWidth(3);
+             c.ellipse(900, 900, 600, 300, kBlack);
+         }},
+        {"filled",
+         [](Canvas& c) {
+             c.setFillSolid(true);
+             c.setFillColor(rgb(0, 200, 0));
+             c.ellipse(300, 1500, 200, 150, kBlack);
+         }},
+        {"arc", [](Canvas& c) { c.arc(900, 900, 450, 450, 0.5, 2.5, kBlack); }},
+        {"line", [](Canvas& c) { c.line(1500, 300, 150, 1200, kBlack); }},
+        {"off the edge", [](Canvas& c) { c.line(-300, 150, 300, 150, kBlack); }},
+        {"flood fill",
+         [](Canvas& c) {
+             c.rect(150, 150, 600, 450, kBlack);
+             c.setFillColor(rgb(200, 0, 0));
+             c.floodFill(20, 20, rgb(255, 255, 255));
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Canvas c = blank(120, 120);
+        c.takeDrawn();
+        const Image before = c.image();
+        k.draw(c);
+        const PixelRect d = c.takeDrawn();
+        int changed = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 120; ++x)
+                if (c.image().pixel(x, y) != before.pixel(x, y)) {
+                    ++changed;
+                    ASSERT_TRUE(x >= d.x1 && x < d.x2 && y >= d.y1 && y < d.y2) << x << "," << y;
+                }
+        EXPECT_GT(changed, 0);
+        EXPECT_LT(d.width() * d.height(), 120 * 120);
+        EXPECT_TRUE(c.takeDrawn().empty());
+    }
+}
+
 TEST(Canvas, EllipsePixels) {
     Canvas c = blank(120, 120);
     // Centre (60, 60) px, radii 40 and 20 px.

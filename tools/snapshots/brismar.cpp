@@ -9,7 +9,7 @@
 
 #include "common/calibrationfile.h"
 #include "common/random.h"
-#include "common/ui/twips.h"
+#include "common/twips.h"
 #include "model/tulvenes.h"
 #include "model/ui/mainwindow.h"
 #include "model/ui/measureswindow.h"

@@ -160,10 +160,20 @@ async function webScene(steps) {
 function circlesOf(bytes) {
   const w = bytes.readInt32LE(0), h = bytes.readInt32LE(4);
   const at = 8 + w * h * 4;
-  return { w, h, n: bytes.readInt32LE(at), pixels: bytes.subarray(8, at), circles: bytes.subarray(at + 4) };
+  const n = bytes.readInt32LE(at);
+  const shown = at + 4 + n * 24;
+  return {
+    w,
+    h,
+    n,
+    pixels: bytes.subarray(8, at),
+    circles: bytes.subarray(at + 4, shown),
+    shownSize: [bytes.readInt32LE(shown), bytes.readInt32LE(shown + 4)],
+    shown: bytes.subarray(shown + 8),
+  };
 }
 
-test("a mixture at a fixed seed has the native core's Caja pixels and circles after the same ticks", async () => {
+test("a mixture at a fixed seed has the native core's Caja pixels, circles and composed pixels after the same ticks", async () => {
   assert.ok(dumper, "TULVENES_SCENE_DUMP names the native scene dumper");
   const steps = [["menu", "MesclaESolid1"], ["menu", "MesclaS1Sol"], ["menu", "MesclaDSolid"], ["ticks", 180]];
   const native = circlesOf(nativeScene(steps).bytes);
@@ -174,6 +184,9 @@ test("a mixture at a fixed seed has the native core's Caja pixels and circles af
   assert.equal(web.n, native.n);
   assert.ok(web.pixels.equals(native.pixels), "Caja's pixels differ");
   assert.ok(web.circles.equals(native.circles), "the circle lists differ");
+  // What the page's canvas shows is what the native compositor composes.
+  assert.deepEqual(web.shownSize, native.shownSize);
+  assert.ok(native.shown.length > 0 && web.shown.equals(native.shown), "Caja's composed pixels differ");
 });
 
 test("the saturated solution's boxes read the native core's texts at 20, 35 and 70 degrees", async () => {

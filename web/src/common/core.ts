@@ -1,5 +1,5 @@
 // The WebAssembly module of both cores and the few helpers every page needs
-// to talk to it: strings in and out, pixels and circles read from its memory.
+// to talk to it: strings and JSON in and out of its memory.
 import type { DrawingData } from "./drawing.js";
 
 export interface Module {
@@ -58,45 +58,4 @@ export function withStrings<T>(m: Module, strings: string[], f: (...p: number[])
 
 export function json<T>(m: Module, p: number): T {
   return JSON.parse(m.UTF8ToString(p)) as T;
-}
-
-/** One circle shape, colours as 0xAARRGGBB and place in twips. */
-export interface Circle {
-  fill: number;
-  border: number;
-  left: number;
-  top: number;
-  width: number;
-  height: number;
-}
-
-/** Reads the circles the last listing call left (count from that call). */
-export function readCircles(m: Module, count: number): Circle[] {
-  const p = m._tv_circles() as number;
-  const u = new Uint32Array(m.HEAPU8.buffer, p, count * 6);
-  const f = new Float32Array(m.HEAPU8.buffer, p, count * 6);
-  const out: Circle[] = [];
-  for (let i = 0; i < count; i++) {
-    out.push({
-      fill: u[i * 6],
-      border: u[i * 6 + 1],
-      left: f[i * 6 + 2],
-      top: f[i * 6 + 3],
-      width: f[i * 6 + 4],
-      height: f[i * 6 + 5],
-    });
-  }
-  return out;
-}
-
-/** A picture in the core's memory: 0xAARRGGBB words, top row first. */
-export interface Pixels {
-  width: number;
-  height: number;
-  words: Uint32Array;
-}
-
-export function pixelsAt(m: Module, p: number, width: number, height: number): Pixels | null {
-  if (!p || width <= 0 || height <= 0) return null;
-  return { width, height, words: new Uint32Array(m.HEAPU8.buffer, p, width * height) };
 }

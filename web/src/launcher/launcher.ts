@@ -1,7 +1,7 @@
 // Velkano in the page, the site's start page: the screen's window, the
 // calibration window that times its hidden gas, and the menu window with its
 // water, panels and gas, from which the model program opens in this tab.
-import { Module, Pixels, json, loadCore, pixelsAt, readCircles, withStrings } from "../common/core.js";
+import { Module, json, loadCore, withStrings } from "../common/core.js";
 import { FormData, FormView, centredInPage, cssColour, cssFont, kTwipsPerPixel, px } from "../common/form.js";
 import { commonHost, keepOffline } from "../common/host.js";
 import { PictureBox } from "../common/picture.js";
@@ -54,10 +54,7 @@ class WindowLayer {
   readonly element: HTMLElement;
   readonly view: FormView;
   private boxes = new Map<string, PictureBox>();
-  /** What each box without circles shows: its picture's key, size and background. */
-  private pictureShown = new Map<string, string>();
   private background: PictureBox | null = null;
-  private backSize = "";
   readonly timers: Timers;
 
   constructor(
@@ -121,42 +118,26 @@ class WindowLayer {
     const { left, top } = this.data.maximized ? centredInPage(this.page.m, f) : { left: 0, top: 0 };
     this.view.surface.style.left = `${left}px`;
     this.view.surface.style.top = `${top}px`;
-    if (this.background && `${w}x${h}` !== this.backSize) {
-      this.backSize = `${w}x${h}`;
-      const pic = this.pictureOf("", w, h);
+    if (this.background) {
       const top = this.view.menubar ? this.view.menubar.element.offsetHeight : 0;
       this.background.canvas.style.top = `${top}px`;
-      this.background.draw(w, h, 1, this.data.back, pic.pixels, true, []);
+      this.compose(this.background, "", w, h);
     }
   }
 
-  /** The picture of a box, or the window's background drawn for w x h for a
-   * box of "", as the core has it now, and its key (0 for none). */
-  private pictureOf(box: string, w: number, h: number): { pixels: Pixels | null; key: number } {
+  /** Composes a box, or the window's background for a box of "", in the core
+   * and shows what changed. */
+  private compose(box: PictureBox, name: string, w: number, h: number) {
     const m = this.page.m;
-    const p = withStrings(m, [this.data.name, box], (a, b) => m._tv_launcher_picture(a, b, w, h));
-    const size = new Int32Array(m.HEAPU8.buffer, m._tv_picture_size(), 2);
-    return { pixels: pixelsAt(m, p, size[0], size[1]), key: m._tv_picture_key() };
+    const ratio = window.devicePixelRatio || 1;
+    const n = withStrings(m, [this.data.name, name], (a, b) => m._tv_launcher_compose(a, b, w, h, ratio));
+    box.show(m, n, w, h);
   }
 
   private drawBoxes() {
-    const m = this.page.m;
-    const ratio = window.devicePixelRatio || 1;
     for (const c of this.data.controls) {
       const box = this.boxes.get(c.name);
-      if (!box || !c.visible) continue;
-      const n = withStrings(m, [this.data.name, c.name], (a, b) => m._tv_launcher_circles(a, b));
-      if (n >= 0) {
-        box.draw(px(c.width), px(c.height), ratio, c.back, null, false, readCircles(m, n));
-        continue;
-      }
-      // A box without circles shows a loaded picture: drawn again only when
-      // it is another one or the box changed.
-      const pic = this.pictureOf(c.name, 0, 0);
-      const shown = `${pic.key} ${c.width}x${c.height} ${c.back}`;
-      if (this.pictureShown.get(c.name) === shown) continue;
-      this.pictureShown.set(c.name, shown);
-      box.draw(px(c.width), px(c.height), 1, c.back, pic.pixels, true, []);
+      if (box && c.visible) this.compose(box, c.name, px(c.width), px(c.height));
     }
   }
 }

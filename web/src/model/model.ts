@@ -1,7 +1,7 @@
 // Brismar in the page: the main window's form, Caja drawn from the core's
 // picture and circles, its timers, and the help and measurements windows
 // inside the page.
-import { Host, Module, json, loadCore, pixelsAt, readCircles, withStrings } from "../common/core.js";
+import { Host, Module, json, loadCore, withStrings } from "../common/core.js";
 import { ControlData, FormData, FormView, centredInPage, cssColour, cssFont, kTwipsPerPixel, px } from "../common/form.js";
 import { PictureBox } from "../common/picture.js";
 import { Timers } from "../common/timers.js";
@@ -141,18 +141,25 @@ class ModelPage {
 
   /** Caja's picture and circles as bytes: width and height, the 0xAARRGGBB
    * words, the count of circles and each as fill, border, left, top, width,
-   * height (little-endian), base64. */
+   * height, then what its canvas shows: width, height and the bytes red,
+   * green, blue, alpha of each pixel (little-endian), base64. */
   dump(): string {
     const m = this.m;
     const w = m._tv_model_caja_width(), h = m._tv_model_caja_height();
     const n = m._tv_model_circles();
-    const bytes = new Uint8Array(12 + w * h * 4 + n * 24);
+    const canvas = this.caja!.canvas;
+    const shown = canvas.getContext("2d")!.getImageData(0, 0, canvas.width, canvas.height).data;
+    const at = 12 + w * h * 4 + n * 24;
+    const bytes = new Uint8Array(at + 8 + shown.length);
     const v = new DataView(bytes.buffer);
     v.setInt32(0, w, true);
     v.setInt32(4, h, true);
     bytes.set(new Uint8Array(m.HEAPU8.buffer, m._tv_model_caja_pixels(), w * h * 4), 8);
     v.setInt32(8 + w * h * 4, n, true);
     bytes.set(new Uint8Array(m.HEAPU8.buffer, m._tv_circles(), n * 24), 12 + w * h * 4);
+    v.setInt32(at, canvas.width, true);
+    v.setInt32(at + 4, canvas.height, true);
+    bytes.set(shown, at + 8);
     let s = "";
     for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
     return btoa(s);
@@ -182,12 +189,8 @@ class ModelPage {
 
   private drawCaja() {
     if (!this.caja || !this.cajaData) return;
-    const ratio = window.devicePixelRatio || 1;
-    const m = this.m;
-    const changed = m._tv_model_caja_dirty() !== 0;
-    const picture = pixelsAt(m, m._tv_model_caja_pixels(), m._tv_model_caja_width(), m._tv_model_caja_height());
-    const circles = readCircles(m, m._tv_model_circles());
-    this.caja.draw(px(this.cajaData.width), px(this.cajaData.height), ratio, this.cajaData.back, picture, changed, circles);
+    const count = this.m._tv_model_caja_compose(window.devicePixelRatio || 1);
+    this.caja.show(this.m, count, px(this.cajaData.width), px(this.cajaData.height));
   }
 
   /** The scaled layout centred in the page, as the desktop centres it in its window. */

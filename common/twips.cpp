@@ -1,4 +1,4 @@
-#include "common/ui/twips.h"
+#include "common/twips.h"
 
 #include "common/numbers.h"
 

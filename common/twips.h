@@ -5,5 +5,5 @@
 constexpr double kTwipsPerPixel = 15.0;
 
 /// Twips to pixels, nearest, ties to even: the one conversion used for every
-/// place and size of a window.
+/// place and size of a window, on the desktop and in the page.
 int twipsToPx(double twips);
