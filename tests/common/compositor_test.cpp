@@ -41,7 +41,8 @@ struct Scene {
 };
 
 // Everything composed afresh: what every incremental sync must equal.
-Image fresh(Scene& s, int w, int h, double ratio, Compositor::Order order = Compositor::Order::Argb) {
+Image fresh(Scene& s, int w, int h, double ratio,
+            Compositor::Order order = Compositor::Order::Argb) {
     Compositor c(order);
     c.setGeometry(w, h, ratio);
     c.sync(rgb(1, 2, 3), &s.picture.image(), PixelRect{}, s.shapes, 15.0);
@@ -163,7 +164,8 @@ TEST(Compositor, IncrementalSyncsEqualAFreshCompositionAtEveryRatioAndOrder) {
                 s.sync(c);
                 for (const PixelRect& r : c.changedPixels())
                     for (int y = r.y1; y < r.y2; ++y)
-                        for (int x = r.x1; x < r.x2; ++x) screen.setPixel(x, y, c.frame().pixel(x, y));
+                        for (int x = r.x1; x < r.x2; ++x)
+                            screen.setPixel(x, y, c.frame().pixel(x, y));
                 ASSERT_EQ(c.frame(), fresh(s, 100, 100, ratio, order)) << round;
                 ASSERT_EQ(screen, c.frame()) << round;
             }
