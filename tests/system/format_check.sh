@@ -11,18 +11,21 @@ command -v clang-format >/dev/null || { echo "SKIP: clang-format is not installe
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# The checkout's own count of C++ files, which the check must reach without git.
-if command -v git >/dev/null && git -C "$src" rev-parse --git-dir >/dev/null 2>&1; then
-  expected=$(git -C "$src" ls-files -- '*.cpp' '*.h' | wc -l)
-else
-  expected=$(cd "$src" && find . -mindepth 1 \( -name '.*' -o -path './build*' \) -prune \
-               -o -type f \( -name '*.cpp' -o -name '*.h' \) -print | wc -l)
-fi
-[ "$expected" -gt 0 ] || fail "the source tree has no C++ file"
-
+# The copy: the checkout's tracked files (those that exist), or, in a tree that is no checkout,
+# everything but the build folders. The C++ files among them are what the check must reach.
 tree=$tmp/tree
 mkdir "$tree"
-tar -C "$src" --exclude=./.git --exclude='./build*' -cf - . | tar -C "$tree" -xf - || fail "copy"
+if command -v git >/dev/null && git -C "$src" rev-parse --git-dir >/dev/null 2>&1; then
+  (cd "$src" && git ls-files -z | while IFS= read -r -d '' f; do
+     [ -e "$f" ] && printf '%s\0' "$f"; done | tar --null -T - -cf -) | tar -C "$tree" -xf - \
+      || fail "copy"
+  expected=$(cd "$src" && git ls-files -z -- '*.cpp' '*.h' | while IFS= read -r -d '' f; do
+               [ -e "$f" ] && echo; done | wc -l)
+else
+  tar -C "$src" --exclude=./.git --exclude='./build*' -cf - . | tar -C "$tree" -xf - || fail "copy"
+  expected=$(cd "$tree" && find . -type f \( -name '*.cpp' -o -name '*.h' \) | wc -l)
+fi
+[ "$expected" -gt 0 ] || fail "the source tree has no C++ file"
 [ ! -e "$tree/.git" ] || fail "the copy has a .git"
 
 # A PATH with the tools the check runs, and no git.
