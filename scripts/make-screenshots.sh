@@ -12,6 +12,6 @@ OUT=$BUILD_DIR/screenshots
 rm -rf "$OUT"
 bash tools/snapshots/take.sh "$BUILD_DIR" "$OUT" 1024x768
 mkdir -p packaging/screenshots
-for scene in brismar-mixture brismar-saturated velkano-menu; do
+for scene in brismar-mixture brismar-saturated brismar-measures velkano-menu; do
   cp "$OUT/$scene.png" packaging/screenshots/
 done
