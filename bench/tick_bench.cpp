@@ -39,10 +39,11 @@ struct Mixture {
         m.MesclaS2Sol_Click();
         m.MesclaDSolid_Click();
         // Until both crystals are used up: every particle is free.
-        for (int k = 0; k < 1000 && (m.Falling1 || m.Dissolving1 || m.Dissolving2); ++k)
+        for (int k = 0;
+             k < 1000 && (m.Solid1.falling || m.Solid1.dissolving || m.Solid2.dissolving); ++k)
             m.tmrRellotge_Timer();
     }
-    bool allFree() const { return m.Dissolved1 + m.Dissolved2 == 250; }
+    bool allFree() const { return m.Solid1.dissolved + m.Solid2.dissolved == 250; }
 };
 
 void label(benchmark::State& state, const Screen& s, const Tulvenes& m) {

@@ -39,7 +39,8 @@ void BM_WindowSyncAfterTick(benchmark::State& state) {
     m.MesclaS1Sol_Click();
     m.MesclaS2Sol_Click();
     m.MesclaDSolid_Click();
-    for (int k = 0; k < 1000 && (m.Falling1 || m.Dissolving1 || m.Dissolving2); ++k)
+    for (int k = 0; k < 1000 && (m.Solid1.falling || m.Solid1.dissolving || m.Solid2.dissolving);
+         ++k)
         m.tmrRellotge_Timer();
     MainWindow window(m);
     window.resize(1024, 768);
@@ -54,7 +55,7 @@ void BM_WindowSyncAfterTick(benchmark::State& state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         QCoreApplication::processEvents();
     }
-    state.counters["particles"] = m.Dissolved1 + m.Dissolved2;
+    state.counters["particles"] = m.Solid1.dissolved + m.Solid2.dissolved;
 }
 BENCHMARK(BM_WindowSyncAfterTick)->Unit(benchmark::kMicrosecond);
 

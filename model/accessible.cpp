@@ -50,29 +50,29 @@ std::string Tulvenes::CajaDescription() const {
         std::string d = std::string(kAccSaturated) + OfSaltName(DSType) + kAccAt +
                         std::to_string(Temperature) + kDegrees + "." + kAccCrystalsAdded +
                         std::to_string(DSAdded) + kAccOf + std::to_string(DSMax);
-        if (FallingDS)
+        if (Salt.falling)
             d += kAccLastFalling;
-        else if (DissolvingDS)
+        else if (Salt.dissolving)
             d += kAccLastDissolving;
-        return d + kAccDissolved + count(DissolvedDS) + kAccEnd;
+        return d + kAccDissolved + count(Salt.dissolved) + kAccEnd;
     }
 
     std::string d = kAccMixture;
-    auto solid = [&](int n, bool falling, bool dissolving, float dissolved, int16_t soluble) {
+    auto solid = [&](int n, const Crystal& c, int16_t soluble) {
         d += kAccSolid + std::to_string(n) + (soluble == kSoluble ? kAccSoluble : kAccInsoluble);
-        if (falling) {
+        if (c.falling) {
             d += kAccFalling;
-        } else if (dissolving || dissolved > 0) {
+        } else if (c.dissolving || c.dissolved > 0) {
             d += kAccOnBottom;
             if (soluble == kSoluble)
-                d += ", " + count(dissolved) + kAccDissolvedOf + count(NumCrystal);
+                d += ", " + count(c.dissolved) + kAccDissolvedOf + count(NumCrystal);
             d += kAccEnd;
         } else {
             d += kAccOnTray;
         }
     };
-    if (MixType == 1 || MixType == 3) solid(1, Falling1, Dissolving1, Dissolved1, Soluble1);
-    if (MixType == 2 || MixType == 3) solid(2, Falling2, Dissolving2, Dissolved2, Soluble2);
+    if (MixType == 1 || MixType == 3) solid(1, Solid1, Soluble1);
+    if (MixType == 2 || MixType == 3) solid(2, Solid2, Soluble2);
     if (StirState == kStirring) d += kAccStirring;
     if (StirState == kStirEnded) d += kAccStirred;
     return d;

@@ -29,7 +29,7 @@ void Tulvenes::AccionsInici_Click() {
     BothAdded = false;
     StirState = kNotStirred;
     LiquidB = 200;
-    DissolvingDS = false;
+    Salt.dissolving = false;
 
     // Each reset ends with its own vessel drawing; what stays is a clean
     // vessel with its liquid and no tray.

@@ -83,7 +83,7 @@ SaturatedReading ReadSaturated(const Tulvenes& t) {
     r.temperature = t.Temperature;
     r.added = t.DSAdded;
     r.available = t.DSMax;
-    r.dissolved = num::CInt(t.DissolvedDS);
+    r.dissolved = num::CInt(t.Salt.dissolved);
     r.undissolved = kDSCrystalSize * t.DSAdded - r.dissolved;
 
     // The crystals a stirring reached lie scattered; the others, waiting,
@@ -101,7 +101,7 @@ SaturatedReading ReadSaturated(const Tulvenes& t) {
     r.molText = Tulvenes::MolText(s.mol);
     // The release step's own limit.
     r.limit = num::F(double(t.DSMax) * kDSCrystalSize * t.Solubility);
-    r.saturated = t.DissolvedDS >= r.limit && r.undissolved > 0;
+    r.saturated = t.Salt.dissolved >= r.limit && r.undissolved > 0;
     if (r.limit > 0) r.dissolvedGrams = s.grams * std::min<double>(r.dissolved, r.limit) / r.limit;
     return r;
 }

@@ -37,7 +37,7 @@ struct SaturatedReading {
     int16_t salt = 0;  ///< 1 copper sulphate, 2 sodium chloride, 3 potassium nitrate
     int temperature = 20;
     int added = 0, available = 0;    ///< crystals
-    int dissolved = 0;               ///< DissolvedDS
+    int dissolved = 0;               ///< the salt crystal's dissolved
     int undissolved = 0;             ///< particles added and not dissolved
     ParticleCounts counts;           ///< every particle of the row of crystals
     double grams = 0, mol = 0;       ///< solubility at this temperature, per litre of water

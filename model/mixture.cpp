@@ -26,13 +26,13 @@ void Tulvenes::CreateMixCrystals() {
     Crystals[1] = std::make_unique<CSolido>();
     Crystals[1]->Crea_Boles(*this, NumCrystal, Diam1, 0, 160, 255, 0, 0, 255);
     Crystals[1]->XB(Crystal1X);
-    Crystals[1]->YB(Crystal1Y);
+    Crystals[1]->YB(Solid1.y);
     Crystals[1]->ZB(CrystalZ);
 
     Crystals[2] = std::make_unique<CSolido>();
     Crystals[2]->Crea_Boles(*this, NumCrystal, Diam2, 0, 170, 50, 30, 85, 0);
     Crystals[2]->XB(Crystal2X);
-    Crystals[2]->YB(Crystal2Y);
+    Crystals[2]->YB(Solid2.y);
     Crystals[2]->ZB(CrystalZ);
 
     Base = CBase();
@@ -74,14 +74,14 @@ void Tulvenes::MesclaS2Insol_Click() { SetSolubility(2, kInsoluble); }
 
 void Tulvenes::MesclaDSolid_Click() {
     if (MixType == 1 || MixType == 3) {
-        Dissolved1 = 0;
-        Falling1 = true;
-        Crystal1Y = CrystalStartY;
+        Solid1.dissolved = 0;
+        Solid1.falling = true;
+        Solid1.y = CrystalStartY;
     }
     if (MixType == 2 || MixType == 3) {
-        Dissolved2 = 0;
-        Falling2 = true;
-        Crystal2Y = CrystalStartY;
+        Solid2.dissolved = 0;
+        Solid2.falling = true;
+        Solid2.y = CrystalStartY;
         if (MixType == 3) BothAdded = true;
     }
     // Now the crystals go in, and neither they nor their solubility change.

@@ -60,7 +60,7 @@ void Tulvenes::CreateDSCrystals() {
         k.Crea_Boles(*this, kDSCrystalSize, Diam, 0, 160, 255, 0, 0, 255);
         // A row six diameters apart, the band of all crystals centred on the vessel.
         k.XB(num::F((double(VesselWidth) - 6.0 * Diam * DSMax) / 2 + Diam * (6.0 * i)));
-        k.YB(Crystal1Y);
+        k.YB(Salt.y);
         k.ZB(CrystalZ);
         k.Vibracio_Boles(*this, Diam, static_cast<int16_t>(kDSCrystalSize * i), kDSCrystalEdge,
                          kDSCrystalEdge, kDSCrystalEdge);
@@ -99,7 +99,7 @@ void Tulvenes::DSTemp_Click() { TempShown = true; }
 
 void Tulvenes::DSAfegir_Click() {
     if (DSAdded >= DSMax) return;  // every crystal is in already
-    FallingDS = true;
+    Salt.falling = true;
     // Nothing more until this one has landed and stopped releasing; and once
     // salt goes in, the temperature (and with it the limit) stays.
     StirAllowed = false;

@@ -10,23 +10,21 @@ void Tulvenes::ResetMixture() {
     if (Soluble2 == kInsoluble) Diam2 = num::F(Diam * 1.2);
     if (Soluble2 == kSoluble) Diam2 = Diam;
     NumCrystal = EdgeCubed;
-    Crystal1Y = CrystalStartY;
-    Crystal2Y = CrystalStartY;
-    Dissolved1 = 0;
-    Dissolved2 = 0;
-    Falling1 = false;
-    Dissolving1 = false;
-    Falling2 = false;
-    Dissolving2 = false;
+    for (Crystal* c : {&Solid1, &Solid2}) {
+        c->y = CrystalStartY;
+        c->dissolved = 0;
+        c->falling = false;
+        c->dissolving = false;
+    }
     DrawVessel();
 }
 
 void Tulvenes::ResetSaturated() {
     Diam = DiamSet;
     DSAdded = 0;
-    DissolvedDS = 0;
-    FallingDS = false;
+    Salt.dissolved = 0;
+    Salt.falling = false;
     DSStirred = 0;
-    Crystal1Y = CrystalStartY;
+    Salt.y = CrystalStartY;
     DrawVessel();
 }

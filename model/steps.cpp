@@ -3,8 +3,8 @@
 // away one particle per tick in a random order fixed at landing.
 //
 // The three kinds of crystal (mixture solid 1, mixture solid 2, the newest
-// crystal of the saturated solution) share one fall step and one release step;
-// a descriptor says where they differ.
+// crystal of the saturated solution) are each a Crystal that shares one fall
+// step and one release step; a CrystalKind says where they differ.
 #include <algorithm>
 
 #include "common/numbers.h"
@@ -12,41 +12,33 @@
 
 using num::F;
 
-Tulvenes::FallingCrystal Tulvenes::MixCrystal(int16_t solid) {
+CrystalKind Tulvenes::MixKind(int16_t solid) {
     const bool one = solid == 1;
-    FallingCrystal c;
-    c.crystal = Crystals[one ? 1 : 2].get();
+    CrystalKind c;
+    c.lattice = Crystals[one ? 1 : 2].get();
     c.first = one ? 0 : NumCrystal;
     c.edge = Edge;
     c.count = NumCrystal;
     c.number = solid;
-    c.y = one ? &Crystal1Y : &Crystal2Y;
     c.x = one ? &Crystal1X : &Crystal2X;
     c.diam = one ? Diam1 : Diam2;
-    c.falling = one ? &Falling1 : &Falling2;
-    c.dissolving = one ? &Dissolving1 : &Dissolving2;
-    c.otherDissolving = one ? &Dissolving2 : &Dissolving1;
-    c.order = one ? Order1 : Order2;
+    c.other = one ? &Solid2 : &Solid1;
     c.orderBase = 0;
     c.shuffleBase = one ? 0 : NumCrystal;
     c.outBase = 0;
     return c;
 }
 
-Tulvenes::FallingCrystal Tulvenes::DSCrystal(int16_t n) {
-    FallingCrystal c;
-    c.crystal = n >= 1 && n <= 10 ? Crystals[n - 1].get() : nullptr;
+CrystalKind Tulvenes::DSKind(int16_t n) {
+    CrystalKind c;
+    c.lattice = n >= 1 && n <= 10 ? Crystals[n - 1].get() : nullptr;
     c.first = static_cast<int16_t>(kDSCrystalSize * (n - 1));
     c.edge = kDSCrystalEdge;
     c.count = kDSCrystalSize;
     c.number = n;
-    c.y = &Crystal1Y;
     c.x = nullptr;  // the row of crystals keeps the places it was made at
     c.diam = Diam;
-    c.falling = &FallingDS;
-    c.dissolving = &DissolvingDS;
-    c.otherDissolving = nullptr;  // the tick interval is left alone
-    c.order = Order1;
+    c.other = nullptr;  // the tick interval is left alone
     c.orderBase = c.first;
     c.shuffleBase = 0;
     c.outBase = c.first;
@@ -63,8 +55,8 @@ float Tulvenes::SurfaceLevel() const {
     return F(F(F(VesselTopY + double(HeadSpace)) + PerspY) - F(double(StepFactor) * Diam));
 }
 
-void Tulvenes::FallStep(const FallingCrystal& c) {
-    float& y = *c.y;
+void Tulvenes::FallStep(Crystal& crystal, const CrystalKind& c) {
+    float& y = crystal.y;
     const int16_t last = static_cast<int16_t>(std::min<int>(c.first + c.count, kSlots) - 1);
     if (FloorLevel() > y) {
         for (int16_t i = c.first; i <= last; ++i)
@@ -72,27 +64,27 @@ void Tulvenes::FallStep(const FallingCrystal& c) {
         // Two diameters a tick through the air, one through the liquid.
         const bool inAir = SurfaceLevel() > y;
         y = F(y + (inAir ? 2.0 * Diam : double(Diam)));
-        if (!c.crystal) return;
-        if (c.x) c.crystal->XB(*c.x);
-        c.crystal->YB(y);
-        if (c.x) c.crystal->ZB(CrystalZ);
+        if (!c.lattice) return;
+        if (c.x) c.lattice->XB(*c.x);
+        c.lattice->YB(y);
+        if (c.x) c.lattice->ZB(CrystalZ);
         // The falling crystal is drawn 5 % more compact than on the tray.
-        c.crystal->Vibracio_Boles(*this, F(c.diam * 1.9 / 2.0), c.first, c.edge, c.edge, c.edge);
+        c.lattice->Vibracio_Boles(*this, F(c.diam * 1.9 / 2.0), c.first, c.edge, c.edge, c.edge);
         return;
     }
 
     // Landed: the crystal stays where the last step left it, at most one step
     // past the floor level.
-    *c.falling = false;
-    *c.dissolving = true;
+    crystal.falling = false;
+    crystal.dissolving = true;
     // A mixture crystal lying releasing slows the tick, unless the other one
     // already does.
-    const bool slow = c.otherDissolving && !*c.otherDissolving;
+    const bool slow = c.other && !c.other->dissolving;
     if (c.backToTray) y = CrystalStartY;
     for (int16_t i = 0; i < c.count; ++i) ShuffleIn[i] = static_cast<int16_t>(i + c.shuffleBase);
     ShuffleList(c.count);
     for (int16_t i = 0; i < c.count; ++i)
-        c.order[c.orderBase + i] = static_cast<int16_t>(ShuffleOut[i] + c.outBase);
+        crystal.order[c.orderBase + i] = static_cast<int16_t>(ShuffleOut[i] + c.outBase);
     // Every particle gets its velocity now, while still in the crystal.
     AssignSpeeds(c.number, c.edge, c.count);
     // Something lies in the liquid to be stirred.
@@ -100,48 +92,48 @@ void Tulvenes::FallStep(const FallingCrystal& c) {
     happened.push_back({WorldEvent::CrystalLanded, c.number, slow});
 }
 
-bool Tulvenes::ReleaseOne(float& released, float limit, const int16_t* order, int16_t* record) {
-    if (released >= limit) return false;
-    const int16_t k = num::CInt(released);
+bool Crystal::ReleaseOne(float limit, bool* bound) {
+    if (dissolved >= limit) return false;
+    const int16_t k = num::CInt(dissolved);
     const int16_t p = order[k];
-    Bound[p] = false;
-    record[k] = p;
-    released = F(released + 1.0);
+    bound[p] = false;
+    freed[k] = p;
+    dissolved = F(dissolved + 1.0);
     return true;
 }
 
-void Tulvenes::Fall1() { FallStep(MixCrystal(1)); }
+void Tulvenes::Fall1() { FallStep(Solid1, MixKind(1)); }
 
-void Tulvenes::Fall2() { FallStep(MixCrystal(2)); }
+void Tulvenes::Fall2() { FallStep(Solid2, MixKind(2)); }
 
-void Tulvenes::FallDS(int16_t n) { FallStep(DSCrystal(n)); }
+void Tulvenes::FallDS(int16_t n) { FallStep(Salt, DSKind(n)); }
 
 void Tulvenes::Dissolve1() {
-    // An insoluble crystal stays whole on the floor; Dissolving1 stays set.
+    // An insoluble crystal stays whole on the floor, and so "dissolving".
     if (Soluble1 != kSoluble) return;
-    if (!ReleaseOne(Dissolved1, NumCrystal, Order1, Free1)) {
-        Dissolving1 = false;
+    if (!Solid1.ReleaseOne(NumCrystal, Bound)) {
+        Solid1.dissolving = false;
         happened.push_back({WorldEvent::ReleaseEnded, 1});
     }
 }
 
 void Tulvenes::Dissolve2() {
     if (Soluble2 != kSoluble) return;
-    if (!ReleaseOne(Dissolved2, NumCrystal, Order2, Free2)) {
-        Dissolving2 = false;
+    if (!Solid2.ReleaseOne(NumCrystal, Bound)) {
+        Solid2.dissolving = false;
         happened.push_back({WorldEvent::ReleaseEnded, 2});
     }
 }
 
 void Tulvenes::DissolveDS(int16_t n) {
     // A falling crystal's release order is written only when it lands.
-    if (FallingDS) return;
+    if (Salt.falling) return;
     // Release stops when every particle added so far is out, or when the
     // solution is saturated; every salt offered is soluble.
     const float limit = F(double(DSMax) * kDSCrystalSize * Solubility);
     const float added = static_cast<float>(kDSCrystalSize * n);
-    if (!ReleaseOne(DissolvedDS, std::min(added, limit), Order1, Order2)) {
-        DissolvingDS = false;
+    if (!Salt.ReleaseOne(std::min(added, limit), Bound)) {
+        Salt.dissolving = false;
         // Another crystal may go in, unless every one is in.
         if (n < DSMax) DSAddAllowed = true;
         happened.push_back({WorldEvent::ReleaseEnded, n, false, true});

@@ -11,17 +11,17 @@ void Tulvenes::FreeParticleStep(const int16_t* released, const int16_t* moving, 
                                 float d) {
     // Collisions among the particles are not worked out one by one: every
     // particle of the group takes the velocity of a randomly chosen one.
-    for (Cur = 0; Cur < n; ++Cur) ShuffleIn[Cur] = released[Cur];
+    for (int16_t k = 0; k < n; ++k) ShuffleIn[k] = released[k];
     ShuffleList(n);
-    for (Cur = 0; Cur < n; ++Cur) {
-        const int16_t p = moving[Cur];
+    for (int16_t k = 0; k < n; ++k) {
+        const int16_t p = moving[k];
         SaveVX[p] = VelX[p];
         SaveVY[p] = VelY[p];
         SaveVZ[p] = VelZ[p];
     }
-    for (Cur = 0; Cur < n; ++Cur) {
-        const int16_t p = moving[Cur];
-        const int16_t from = ShuffleOut[Cur];
+    for (int16_t k = 0; k < n; ++k) {
+        const int16_t p = moving[k];
+        const int16_t from = ShuffleOut[k];
         VelX[p] = SaveVX[from];
         VelY[p] = SaveVY[from];
         VelZ[p] = SaveVZ[from];
@@ -32,14 +32,14 @@ void Tulvenes::FreeParticleStep(const int16_t* released, const int16_t* moving, 
 void Tulvenes::SedimentStep(int16_t a, int16_t b, float d) {
     // Sinks half a diameter a tick down to the bottom line, where it stays.
     const float line = F(F(LiquidTop() + double(LiquidHeight)) - F(double(StepFactor) * d));
-    for (Cur = a; Cur <= b && Cur < kSlots; ++Cur) {
-        if (!(line > PosY[Cur])) continue;
-        PosY[Cur] = F(PosY[Cur] + d / 2.0);
-        Project(Cur, d);
-        if (!scene.circles.exists(Cur)) continue;
-        Shape& s = scene.circles[Cur];
-        s.left = ScrLeft[Cur];
-        s.top = ScrTop[Cur];
+    for (int16_t i = a; i <= b && i < kSlots; ++i) {
+        if (!(line > PosY[i])) continue;
+        PosY[i] = F(PosY[i] + d / 2.0);
+        Project(i, d);
+        if (!scene.circles.exists(i)) continue;
+        Shape& s = scene.circles[i];
+        s.left = ScrLeft[i];
+        s.top = ScrTop[i];
     }
 }
 
@@ -47,30 +47,33 @@ void Tulvenes::tmrRellotge_Timer() {
     const int16_t n = NumCrystal;
 
     // Solid 1 of the mixture.
-    if (Falling1) Fall1();
-    if (Dissolving1) Dissolve1();
-    if (Dissolved1 > 0 && !Falling1) FreeParticleStep(Free1, Order1, num::CInt(Dissolved1), Diam1);
-    if (StirState == kStirEnded && Dissolving1 && Crystal1Y > CrystalStartY &&
+    if (Solid1.falling) Fall1();
+    if (Solid1.dissolving) Dissolve1();
+    if (Solid1.dissolved > 0 && !Solid1.falling)
+        FreeParticleStep(Solid1.freed, Solid1.order, num::CInt(Solid1.dissolved), Diam1);
+    if (StirState == kStirEnded && Solid1.dissolving && Solid1.y > CrystalStartY &&
         Soluble1 == kInsoluble)
         SedimentStep(0, static_cast<int16_t>(n - 1), Diam1);
 
     // Solid 2 of the mixture.
-    if (Falling2) Fall2();
-    if (Dissolving2) Dissolve2();
-    if (Dissolved2 > 0 && !Falling2) FreeParticleStep(Free2, Order2, num::CInt(Dissolved2), Diam2);
-    if (StirState == kStirEnded && Dissolving2 && Crystal2Y > CrystalStartY &&
+    if (Solid2.falling) Fall2();
+    if (Solid2.dissolving) Dissolve2();
+    if (Solid2.dissolved > 0 && !Solid2.falling)
+        FreeParticleStep(Solid2.freed, Solid2.order, num::CInt(Solid2.dissolved), Diam2);
+    if (StirState == kStirEnded && Solid2.dissolving && Solid2.y > CrystalStartY &&
         Soluble2 == kInsoluble)
         SedimentStep(n, static_cast<int16_t>(2 * n - 1), Diam2);
 
     // The saturated solution.
-    if (FallingDS) FallDS(DSAdded);
-    if (DissolvingDS) DissolveDS(DSAdded);
-    if (DissolvedDS > 0) FreeParticleStep(Order2, Order2, num::CInt(DissolvedDS), Diam);
+    if (Salt.falling) FallDS(DSAdded);
+    if (Salt.dissolving) DissolveDS(DSAdded);
+    if (Salt.dissolved > 0)
+        FreeParticleStep(Salt.freed, Salt.freed, num::CInt(Salt.dissolved), Diam);
     // Only what the stirring threw about settles: a crystal added since then
     // lies whole on the floor.
     if (StirState == kStirEnded && DSStirred > 0)
-        SedimentStep(num::CInt(DissolvedDS), static_cast<int16_t>(kDSCrystalSize * DSStirred - 1),
-                     Diam);
+        SedimentStep(num::CInt(Salt.dissolved),
+                     static_cast<int16_t>(kDSCrystalSize * DSStirred - 1), Diam);
 
     // Stirring: five seconds from its first tick, on the monotonic clock so
     // that a stirring across midnight still ends.
@@ -90,13 +93,13 @@ void Tulvenes::tmrRellotge_Timer() {
             // The next crystal may go in only once the last one has landed
             // and stopped releasing; otherwise the end of its release allows
             // it.
-            if (DSAdded < DSMax && !FallingDS && !DissolvingDS) DSAddAllowed = true;
+            if (DSAdded < DSMax && !Salt.falling && !Salt.dissolving) DSAddAllowed = true;
             DSStirred = DSAdded;
             if (DSAdded > 0) {
-                const int16_t dissolved = num::CInt(DissolvedDS);
+                const int16_t dissolved = num::CInt(Salt.dissolved);
                 for (int16_t h = 0; h < dissolved; ++h) {
                     Bound[h] = false;
-                    Order2[h] = h;
+                    Salt.freed[h] = h;
                 }
                 // The others are the undissolved solid now. A release still
                 // under way goes on from the lowest of them, as the settling
@@ -104,7 +107,7 @@ void Tulvenes::tmrRellotge_Timer() {
                 // twice and leave others on the floor.
                 for (int16_t h = dissolved; h < kDSCrystalSize * DSAdded && h < kSlots; ++h) {
                     Bound[h] = true;
-                    Order1[h] = h;
+                    Salt.order[h] = h;
                 }
             }
         }

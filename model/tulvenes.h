@@ -156,36 +156,13 @@ class Tulvenes : public World, public Form {
     void Dissolve2();
     void FallDS(int16_t n);
     void DissolveDS(int16_t n);
-    /// Where the kinds of crystal differ in their fall and landing.
-    struct FallingCrystal {
-        CSolido* crystal = nullptr;
-        int16_t first = 0;         ///< slot of the first particle
-        int16_t edge = 0;          ///< particles per edge
-        int16_t count = 0;         ///< particles of the crystal
-        int16_t number = 0;        ///< crystal number given to AssignSpeeds
-        float* y = nullptr;        ///< height moved while falling
-        const float* x = nullptr;  ///< XB (and ZB = CrystalZ) set before showing; null keeps them
-        float diam = 0;            ///< particle diameter; the lattice is drawn at 0.95 of it
-        bool* falling = nullptr;
-        bool* dissolving = nullptr;
-        /// The other mixture solid's release flag: the slow tick starts unless
-        /// it is set. Null leaves the interval alone.
-        const bool* otherDissolving = nullptr;
-        int16_t* order = nullptr;  ///< release order written at landing
-        int16_t orderBase = 0;     ///< order[orderBase + i] = ShuffleOut[i] + outBase
-        int16_t outBase = 0;
-        int16_t shuffleBase = 0;  ///< ShuffleIn[i] = i + shuffleBase
-        bool backToTray = false;  ///< the height returns to CrystalStartY at landing
-    };
-    FallingCrystal MixCrystal(int16_t solid);
-    FallingCrystal DSCrystal(int16_t n);
+    CrystalKind MixKind(int16_t solid);
+    CrystalKind DSKind(int16_t n);
     /// Lowest height of a crystal's bottom row before it counts as landed.
     float FloorLevel() const;
     /// Above it a falling crystal is still in the air.
     float SurfaceLevel() const;
-    void FallStep(const FallingCrystal& c);
-    /// Frees order[released] unless released >= limit (then false).
-    bool ReleaseOne(float& released, float limit, const int16_t* order, int16_t* record);
+    void FallStep(Crystal& crystal, const CrystalKind& kind);
 
     // ---- Mixture experiments (mixture.cpp) ----------------------------------
     void CreateMixCrystals();

@@ -13,6 +13,7 @@
 #include "common/platform.h"
 #include "common/random.h"
 #include "common/shapearray.h"
+#include "model/crystal.h"
 #include "model/solids.h"
 #include "model/state.h"
 #include "model/vessel.h"
@@ -63,30 +64,22 @@ struct World : ModelCommon {
     // In storage order.
     float Solubility = 0;
     float Crystal1X = 0, Crystal2X = 0;
-    float Crystal1Y = 0, Crystal2Y = 0;
     float CrystalZ = 0;
     float CrystalStartY = 0;
     float StepLen = 0;
     int16_t BackR = 255, BackG = 255, BackB = 200;
     int16_t LiquidR = 225, LiquidG = 255, LiquidB = 200;
     int16_t SurfaceR = 170, SurfaceG = 255, SurfaceB = 185;
-    int16_t Cur = 0;
-    float Dissolved1 = 0, Dissolved2 = 0, DissolvedDS = 0;
     bool MarkMode = false;
     int16_t MixType = 0;
     int16_t DSAdded = 0;
     int16_t DSType = 0;
-    bool Falling1 = false, Falling2 = false, FallingDS = false;
-    bool Dissolving1 = false, Dissolving2 = false;
     int16_t Soluble1 = kInsoluble, Soluble2 = kInsoluble;
     bool BothAdded = false;
-    bool DissolvingDS = false;
     float HeadSpace = 0;
     float VesselTopY = 0;
     int16_t ShuffleIn[kSlots] = {};
-    int16_t Free1[kSlots] = {}, Free2[kSlots] = {};
     int16_t ShuffleOut[kSlots] = {};
-    int16_t Order1[kSlots] = {}, Order2[kSlots] = {};
     float SaveVX[kSlots] = {}, SaveVY[kSlots] = {}, SaveVZ[kSlots] = {};
     int16_t StirState = kNotStirred;
     float StirStart = 0;
@@ -102,6 +95,10 @@ struct World : ModelCommon {
     float Radius = 0;
     float PolarR = 0, PolarA = 0;
     float RelX = 0, RelZ = 0;
+    /// The mixture's two solids, and the saturated solution's crystal that
+    /// falls or releases now (its order and what it freed run on over the
+    /// whole row of crystals).
+    Crystal Solid1, Solid2, Salt;
     float CronoNow = 0, CronoStart = 0, CronoMin = 0, CronoSec = 0, CronoCent = 0, CronoTicks = 0;
 
     // What the pupil has done so far, as far as it decides what may be chosen

@@ -228,9 +228,10 @@ class ChoicesTest : public ExperimentTest, public ::testing::WithParamInterface<
                 in >> w;
                 ASSERT_TRUE(m.onButton(w)) << w;
             } else if (w == "land") {
-                TicksUntil([&] { return !m.Falling1 && !m.Falling2 && !m.FallingDS; });
+                TicksUntil(
+                    [&] { return !m.Solid1.falling && !m.Solid2.falling && !m.Salt.falling; });
             } else if (w == "settle") {
-                TicksUntil([&] { return !m.FallingDS && !m.DissolvingDS; });
+                TicksUntil([&] { return !m.Salt.falling && !m.Salt.dissolving; });
             } else {
                 // "Item*N" chooses it N times.
                 const std::size_t star = w.find('*');

@@ -51,22 +51,22 @@ std::vector<Situation> situations() {
              m.menu("MesclaESolid1");
              m.menu("MesclaDSolid");
              m.tick(2);
-             ASSERT_TRUE(m.t.Falling1);
+             ASSERT_TRUE(m.t.Solid1.falling);
          }},
         {"dissolving",
          [](Model& m) {
              m.menu("MesclaESolid12");
              m.menu("MesclaS1Sol");
              m.menu("MesclaDSolid");
-             ASSERT_TRUE(m.tickUntil([&] { return m.t.Dissolved1 >= 10; }));
-             ASSERT_TRUE(m.t.Dissolving1 && m.t.Dissolving2 && m.t.BothAdded);
+             ASSERT_TRUE(m.tickUntil([&] { return m.t.Solid1.dissolved >= 10; }));
+             ASSERT_TRUE(m.t.Solid1.dissolving && m.t.Solid2.dissolving && m.t.BothAdded);
          }},
         {"stirred",
          [](Model& m) {
              m.menu("MesclaESolid2");
              m.menu("MesclaS2Sol");
              m.menu("MesclaDSolid");
-             ASSERT_TRUE(m.tickUntil([&] { return m.t.Dissolved2 >= 5; }));
+             ASSERT_TRUE(m.tickUntil([&] { return m.t.Solid2.dissolved >= 5; }));
              m.menu("AccionsAgitar");
              m.tick(10);
              ASSERT_TRUE(m.tickUntil([&] { return m.t.LiquidB == 150; }, 3));
@@ -83,8 +83,8 @@ std::vector<Situation> situations() {
          [](Model& m) {
              m.menu("DSTipusB");
              m.menu("DSAfegir");
-             ASSERT_TRUE(m.tickUntil([&] { return m.t.DissolvedDS >= 5; }));
-             ASSERT_TRUE(m.t.DissolvingDS);
+             ASSERT_TRUE(m.tickUntil([&] { return m.t.Salt.dissolved >= 5; }));
+             ASSERT_TRUE(m.t.Salt.dissolving);
          }},
     };
 }
@@ -176,12 +176,12 @@ TEST_F(Commands, ResetFromEverySituationGivesTheStartingModel) {
         m->menu("AccionsInici");
 
         Tulvenes& x = t();
-        EXPECT_EQ(x.Dissolved1, 0);
-        EXPECT_EQ(x.Dissolved2, 0);
-        EXPECT_EQ(x.DissolvedDS, 0);
+        EXPECT_EQ(x.Solid1.dissolved, 0);
+        EXPECT_EQ(x.Solid2.dissolved, 0);
+        EXPECT_EQ(x.Salt.dissolved, 0);
         EXPECT_EQ(x.DSAdded, 0);
-        EXPECT_FALSE(x.Falling1 || x.Falling2 || x.FallingDS);
-        EXPECT_FALSE(x.Dissolving1 || x.Dissolving2 || x.DissolvingDS);
+        EXPECT_FALSE(x.Solid1.falling || x.Solid2.falling || x.Salt.falling);
+        EXPECT_FALSE(x.Solid1.dissolving || x.Solid2.dissolving || x.Salt.dissolving);
         EXPECT_EQ(x.Soluble1, kInsoluble);
         EXPECT_EQ(x.Soluble2, kInsoluble);
         EXPECT_FALSE(x.BothAdded);
@@ -189,8 +189,8 @@ TEST_F(Commands, ResetFromEverySituationGivesTheStartingModel) {
         EXPECT_EQ(x.LiquidB, 200);
         EXPECT_EQ(x.Temperature, 20);
         EXPECT_EQ(x.ctl("VScrollTemp").value, 20);
-        EXPECT_EQ(x.Crystal1Y, x.CrystalStartY);
-        EXPECT_EQ(x.Crystal2Y, x.CrystalStartY);
+        EXPECT_EQ(x.Solid1.y, x.CrystalStartY);
+        EXPECT_EQ(x.Solid2.y, x.CrystalStartY);
         EXPECT_EQ(x.Diam, x.DiamSet);
         EXPECT_EQ(x.ctl("lblPropietats").text, x.TextIntro);
         EXPECT_EQ(x.ctl("lblDSTipus").text, "");
@@ -217,7 +217,7 @@ TEST_F(Commands, ResetFromEverySituationGivesTheStartingModel) {
 
         // Nothing moves any more.
         m->tick(20);
-        EXPECT_EQ(x.Dissolved1 + x.Dissolved2 + x.DissolvedDS, 0);
+        EXPECT_EQ(x.Solid1.dissolved + x.Solid2.dissolved + x.Salt.dissolved, 0);
         EXPECT_TRUE(x.scene.picture.image() == fresh.t.scene.picture.image());
     }
 }
@@ -226,18 +226,18 @@ TEST_F(Commands, ResetEndsASaturatedReleaseForGood) {
     start(kEdge4);
     m->menu("DSTipusA");
     m->menu("DSAfegir");
-    ASSERT_TRUE(m->tickUntil([&] { return t().DissolvedDS >= 3; }));
-    ASSERT_TRUE(t().DissolvingDS);
+    ASSERT_TRUE(m->tickUntil([&] { return t().Salt.dissolved >= 3; }));
+    ASSERT_TRUE(t().Salt.dissolving);
 
     m->menu("AccionsInici");
     m->tick(200);
-    EXPECT_FALSE(t().DissolvingDS || t().FallingDS);
-    EXPECT_EQ(t().DissolvedDS, 0);
+    EXPECT_FALSE(t().Salt.dissolving || t().Salt.falling);
+    EXPECT_EQ(t().Salt.dissolved, 0);
     EXPECT_EQ(t().DSAdded, 0);
     EXPECT_FALSE(t().menu("DSAfegir").enabled);
     t().onMenu("DSAfegir");
     m->tick(20);
-    EXPECT_FALSE(t().FallingDS);
+    EXPECT_FALSE(t().Salt.falling);
     EXPECT_EQ(t().DSAdded, 0);
 
     // Only a new choice of salt offers it again.
@@ -269,7 +269,7 @@ TEST_F(Commands, ResetWhileFrozenStaysFrozen) {
     m->menu("MesclaESolid1");
     m->menu("MesclaS1Sol");
     m->menu("MesclaDSolid");
-    ASSERT_TRUE(m->tickUntil([&] { return t().Dissolved1 >= 4; }));
+    ASSERT_TRUE(m->tickUntil([&] { return t().Solid1.dissolved >= 4; }));
     m->menu("AccionsCongelar");
     const int interval = t().tmrRellotge.interval;
 
@@ -291,7 +291,7 @@ TEST_F(Commands, FreezeStacksTheNearerOfOverlappingFreeCirclesInFront) {
     m->menu("MesclaS1Sol");
     m->menu("MesclaS2Sol");
     m->menu("MesclaDSolid");
-    ASSERT_TRUE(m->tickUntil([&] { return t().Dissolved1 >= 100; }));
+    ASSERT_TRUE(m->tickUntil([&] { return t().Solid1.dissolved >= 100; }));
     m->tick(50);  // let them spread through the liquid
 
     Tulvenes& x = t();

@@ -34,15 +34,15 @@ struct Saturated {
         t.onMenu(salt == 1 ? "DSTipusA" : salt == 2 ? "DSTipusB" : "DSTipusC");
     }
     void tick() { t.tmrRellotge_Timer(); }
-    bool busy() const { return t.FallingDS || t.DissolvingDS; }
+    bool busy() const { return t.Salt.falling || t.Salt.dissolving; }
 };
 
 void ExpectPartition(const SaturatedReading& r, const Tulvenes& t) {
     const ParticleCounts& c = r.counts;
     ASSERT_EQ(c.inCrystals + c.dissolved + c.onFloor, kDSCrystalSize * t.DSMax);
-    ASSERT_EQ(c.dissolved, t.DissolvedDS);
-    ASSERT_EQ(r.dissolved, t.DissolvedDS);
-    ASSERT_EQ(r.undissolved, kDSCrystalSize * t.DSAdded - t.DissolvedDS);
+    ASSERT_EQ(c.dissolved, t.Salt.dissolved);
+    ASSERT_EQ(r.dissolved, t.Salt.dissolved);
+    ASSERT_EQ(r.undissolved, kDSCrystalSize * t.DSAdded - t.Salt.dissolved);
     // The crystals still waiting on the tray are whole.
     ASSERT_GE(c.inCrystals, kDSCrystalSize * (t.DSMax - t.DSAdded));
 }
@@ -56,7 +56,7 @@ TEST_F(MeasuresTest, MixtureCountsFollowTheParticlesAtEveryTick) {
     const int n = m.NumCrystal;
     bool stirred = false, sawFloor = false;
     for (int tick = 0; tick < 400; ++tick) {
-        if (!stirred && m.Dissolved1 >= 20) {
+        if (!stirred && m.Solid1.dissolved >= 20) {
             ASSERT_TRUE(m.onMenu("AccionsAgitar"));
             stirred = true;
         }
@@ -66,7 +66,7 @@ TEST_F(MeasuresTest, MixtureCountsFollowTheParticlesAtEveryTick) {
         ASSERT_TRUE(r.shown[0] && r.shown[1]);
         EXPECT_TRUE(r.soluble[0]);
         EXPECT_FALSE(r.soluble[1]);
-        const float dissolved[2] = {m.Dissolved1, m.Dissolved2};
+        const float dissolved[2] = {m.Solid1.dissolved, m.Solid2.dissolved};
         for (int k = 0; k < 2; ++k) {
             const ParticleCounts& c = r.solid[k];
             ASSERT_EQ(c.inCrystals + c.dissolved + c.onFloor, n) << "tick " << tick;
@@ -149,11 +149,11 @@ TEST(SaturatedMeasures, SaturatedFromTheTickTheLimitIsReached) {
                 s.tick();
                 const SaturatedReading r = ReadSaturated(s.t);
                 // Saturated once the limit is reached and solid remains.
-                ASSERT_EQ(r.saturated, s.t.DissolvedDS >= c.dissolved && r.undissolved > 0)
-                    << s.t.DissolvedDS;
+                ASSERT_EQ(r.saturated, s.t.Salt.dissolved >= c.dissolved && r.undissolved > 0)
+                    << s.t.Salt.dissolved;
                 seen = seen || r.saturated;
                 // The point lies below the curve until the limit, on it from then.
-                if (s.t.DissolvedDS >= c.dissolved)
+                if (s.t.Salt.dissolved >= c.dissolved)
                     ASSERT_DOUBLE_EQ(r.dissolvedGrams, r.grams);
                 else
                     ASSERT_LT(r.dissolvedGrams, r.grams);

@@ -32,8 +32,8 @@ TEST_F(MixtureTest, MenuStatesFollowTheExperiment) {
              Ticks(3);
          },
          false, true, false, false, false, false, false},
-        {"a crystal landed", [this] { TicksUntil([&] { return m.Dissolving1; }); }, false, true,
-         false, false, true, false, false},
+        {"a crystal landed", [this] { TicksUntil([&] { return m.Solid1.dissolving; }); }, false,
+         true, false, false, true, false, false},
         {"after \"Tornar a situació inicial\"", [this] { m.onMenu("AccionsInici"); }, true, false,
          std::nullopt, false, false, false, true},
     };
@@ -101,7 +101,7 @@ TEST_F(MixtureTest, TrayShowsUntilTheSolidIsAdded) {
 TEST_F(MixtureTest, SolubilityRebuildsTheCrystalsBeforeTheyAreAdded) {
     m.onMenu("MesclaESolid12");
     EXPECT_FLOAT_EQ(m.scene.circles[0].width, 76.8f);
-    m.Crystal1Y = 3000;  // as if moved; the rebuild puts it back on the tray
+    m.Solid1.y = 3000;  // as if moved; the rebuild puts it back on the tray
     // A stroke across the liquid; the rebuild draws the vessel anew.
     m.scene.picture.line(3400, 7000, 3900, 7000, rgb(255, 0, 0));
     ASSERT_TRUE(sameRgb(m.scene.picture.pixelAt(3650, 7000), rgb(255, 0, 0)));
@@ -110,7 +110,7 @@ TEST_F(MixtureTest, SolubilityRebuildsTheCrystalsBeforeTheyAreAdded) {
     EXPECT_EQ(m.Soluble1, kSoluble);
     EXPECT_TRUE(m.menu("MesclaS1Sol").checked);
     EXPECT_FALSE(m.menu("MesclaS1Insol").checked);
-    EXPECT_EQ(m.Crystal1Y, m.CrystalStartY);
+    EXPECT_EQ(m.Solid1.y, m.CrystalStartY);
     EXPECT_EQ(m.scene.circles[0].width, 64);
     EXPECT_FLOAT_EQ(m.scene.circles[64].width, 76.8f);
     EXPECT_TRUE(m.scene.circles[0].visible);
@@ -128,17 +128,17 @@ TEST_F(MixtureTest, SolubilityRebuildsTheCrystalsBeforeTheyAreAdded) {
     m.onMenu("MesclaDSolid");
     m.onMenu("MesclaS1Insol");
     EXPECT_EQ(m.Soluble1, kSoluble);
-    EXPECT_TRUE(m.Falling1);
+    EXPECT_TRUE(m.Solid1.falling);
 }
 
 TEST_F(MixtureTest, OnlyTheChosenSolidFalls) {
     m.onMenu("MesclaESolid2");
     m.onMenu("MesclaDSolid");
-    EXPECT_FALSE(m.Falling1);
-    EXPECT_TRUE(m.Falling2);
+    EXPECT_FALSE(m.Solid1.falling);
+    EXPECT_TRUE(m.Solid2.falling);
     EXPECT_FALSE(m.BothAdded);
-    TicksUntil([&] { return m.Dissolving2; });
-    EXPECT_EQ(m.Crystal1Y, m.CrystalStartY);
+    TicksUntil([&] { return m.Solid2.dissolving; });
+    EXPECT_EQ(m.Solid1.y, m.CrystalStartY);
     for (int i = 0; i < 64; ++i) ASSERT_FALSE(m.scene.circles[i].visible) << i;
     EXPECT_TRUE(m.scene.circles[64].visible);
 }
@@ -147,7 +147,7 @@ TEST_F(MixtureTest, StirringCommandRestartsAndHoldsTheSaturatedAdd) {
     m.onMenu("MesclaESolid12");
     m.onMenu("MesclaDSolid");
     EXPECT_TRUE(m.BothAdded);
-    TicksUntil([&] { return m.Dissolving1; });
+    TicksUntil([&] { return m.Solid1.dissolving; });
     ASSERT_TRUE(m.onMenu("AccionsAgitar"));
     EXPECT_EQ(m.StirState, kStirring);
     m.tmrRellotge_Timer();
@@ -170,8 +170,8 @@ TEST_F(MixtureTest, StirringWhileReleasingThrowsEveryParticleAndLeavesTheRestWai
     m.onMenu("MesclaESolid1");
     m.onMenu("MesclaS1Sol");
     m.onMenu("MesclaDSolid");
-    TicksUntil([&] { return m.Dissolved1 >= 10; });
-    ASSERT_TRUE(m.Dissolving1);
+    TicksUntil([&] { return m.Solid1.dissolved >= 10; });
+    ASSERT_TRUE(m.Solid1.dissolving);
 
     // The first stirring tick throws all 64 about, released or not.
     std::vector<float> x(m.PosX, m.PosX + 64);
@@ -182,11 +182,11 @@ TEST_F(MixtureTest, StirringWhileReleasingThrowsEveryParticleAndLeavesTheRestWai
     port.sinceStart += 6;
     m.tmrRellotge_Timer();
     ASSERT_EQ(m.StirState, kStirEnded);
-    ASSERT_LT(m.Dissolved1, 64);
+    ASSERT_LT(m.Solid1.dissolved, 64);
 
     // Each particle not yet released stands where the stirring left it until
     // its turn comes; the released ones move.
-    while (m.Dissolving1) {
+    while (m.Solid1.dissolving) {
         std::vector<float> px(m.PosX, m.PosX + 64), py(m.PosY, m.PosY + 64),
             pz(m.PosZ, m.PosZ + 64);
         m.tmrRellotge_Timer();
@@ -194,14 +194,14 @@ TEST_F(MixtureTest, StirringWhileReleasingThrowsEveryParticleAndLeavesTheRestWai
         for (int i = 0; i < 64; ++i) {
             const bool still = px[i] == m.PosX[i] && py[i] == m.PosY[i] && pz[i] == m.PosZ[i];
             if (m.Bound[i]) {
-                ASSERT_TRUE(still) << "slot " << i << " at " << m.Dissolved1;
+                ASSERT_TRUE(still) << "slot " << i << " at " << m.Solid1.dissolved;
             } else {
                 moved += !still;
             }
         }
         EXPECT_GT(moved, 0);
     }
-    EXPECT_EQ(m.Dissolved1, 64);
+    EXPECT_EQ(m.Solid1.dissolved, 64);
 }
 
 TEST_F(MixtureTest, BothSolidsOfEdgeFiveUseSlotsUpTo249) {

@@ -110,8 +110,8 @@ struct Window {
     }
     // Ticks until the newest crystal has landed and stopped releasing.
     void runUntilStopped() {
-        for (int i = 0; i < 3000 && (t.FallingDS || t.DissolvingDS); ++i) tick();
-        ASSERT_FALSE(t.FallingDS || t.DissolvingDS);
+        for (int i = 0; i < 3000 && (t.Salt.falling || t.Salt.dissolving); ++i) tick();
+        ASSERT_FALSE(t.Salt.falling || t.Salt.dissolving);
     }
     // Adds every crystal, each one once the previous one has stopped.
     void addAll() {
@@ -290,7 +290,7 @@ TEST(SaturatedCrystals, TheTrayShrinksFromTheLeftAndGoesWithTheLastCrystal) {
             else
                 EXPECT_EQ(w.trayUnder(k), kTrayFill);
         }
-        w.t.FallingDS = false;  // this test looks only at the tray
+        w.t.Salt.falling = false;  // this test looks only at the tray
     }
     // Nothing of the tray is left: no outline pixel along its band.
     const float y = w.t.CrystalStartY - w.t.PerspY / 1.5f;
@@ -308,7 +308,7 @@ TEST(SaturatedCrystals, AddingSaltFreezesTheTemperature) {
     w.click("DSTemp");
     w.t.SetScrollTemp(70);
     w.click("DSAfegir");
-    EXPECT_TRUE(w.t.FallingDS);
+    EXPECT_TRUE(w.t.Salt.falling);
     EXPECT_EQ(w.t.DSAdded, 1);
     EXPECT_FALSE(w.t.ctl("VScrollTemp").enabled);
     EXPECT_FALSE(w.t.ctl("txtTemp").enabled);
@@ -336,7 +336,7 @@ TEST(SaturatedDissolution, TheLimitDecidesHowManyParticlesDissolve) {
         w.choose(c.salt);
         w.t.SetScrollTemp(c.temp);
         w.addAll();
-        EXPECT_EQ(w.t.DissolvedDS, c.dissolved);
+        EXPECT_EQ(w.t.Salt.dissolved, c.dissolved);
         EXPECT_EQ(w.freeParticles(), c.dissolved);
         // Those that stayed are whole crystals or what is left of one, on the floor.
         const float surface = w.t.VesselTopY + w.t.HeadSpace + w.t.PerspY;
@@ -350,7 +350,7 @@ TEST(SaturatedDissolution, TheLimitDecidesHowManyParticlesDissolve) {
         // The released slots are listed once each, in release order.
         std::vector<int> seen(401, 0);
         for (int k = 0; k < c.dissolved; ++k) {
-            const int p = w.t.Order2[k];
+            const int p = w.t.Salt.freed[k];
             EXPECT_FALSE(w.t.Bound[p]);
             EXPECT_EQ(++seen[p], 1) << p;
         }
@@ -363,19 +363,19 @@ TEST(SaturatedDissolution, ACrystalAddedToASaturatedSolutionStaysWhole) {
     w.choose(1);  // copper sulphate at 20: the first crystal keeps 15 particles
     w.click("DSAfegir");
     w.runUntilStopped();
-    EXPECT_EQ(w.t.DissolvedDS, 12);
+    EXPECT_EQ(w.t.Salt.dissolved, 12);
     EXPECT_EQ(w.freeParticles(), 12);
     ASSERT_TRUE(w.enabled("DSAfegir"));
 
     w.click("DSAfegir");
     EXPECT_FALSE(w.enabled("DSAfegir"));
-    for (int n = 0; n < 1000 && w.t.FallingDS; ++n) w.tick();
-    ASSERT_FALSE(w.t.FallingDS);
+    for (int n = 0; n < 1000 && w.t.Salt.falling; ++n) w.tick();
+    ASSERT_FALSE(w.t.Salt.falling);
     // The landing tick already found the solution saturated.
-    EXPECT_FALSE(w.t.DissolvingDS);
+    EXPECT_FALSE(w.t.Salt.dissolving);
     EXPECT_TRUE(w.enabled("DSAfegir"));
-    EXPECT_EQ(w.t.DissolvedDS, 12);
-    EXPECT_EQ(w.t.Crystal1Y, w.t.CrystalStartY);
+    EXPECT_EQ(w.t.Salt.dissolved, 12);
+    EXPECT_EQ(w.t.Salt.y, w.t.CrystalStartY);
     std::vector<float> x, y;
     for (int i = kSecond; i < kThird; ++i) {
         EXPECT_TRUE(w.t.Bound[i]) << i;
@@ -387,7 +387,7 @@ TEST(SaturatedDissolution, ACrystalAddedToASaturatedSolutionStaysWhole) {
         EXPECT_EQ(w.t.PosX[i], x[i - kSecond]) << i;
         EXPECT_EQ(w.t.PosY[i], y[i - kSecond]) << i;
     }
-    EXPECT_EQ(w.t.DissolvedDS, 12);
+    EXPECT_EQ(w.t.Salt.dissolved, 12);
 }
 
 TEST(SaturatedDissolution, AfterAddingTheLimitKeepsTheTemperatureChosenBefore) {
@@ -399,7 +399,7 @@ TEST(SaturatedDissolution, AfterAddingTheLimitKeepsTheTemperatureChosenBefore) {
     EXPECT_FALSE(w.t.ctl("VScrollTemp").enabled);
     w.runUntilStopped();
     w.addAll();
-    EXPECT_EQ(w.t.DissolvedDS, 125);
+    EXPECT_EQ(w.t.Salt.dissolved, 125);
     EXPECT_EQ(w.t.Temperature, 70);
     EXPECT_FALSE(w.t.ctl("VScrollTemp").enabled);
 }
@@ -422,12 +422,12 @@ TEST(SaturatedStirring, DissolvedSlotsMoveAndTheRestSinksToTheFloor) {
         w.click("DSAfegir");
         w.runUntilStopped();
     }
-    ASSERT_EQ(w.t.DissolvedDS, 12);
+    ASSERT_EQ(w.t.Salt.dissolved, 12);
     StirToTheEnd(w);
     EXPECT_TRUE(w.enabled("DSAfegir"));  // three crystals still wait
     for (int h = 0; h < 12; ++h) {
         EXPECT_FALSE(w.t.Bound[h]) << h;
-        EXPECT_EQ(w.t.Order2[h], h);
+        EXPECT_EQ(w.t.Salt.freed[h], h);
     }
     // The other 42 slots of the two crystals sink half a diameter a tick.
     const float d = w.t.Diam;
@@ -450,7 +450,7 @@ TEST(SaturatedStirring, DissolvedSlotsMoveAndTheRestSinksToTheFloor) {
     // The next crystal can still go in.
     w.click("DSAfegir");
     w.runUntilStopped();
-    EXPECT_EQ(w.t.DissolvedDS, 12);
+    EXPECT_EQ(w.t.Salt.dissolved, 12);
 }
 
 // A stirring that ends while the crystal on the floor still releases: the
@@ -462,10 +462,10 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
     w.click("DSTemp");
     w.t.SetScrollTemp(70);
     w.t.onMenu("DSAfegir");
-    for (int n = 0; n < 1000 && w.t.FallingDS; ++n) w.tick();
-    ASSERT_TRUE(w.t.DissolvingDS);
+    for (int n = 0; n < 1000 && w.t.Salt.falling; ++n) w.tick();
+    ASSERT_TRUE(w.t.Salt.dissolving);
     for (int n = 0; n < 3; ++n) w.tick();
-    ASSERT_EQ(w.t.DissolvedDS, 4);
+    ASSERT_EQ(w.t.Salt.dissolved, 4);
 
     // The crystals that wait on the tray, as they stand.
     const int end = kDSCrystalSize * w.t.DSMax;
@@ -486,29 +486,29 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
     w.t.onMenu("AccionsCongelar");
     w.tick();
     ASSERT_EQ(w.t.StirState, kStirEnded);
-    ASSERT_TRUE(w.t.DissolvingDS);
+    ASSERT_TRUE(w.t.Salt.dissolving);
     EXPECT_FALSE(w.enabled("DSAfegir"));
     // The lowest slots stand for the dissolved particles, the rest for the solid.
-    EXPECT_EQ(w.freeParticles(), w.t.DissolvedDS);
+    EXPECT_EQ(w.freeParticles(), w.t.Salt.dissolved);
     w.t.onMenu("AccionsCongelar");
     w.t.onMenu("DSAfegir");
     EXPECT_EQ(w.t.DSAdded, 1);
-    EXPECT_FALSE(w.t.FallingDS);
+    EXPECT_FALSE(w.t.Salt.falling);
     w.t.onMenu("AccionsCongelar");
 
     // The release runs on to the crystal's last particle; only then may the
     // next one go in.
     int ticks = 0;
-    for (; ticks < 100 && w.t.DissolvingDS; ++ticks) {
+    for (; ticks < 100 && w.t.Salt.dissolving; ++ticks) {
         ASSERT_FALSE(w.enabled("DSAfegir")) << ticks;
         w.tick();
         ASSERT_TRUE(trayIntact()) << ticks;
     }
-    ASSERT_FALSE(w.t.DissolvingDS);
-    EXPECT_EQ(w.t.DissolvedDS, kDSCrystalSize);
+    ASSERT_FALSE(w.t.Salt.dissolving);
+    EXPECT_EQ(w.t.Salt.dissolved, kDSCrystalSize);
     EXPECT_TRUE(w.enabled("DSAfegir"));
     // Every particle of the first crystal is out and moves, each listed once.
-    std::vector<int> released(w.t.Order2, w.t.Order2 + kDSCrystalSize);
+    std::vector<int> released(w.t.Salt.freed, w.t.Salt.freed + kDSCrystalSize);
     std::sort(released.begin(), released.end());
     for (int i = 0; i < kDSCrystalSize; ++i) EXPECT_EQ(released[i], i);
     EXPECT_EQ(w.freeParticles(), kDSCrystalSize);
@@ -519,25 +519,25 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
     ASSERT_EQ(w.t.DSAdded, 2);
     x.assign(w.t.PosX + kThird, w.t.PosX + end);
     y.assign(w.t.PosY + kThird, w.t.PosY + end);
-    for (ticks = 0; ticks < 1000 && w.t.FallingDS; ++ticks) {
+    for (ticks = 0; ticks < 1000 && w.t.Salt.falling; ++ticks) {
         ASSERT_FALSE(w.enabled("DSAfegir")) << ticks;
-        ASSERT_EQ(w.t.DissolvedDS, kDSCrystalSize) << ticks;
+        ASSERT_EQ(w.t.Salt.dissolved, kDSCrystalSize) << ticks;
         w.tick();
     }
-    ASSERT_TRUE(w.t.DissolvingDS);
-    std::vector<int> order(w.t.Order1 + kSecond, w.t.Order1 + kThird);
+    ASSERT_TRUE(w.t.Salt.dissolving);
+    std::vector<int> order(w.t.Salt.order + kSecond, w.t.Salt.order + kThird);
     std::vector<int> sorted = order;
     std::sort(sorted.begin(), sorted.end());
     for (int i = 0; i < kDSCrystalSize; ++i) ASSERT_EQ(sorted[i], kSecond + i);
     for (int k = kSecond; k < kThird; ++k) {
-        ASSERT_EQ(w.t.DissolvedDS, k + 1);
-        EXPECT_EQ(w.t.Order2[k], order[k - kSecond]);
+        ASSERT_EQ(w.t.Salt.dissolved, k + 1);
+        EXPECT_EQ(w.t.Salt.freed[k], order[k - kSecond]);
         EXPECT_FALSE(w.t.Bound[order[k - kSecond]]);
         EXPECT_FALSE(w.enabled("DSAfegir"));
         w.tick();
     }
-    EXPECT_FALSE(w.t.DissolvingDS);
-    EXPECT_EQ(w.t.DissolvedDS, 2 * kDSCrystalSize);
+    EXPECT_FALSE(w.t.Salt.dissolving);
+    EXPECT_EQ(w.t.Salt.dissolved, 2 * kDSCrystalSize);
     EXPECT_TRUE(w.enabled("DSAfegir"));
     for (int i = kThird; i < end; ++i) {
         EXPECT_TRUE(w.t.Bound[i]) << i;
@@ -564,9 +564,9 @@ TEST(SaturatedStirring, ACrystalAddedAfterAStirringKeepsItsShapeOnTheFloor) {
     // rows one lattice spacing apart (the falling lattice is 5 % compact).
     const float spacing = num::F(num::F(d * 1.9 / 2) * 1.9 / 2);
     int ticks = 0;
-    for (; ticks < 1000 && w.t.FallingDS; ++ticks) {
+    for (; ticks < 1000 && w.t.Salt.falling; ++ticks) {
         w.tick();
-        if (!w.t.FallingDS) break;
+        if (!w.t.Salt.falling) break;
         const float bottom = w.t.Crystals[1]->YB();
         for (int i = kSecond; i < kThird; ++i) {
             const int row = (i - kSecond) / kDSCrystalEdge % kDSCrystalEdge;
@@ -574,8 +574,8 @@ TEST(SaturatedStirring, ACrystalAddedAfterAStirringKeepsItsShapeOnTheFloor) {
                 << "tick " << ticks << " slot " << i;
         }
     }
-    ASSERT_FALSE(w.t.FallingDS);
-    ASSERT_FALSE(w.t.DissolvingDS);  // saturated: nothing of it dissolves
+    ASSERT_FALSE(w.t.Salt.falling);
+    ASSERT_FALSE(w.t.Salt.dissolving);  // saturated: nothing of it dissolves
 
     std::vector<float> x(w.t.PosX + kSecond, w.t.PosX + kThird),
         y(w.t.PosY + kSecond, w.t.PosY + kThird), z(w.t.PosZ + kSecond, w.t.PosZ + kThird);

@@ -171,12 +171,13 @@ TEST(Load, StateAfterTheLoad) {
                                "VScrollTemp", "picCrono"})
         EXPECT_FALSE(t.ctl(hidden).visible) << hidden;
     EXPECT_EQ(t.ctl("lblDSTipus").text, "");
-    EXPECT_FLOAT_EQ(t.Crystal1Y, 1500);
-    EXPECT_FLOAT_EQ(t.Crystal2Y, 1500);
+    EXPECT_FLOAT_EQ(t.Solid1.y, 1500);
+    EXPECT_FLOAT_EQ(t.Solid2.y, 1500);
     // Nothing of the running experiments.
-    EXPECT_FALSE(t.Falling1 || t.Falling2 || t.FallingDS || t.Dissolving1 || t.Dissolving2);
+    EXPECT_FALSE(t.Solid1.falling || t.Solid2.falling || t.Salt.falling || t.Solid1.dissolving ||
+                 t.Solid2.dissolving);
     EXPECT_EQ(t.DSAdded, 0);
-    EXPECT_EQ(t.Dissolved1 + t.Dissolved2 + t.DissolvedDS, 0);
+    EXPECT_EQ(t.Solid1.dissolved + t.Solid2.dissolved + t.Salt.dissolved, 0);
 }
 
 TEST(Load, DesignPlacesAndLooks) {
@@ -382,34 +383,34 @@ TEST(Resets, ParticleDiametersFollowSolubility) {
     t.DiamSet = 65.3f;
     t.Soluble1 = kSoluble;
     t.Soluble2 = kInsoluble;
-    t.Falling1 = t.Dissolving2 = true;
-    t.Dissolved1 = 12;
-    t.Crystal2Y = 5000;
+    t.Solid1.falling = t.Solid2.dissolving = true;
+    t.Solid1.dissolved = 12;
+    t.Solid2.y = 5000;
     t.EdgeCubed = 64;
     t.ResetMixture();
     EXPECT_EQ(t.Diam, 65.3f);
     EXPECT_EQ(t.Diam1, 65.3f);
     EXPECT_EQ(t.Diam2, static_cast<float>(65.3f * 1.2));
     EXPECT_EQ(t.NumCrystal, 64);
-    EXPECT_EQ(t.Dissolved1, 0);
-    EXPECT_FALSE(t.Falling1 || t.Dissolving2);
-    EXPECT_EQ(t.Crystal2Y, t.CrystalStartY);
+    EXPECT_EQ(t.Solid1.dissolved, 0);
+    EXPECT_FALSE(t.Solid1.falling || t.Solid2.dissolving);
+    EXPECT_EQ(t.Solid2.y, t.CrystalStartY);
 
     t.DSAdded = 3;
-    t.DissolvedDS = 40;
-    t.FallingDS = true;
-    t.DissolvingDS = true;
+    t.Salt.dissolved = 40;
+    t.Salt.falling = true;
+    t.Salt.dissolving = true;
     t.StirState = kStirEnded;
-    t.Crystal1Y = 7000;
+    t.Salt.y = 7000;
     t.DiamSet = 60;
     t.ResetSaturated();
     EXPECT_EQ(t.Diam, 60);
     EXPECT_EQ(t.DSAdded, 0);
-    EXPECT_EQ(t.DissolvedDS, 0);
-    EXPECT_FALSE(t.FallingDS);
-    EXPECT_EQ(t.Crystal1Y, t.CrystalStartY);
+    EXPECT_EQ(t.Salt.dissolved, 0);
+    EXPECT_FALSE(t.Salt.falling);
+    EXPECT_EQ(t.Salt.y, t.CrystalStartY);
     // Left to the callers.
-    EXPECT_TRUE(t.DissolvingDS);
+    EXPECT_TRUE(t.Salt.dissolving);
     EXPECT_EQ(t.StirState, kStirEnded);
     EXPECT_EQ(t.Diam1, 65.3f);
 }

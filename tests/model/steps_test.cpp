@@ -44,8 +44,8 @@ TEST_F(StepsTest, CrystalFallsFastThroughTheAirAndSlowerThroughTheLiquid) {
     for (size_t t = 1; t < ys.size(); ++t) {
         SCOPED_TRACE(t);
         m.tmrRellotge_Timer();
-        ASSERT_TRUE(m.Falling1);
-        EXPECT_EQ(m.Crystal1Y, ys[t]);
+        ASSERT_TRUE(m.Solid1.falling);
+        EXPECT_EQ(m.Solid1.y, ys[t]);
         EXPECT_EQ(m.Crystals[1]->YB(), ys[t]);
         // Drawn 5 % more compact than on the tray.
         EXPECT_NEAR(m.PosX[3] - m.PosX[0], 3 * 0.95f * 0.95f * 64, 1e-3);
@@ -55,15 +55,15 @@ TEST_F(StepsTest, CrystalFallsFastThroughTheAirAndSlowerThroughTheLiquid) {
     // The landing tick: the crystal stays where it is and gives away its
     // first particle at once.
     m.tmrRellotge_Timer();
-    EXPECT_FALSE(m.Falling1);
-    EXPECT_TRUE(m.Dissolving1);
-    EXPECT_EQ(m.Crystal1Y, ys.back());
+    EXPECT_FALSE(m.Solid1.falling);
+    EXPECT_TRUE(m.Solid1.dissolving);
+    EXPECT_EQ(m.Solid1.y, ys.back());
     EXPECT_EQ(m.tmrRellotge.interval, 40);
     EXPECT_TRUE(m.menu("AccionsAgitar").enabled);
-    EXPECT_EQ(m.Dissolved1, 1);
-    EXPECT_EQ(m.Free1[0], m.Order1[0]);
-    EXPECT_FALSE(m.Bound[m.Order1[0]]);
-    std::vector<int16_t> order(m.Order1, m.Order1 + 64);
+    EXPECT_EQ(m.Solid1.dissolved, 1);
+    EXPECT_EQ(m.Solid1.freed[0], m.Solid1.order[0]);
+    EXPECT_FALSE(m.Bound[m.Solid1.order[0]]);
+    std::vector<int16_t> order(m.Solid1.order, m.Solid1.order + 64);
     std::sort(order.begin(), order.end());
     std::vector<int16_t> everySlot(64);
     std::iota(everySlot.begin(), everySlot.end(), int16_t(0));
@@ -74,15 +74,15 @@ TEST_F(StepsTest, CrystalFallsFastThroughTheAirAndSlowerThroughTheLiquid) {
     // One per tick, in the order fixed at landing; the last 63 ticks later.
     for (int k = 1; k < 64; ++k) {
         m.tmrRellotge_Timer();
-        ASSERT_EQ(m.Dissolved1, k + 1);
-        ASSERT_EQ(m.Free1[k], m.Order1[k]);
-        ASSERT_FALSE(m.Bound[m.Order1[k]]);
-        ASSERT_TRUE(m.Dissolving1);
+        ASSERT_EQ(m.Solid1.dissolved, k + 1);
+        ASSERT_EQ(m.Solid1.freed[k], m.Solid1.order[k]);
+        ASSERT_FALSE(m.Bound[m.Solid1.order[k]]);
+        ASSERT_TRUE(m.Solid1.dissolving);
     }
     EXPECT_EQ(m.tmrRellotge.interval, 40);
     m.tmrRellotge_Timer();
-    EXPECT_FALSE(m.Dissolving1);
-    EXPECT_EQ(m.Dissolved1, 64);
+    EXPECT_FALSE(m.Solid1.dissolving);
+    EXPECT_EQ(m.Solid1.dissolved, 64);
     EXPECT_EQ(m.tmrRellotge.interval, 20);
 }
 
@@ -90,40 +90,40 @@ TEST_F(StepsTest, InsolubleCrystalLandsAndStaysWhole) {
     Add(1, 0, 0);
     const int fall = static_cast<int>(ExpectedFall(m.CrystalStartY).size());
     Ticks(fall + 200);
-    EXPECT_TRUE(m.Dissolving1);
-    EXPECT_EQ(m.Dissolved1, 0);
+    EXPECT_TRUE(m.Solid1.dissolving);
+    EXPECT_EQ(m.Solid1.dissolved, 0);
     EXPECT_EQ(m.tmrRellotge.interval, 40);
     for (int i = 0; i < 64; ++i) ASSERT_TRUE(m.Bound[i]) << i;
     // Its particles are 1.2 times larger but it fell by Diam steps all the same.
     EXPECT_FLOAT_EQ(m.scene.circles[0].width, 76.8f);
-    EXPECT_EQ(m.Crystal1Y, ExpectedFall(m.CrystalStartY).back());
+    EXPECT_EQ(m.Solid1.y, ExpectedFall(m.CrystalStartY).back());
 }
 
 TEST_F(StepsTest, BothSolidsLandOnTheSameTickAndFinishTogether) {
     Add(3, 2, 2);
     const int fall = static_cast<int>(ExpectedFall(m.CrystalStartY).size()) - 1;
     Ticks(fall);
-    EXPECT_TRUE(m.Falling1);
-    EXPECT_TRUE(m.Falling2);
+    EXPECT_TRUE(m.Solid1.falling);
+    EXPECT_TRUE(m.Solid2.falling);
     m.tmrRellotge_Timer();
-    EXPECT_TRUE(m.Dissolving1);
-    EXPECT_TRUE(m.Dissolving2);
-    EXPECT_EQ(m.Crystal1Y, m.Crystal2Y);
+    EXPECT_TRUE(m.Solid1.dissolving);
+    EXPECT_TRUE(m.Solid2.dissolving);
+    EXPECT_EQ(m.Solid1.y, m.Solid2.y);
     EXPECT_EQ(m.tmrRellotge.interval, 40);
-    EXPECT_EQ(m.Dissolved2, 1);
-    for (int k = 0; k < 64; ++k) ASSERT_GE(m.Order2[k], 64) << k;
+    EXPECT_EQ(m.Solid2.dissolved, 1);
+    for (int k = 0; k < 64; ++k) ASSERT_GE(m.Solid2.order[k], 64) << k;
     Ticks(63);
-    EXPECT_TRUE(m.Dissolving1);
-    EXPECT_TRUE(m.Dissolving2);
+    EXPECT_TRUE(m.Solid1.dissolving);
+    EXPECT_TRUE(m.Solid2.dissolving);
     m.tmrRellotge_Timer();
-    EXPECT_FALSE(m.Dissolving1);
-    EXPECT_FALSE(m.Dissolving2);
+    EXPECT_FALSE(m.Solid1.dissolving);
+    EXPECT_FALSE(m.Solid2.dissolving);
     EXPECT_EQ(m.tmrRellotge.interval, 20);
     // Each solid records its own released particles.
     for (int k = 0; k < 64; ++k) {
-        ASSERT_EQ(m.Free1[k], m.Order1[k]) << k;
-        ASSERT_EQ(m.Free2[k], m.Order2[k]) << k;
-        ASSERT_FALSE(m.Bound[m.Order2[k]]) << k;
+        ASSERT_EQ(m.Solid1.freed[k], m.Solid1.order[k]) << k;
+        ASSERT_EQ(m.Solid2.freed[k], m.Solid2.order[k]) << k;
+        ASSERT_FALSE(m.Bound[m.Solid2.order[k]]) << k;
     }
 }
 
@@ -138,21 +138,21 @@ TEST_F(StepsTest, LandingSlowsTheTickOnlyWhenTheOtherSolidIsNotReleasing) {
         SCOPED_TRACE(c.solid * 10 + c.otherReleasing);
         m.MesclaESolid12_Click();
         m.tmrRellotge.interval = 20;
-        (c.solid == 1 ? m.Falling1 : m.Falling2) = true;
-        (c.solid == 1 ? m.Dissolving2 : m.Dissolving1) = c.otherReleasing;
-        (c.solid == 1 ? m.Crystal1Y : m.Crystal2Y) = kFloor;
+        (c.solid == 1 ? m.Solid1.falling : m.Solid2.falling) = true;
+        (c.solid == 1 ? m.Solid2.dissolving : m.Solid1.dissolving) = c.otherReleasing;
+        (c.solid == 1 ? m.Solid1.y : m.Solid2.y) = kFloor;
         c.solid == 1 ? m.Fall1() : m.Fall2();
         m.ShowWhatHappened();
-        EXPECT_TRUE(c.solid == 1 ? m.Dissolving1 : m.Dissolving2);
+        EXPECT_TRUE(c.solid == 1 ? m.Solid1.dissolving : m.Solid2.dissolving);
         EXPECT_EQ(m.tmrRellotge.interval, c.interval);
-        m.Dissolving1 = m.Dissolving2 = false;
+        m.Solid1.dissolving = m.Solid2.dissolving = false;
     }
 }
 
 TEST_F(StepsTest, ALandingIsReportedAndTheTickShowsItInTheMenu) {
     Add(1, 2, 0);
     ASSERT_FALSE(m.menu("AccionsAgitar").enabled);
-    m.Crystal1Y = kFloor;
+    m.Solid1.y = kFloor;
     m.Fall1();
     // The step only tells what happened; the menu is the window's to change.
     ASSERT_EQ(m.happened.size(), 1u);
@@ -177,21 +177,21 @@ TEST_F(StepsTest, SaturatedCrystalLandsWithItsOwnOrderAndSpeedsAndReleasesAtOnce
         const std::vector<float> ys = ExpectedFall(m.CrystalStartY);
         for (size_t t = 1; t < ys.size(); ++t) {
             m.tmrRellotge_Timer();
-            ASSERT_TRUE(m.FallingDS) << t;
-            ASSERT_EQ(m.Crystal1Y, ys[t]) << t;
+            ASSERT_TRUE(m.Salt.falling) << t;
+            ASSERT_EQ(m.Salt.y, ys[t]) << t;
             ASSERT_EQ(m.Crystals[n - 1]->YB(), ys[t]) << t;
         }
         const std::vector<float> waitingVx(m.VelX + kDSCrystalSize * n, m.VelX + kSlots);
-        const float released = m.DissolvedDS;
+        const float released = m.Salt.dissolved;
         m.tmrRellotge_Timer();  // the landing tick
-        EXPECT_FALSE(m.FallingDS);
-        EXPECT_TRUE(m.DissolvingDS);
+        EXPECT_FALSE(m.Salt.falling);
+        EXPECT_TRUE(m.Salt.dissolving);
         EXPECT_EQ(m.Crystals[n - 1]->YB(), ys.back());
-        EXPECT_EQ(m.Crystal1Y, m.CrystalStartY);  // ready for the next crystal
+        EXPECT_EQ(m.Salt.y, m.CrystalStartY);  // ready for the next crystal
         EXPECT_EQ(m.tmrRellotge.interval, 20);
         EXPECT_TRUE(m.menu("AccionsAgitar").enabled);
         // This crystal's slots, and only they, in a fresh order with speeds.
-        std::vector<int16_t> order(m.Order1 + first, m.Order1 + first + kDSCrystalSize),
+        std::vector<int16_t> order(m.Salt.order + first, m.Salt.order + first + kDSCrystalSize),
             own(kDSCrystalSize);
         std::sort(order.begin(), order.end());
         std::iota(own.begin(), own.end(), static_cast<int16_t>(first));
@@ -200,25 +200,25 @@ TEST_F(StepsTest, SaturatedCrystalLandsWithItsOwnOrderAndSpeedsAndReleasesAtOnce
             ASSERT_NE(m.VelX[i] * m.VelX[i] + m.VelY[i] * m.VelY[i], 0) << i;
         EXPECT_EQ(std::vector<float>(m.VelX + kDSCrystalSize * n, m.VelX + kSlots), waitingVx);
         // The first particle leaves on the landing tick.
-        EXPECT_EQ(m.DissolvedDS, released + 1);
-        const int16_t p = m.Order1[first];
-        EXPECT_EQ(m.Order2[first], p);
+        EXPECT_EQ(m.Salt.dissolved, released + 1);
+        const int16_t p = m.Salt.order[first];
+        EXPECT_EQ(m.Salt.freed[first], p);
         EXPECT_FALSE(m.Bound[p]);
-        TicksUntil([&] { return !m.DissolvingDS; });
-        ASSERT_EQ(m.DissolvedDS, kDSCrystalSize * n);
+        TicksUntil([&] { return !m.Salt.dissolving; });
+        ASSERT_EQ(m.Salt.dissolved, kDSCrystalSize * n);
     }
 }
 
 TEST_F(StepsTest, SaturatedReleaseWaitsForTheLandingThatWritesItsOrder) {
     m.DSTipusC_Click();
     m.DSAfegir_Click();
-    m.DissolvingDS = true;  // as if a release were still under way
+    m.Salt.dissolving = true;  // as if a release were still under way
     int ticks = 0;
-    while (m.FallingDS && ticks < 200) {
+    while (m.Salt.falling && ticks < 200) {
         m.tmrRellotge_Timer();
         ++ticks;
-        if (!m.FallingDS) break;
-        ASSERT_EQ(m.DissolvedDS, 0) << ticks;
+        if (!m.Salt.falling) break;
+        ASSERT_EQ(m.Salt.dissolved, 0) << ticks;
         ASSERT_FALSE(m.menu("DSAfegir").enabled) << ticks;
         for (int i = 0; i < kSlots; ++i) {
             if (m.scene.circles.exists(i)) {
@@ -226,9 +226,9 @@ TEST_F(StepsTest, SaturatedReleaseWaitsForTheLandingThatWritesItsOrder) {
             }
         }
     }
-    ASSERT_FALSE(m.FallingDS);
-    EXPECT_EQ(m.DissolvedDS, 1);  // from the landing tick on, in the landing's order
-    EXPECT_FALSE(m.Bound[m.Order1[0]]);
+    ASSERT_FALSE(m.Salt.falling);
+    EXPECT_EQ(m.Salt.dissolved, 1);  // from the landing tick on, in the landing's order
+    EXPECT_FALSE(m.Bound[m.Salt.order[0]]);
 }
 
 TEST_F(StepsTest, SaturatedReleaseStopsAtTheRoundedLimit) {
@@ -246,21 +246,21 @@ TEST_F(StepsTest, SaturatedReleaseStopsAtTheRoundedLimit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.crystals);
         m.Solubility = c.solubility;
-        m.DissolvedDS = 0;
-        for (int16_t i = 0; i < 135; ++i) m.Order1[i] = static_cast<int16_t>(134 - i);
+        m.Salt.dissolved = 0;
+        for (int16_t i = 0; i < 135; ++i) m.Salt.order[i] = static_cast<int16_t>(134 - i);
         for (int16_t n = 1; n <= c.crystals; ++n) {
             m.DSAddAllowed = false;
-            m.DissolvingDS = true;
+            m.Salt.dissolving = true;
             int ticks = 0;
-            while (m.DissolvingDS && ticks < 100) {
+            while (m.Salt.dissolving && ticks < 100) {
                 m.DissolveDS(n);
                 ++ticks;
             }
-            ASSERT_FALSE(m.DissolvingDS);
+            ASSERT_FALSE(m.Salt.dissolving);
             m.ShowWhatHappened();
         }
-        EXPECT_EQ(m.DissolvedDS, c.dissolved);
-        EXPECT_EQ(m.Order2[0], 134);
+        EXPECT_EQ(m.Salt.dissolved, c.dissolved);
+        EXPECT_EQ(m.Salt.freed[0], 134);
         EXPECT_EQ(m.menu("DSAfegir").enabled, c.addAgain);
     }
 }

@@ -20,10 +20,10 @@ class TickTest : public ExperimentTest {
         if (soluble == 1) m.MesclaS1Sol_Click();
         if (soluble == 2) m.MesclaS2Sol_Click();
         m.MesclaDSolid_Click();
-        const bool& releasing = soluble == 1 ? m.Dissolving1 : m.Dissolving2;
-        TicksUntil([&] { return !m.Falling1 && !releasing; });
-        ASSERT_EQ(soluble == 1 ? m.Dissolved1 : m.Dissolved2, 64);
-        ASSERT_TRUE(soluble == 1 ? m.Dissolving2 : m.Dissolving1);
+        const bool& releasing = soluble == 1 ? m.Solid1.dissolving : m.Solid2.dissolving;
+        TicksUntil([&] { return !m.Solid1.falling && !releasing; });
+        ASSERT_EQ(soluble == 1 ? m.Solid1.dissolved : m.Solid2.dissolved, 64);
+        ASSERT_TRUE(soluble == 1 ? m.Solid2.dissolving : m.Solid1.dissolving);
     }
     /// Stirs; the first stirring tick runs at clock reading `start`, each
     /// later one 20 ms on. Returns the ticks until stirring ended; `last` and
@@ -74,7 +74,7 @@ TEST_F(TickTest, FreeParticlesExchangeTheirVelocities) {
         SCOPED_TRACE(c.n);
         for (int16_t k = 0; k < c.n; ++k) {
             const int16_t p = static_cast<int16_t>(63 - k);
-            m.Order1[k] = m.Free1[k] = p;
+            m.Solid1.order[k] = m.Solid1.freed[k] = p;
             m.Bound[p] = false;
             m.PosX[p] = 3000;
             m.PosY[p] = 6000;
@@ -83,11 +83,11 @@ TEST_F(TickTest, FreeParticlesExchangeTheirVelocities) {
             m.VelY[p] = -(k + 1.0f);
             m.VelZ[p] = 0.5f * k;
         }
-        m.Dissolved1 = static_cast<float>(c.n);
+        m.Solid1.dissolved = static_cast<float>(c.n);
         m.tmrRellotge_Timer();
         std::vector<float> vx;
         for (int16_t k = 0; k < c.n; ++k) {
-            const int16_t p = m.Order1[k];
+            const int16_t p = m.Solid1.order[k];
             vx.push_back(m.VelX[p]);
             // The three components travel together.
             EXPECT_EQ(m.VelY[p], -m.VelX[p]);
@@ -101,7 +101,7 @@ TEST_F(TickTest, FreeParticlesExchangeTheirVelocities) {
         }
         if (c.n == 40) {
             int moved = 0;
-            for (int16_t k = 0; k < c.n; ++k) moved += m.VelX[m.Order1[k]] != k + 1.0f;
+            for (int16_t k = 0; k < c.n; ++k) moved += m.VelX[m.Solid1.order[k]] != k + 1.0f;
             EXPECT_GT(moved, 0);
         }
     }
@@ -192,7 +192,7 @@ TEST_F(TickTest, StirringASaturatedSolutionLeavesTheOldMixtureSlotsAlone) {
     m.BothAdded = true;  // even if it were still set
     m.onMenu("DSTipusA");
     m.onMenu("DSAfegir");
-    TicksUntil([&] { return m.DissolvingDS; });
+    TicksUntil([&] { return m.Salt.dissolving; });
     ASSERT_EQ(m.DSAdded, 1);
 
     // The slots after the first crystal's are the crystals still waiting on

@@ -197,8 +197,8 @@ TEST_F(AccessTest, CajasDescriptionSaysWhatThePictureShows) {
     EXPECT_EQ(description("Caja"),
               QString::fromUtf8("Mescla. Sòlid 1, insoluble: a la safata. Sòlid 2, soluble: a la "
                                 "safata."));
-    core.Dissolving2 = true;
-    core.Dissolved2 = 12;
+    core.Solid2.dissolving = true;
+    core.Solid2.dissolved = 12;
     window->syncAll();
     EXPECT_TRUE(description("Caja").endsWith(
         QString::fromUtf8("Sòlid 2, soluble: al fons del vas, 12 partícules dissoltes de %1.")
@@ -208,7 +208,7 @@ TEST_F(AccessTest, CajasDescriptionSaysWhatThePictureShows) {
 TEST_F(AccessTest, TheRunningAnimationDoesNotRewriteCajasDescriptionEveryTick) {
     window->menuClicked("DSTipusA");
     const QString before = description("Caja");
-    core.DissolvedDS = 5;  // as the release steps of the ticks would
+    core.Salt.dissolved = 5;  // as the release steps of the ticks would
     window->animationTick();
     window->animationTick();
     EXPECT_EQ(description("Caja"), before);  // not within the second

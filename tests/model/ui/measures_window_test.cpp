@@ -71,8 +71,9 @@ TEST_F(MeasuresWindowTest, OpensByKeyboardBesideCajaAndReadsTheSolution) {
     // A crystal falls and dissolves: the readings wait for the window's own
     // timer, not for the ticks.
     window->menuClicked("DSAfegir");
-    for (int i = 0; i < 400 && (core.FallingDS || core.DissolvingDS); ++i) window->animationTick();
-    ASSERT_EQ(core.DissolvedDS, 12);
+    for (int i = 0; i < 400 && (core.Salt.falling || core.Salt.dissolving); ++i)
+        window->animationTick();
+    ASSERT_EQ(core.Salt.dissolved, 12);
     EXPECT_EQ(text("lblDissoltes"), "0");
     EXPECT_TRUE(QTest::qWaitFor([&] { return text("lblDissoltes") == "12"; }, 2000));
     EXPECT_EQ(text("lblNoDissoltes"), "15");
