@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "common/i18n.h"
+
 #ifndef TULVENES_VERSION
 #define TULVENES_VERSION "?"
 #endif
@@ -11,11 +13,11 @@
 namespace cli {
 
 const Program kVelkano{"Velkano",
-                       "Inicia Tulvenes sòlid-líquid: mesura quantes partícules mou aquest\n"
-                       "ordinador a temps i mostra el menú des del qual s'obre el model.\n"};
+                       N_("Inicia Tulvenes sòlid-líquid: mesura quantes partícules mou aquest\n"
+                          "ordinador a temps i mostra el menú des del qual s'obre el model.\n")};
 const Program kBrismar{"Brismar",
-                       "Obre el model de Tulvenes sòlid-líquid: mescles, dissolucions i\n"
-                       "solubilitat. S'inicia des de la carpeta que conté Arxius_models.\n"};
+                       N_("Obre el model de Tulvenes sòlid-líquid: mescles, dissolucions i\n"
+                          "solubilitat. S'inicia des de la carpeta que conté Arxius_models.\n")};
 
 namespace {
 
@@ -63,15 +65,13 @@ bool anyPlatformCanStart(std::string_view list, bool displayOption, const Enviro
 }  // namespace
 
 std::string usage(const Program& program) {
-    std::string text = "Ús: ";
-    text += program.name;
-    text += " [opció]\n";
-    text += program.purpose;
-    text +=
+    std::string text = i18n::format(i18n::tr("Ús: %s [opció]\n"), {program.name});
+    text += i18n::tr(program.purpose);
+    text += i18n::tr(
         "\nOpcions:\n"
         "  -h, --help     mostra aquesta ajuda i surt\n"
         "      --version  mostra la versió i surt\n"
-        "També admet les opcions generals de Qt (-platform, -display, -style...).\n";
+        "També admet les opcions generals de Qt (-platform, -display, -style...).\n");
     return text;
 }
 
@@ -90,10 +90,10 @@ Outcome check(const Program& program, const std::vector<std::string>& args,
         const std::string_view key = opt.substr(0, eq);
         if (contains(kQtFlags, opt)) continue;
         if (!contains(kQtWithValue, key)) {
-            std::string err =
-                std::string(program.name) +
-                (arg.starts_with('-') ? ": opció desconeguda: " : ": argument de més: ") + arg +
-                "\n";
+            const std::string err =
+                i18n::format(arg.starts_with('-') ? i18n::tr("%s: opció desconeguda: %s\n")
+                                                  : i18n::tr("%s: argument de més: %s\n"),
+                             {program.name, arg});
             return {false, 2, {}, err + usage(program)};
         }
         std::string value;
@@ -113,16 +113,19 @@ Outcome check(const Program& program, const std::vector<std::string>& args,
         return {false,
                 1,
                 {},
-                std::string(program.name) +
-                    ": cal una sessió gràfica i no n'hi ha cap (no hi ha DISPLAY ni "
-                    "WAYLAND_DISPLAY).\n"};
+                i18n::format(i18n::tr("%s: cal una sessió gràfica i no n'hi ha cap (no hi ha "
+                                      "DISPLAY ni WAYLAND_DISPLAY).\n"),
+                             {program.name})};
     }
     return {};
 }
 
 std::optional<int> handle(const Program& program, int argc, char** argv) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
-    const Outcome o = check(program, args, [](const char* name) { return std::getenv(name); });
+    const Environment env = [](const char* name) { return std::getenv(name); };
+    // The usage and the errors in the language the environment asks for.
+    i18n::setLanguage(i18n::pickLanguage(i18n::languagesFromEnvironment(env)));
+    const Outcome o = check(program, args, env);
     if (o.proceed) return std::nullopt;
     std::fputs(o.out.c_str(), stdout);
     std::fputs(o.err.c_str(), stderr);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/drawing.h"
 #include "common/image.h"
@@ -75,6 +76,22 @@ class Platform {
     /// Deletes the calibration file, with what writes cut short left beside
     /// it; false when there was none or it could not be deleted.
     virtual bool deleteCalibration() = 0;
+
+    /// The languages the user's system asks for, most wanted first, as locale
+    /// names or language tags ("es_ES.UTF-8", "oc", "en-GB"); none by default.
+    virtual std::vector<std::string> preferredLanguages() { return {}; }
+    /// The interface language chosen in the launcher, kept for both programs
+    /// (beside the calibration file, or in the page's storage); nothing when
+    /// none was chosen or the kept choice cannot be read.
+    virtual std::optional<std::string> rememberedLanguage() { return std::nullopt; }
+    /// Keeps the chosen interface language; false when it cannot be kept.
+    virtual bool rememberLanguage(const std::string& code) {
+        (void)code;
+        return false;
+    }
+    /// The toolkit's own few words (the buttons of a message box, a text
+    /// box's menu) in that language from now on, where the port has them.
+    virtual void useToolkitLanguage(const std::string& code) { (void)code; }
 
     /// Deletes a file; false when it could not be deleted.
     virtual bool deleteFile(const std::string& path) = 0;

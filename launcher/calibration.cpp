@@ -74,7 +74,7 @@ void OptimBoles::Form_Load() {
     Control& optim = ctl(Ctl::lblOptim);
     optim.left = 2000;
     optim.top = 400;
-    optim.text = launcher_texts::Optimitzant;
+    optim.text = i18n::tr(launcher_texts::Optimitzant);
     fitLabel(Ctl::lblOptim);
     Control& punts = ctl(Ctl::lblPunts);
     punts.left = F(double(optim.left) + optim.width);

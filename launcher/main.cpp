@@ -3,10 +3,10 @@
 #include <QApplication>
 
 #include "common/commandline.h"
+#include "common/i18n.h"
 #include "common/ui/appidentity.h"
 #include "common/ui/fonts.h"
 #include "common/ui/qtplatform.h"
-#include "common/ui/translations.h"
 #include "launcher/ui/view.h"
 
 int main(int argc, char** argv) {
@@ -16,9 +16,11 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     setApplicationIdentity();
     installFontFallbacks();
-    installCatalanToolkitTexts();
     // A write cut short by an earlier run may have left its temporary file.
     QtPlatform port;
+    // The language chosen earlier in the menu, else the system's; the
+    // toolkit's own texts follow.
+    i18n::startLanguage(port);
     port.removeCalibrationLeftovers();
     Velkano app(port);
     LauncherView view(app);

@@ -47,7 +47,6 @@ Control tancar(const char* name, float left, float top) {
     Control c;
     c.name = name;
     c.kind = ControlKind::Button;
-    c.text = launcher_texts::Tancar;
     c.fontSize = 9.75f;
     c.left = left;
     c.top = top;
@@ -90,15 +89,11 @@ FrmMenu::FrmMenu(Velkano& app)
     controls.add(bar("shpReac"));
     Control sub = label("lblSubtitol", "Arial", 32, false);
     sub.text = launcher_texts::Subtitol;
-    sub.accessibleDescription = launcher_texts::AccSubtitol;
     controls.add(sub);
     pointers["lblSubtitol"] = Pointer::PointingHand;
     Control titol = label("lblTitol(0)", "Arial", 18, true);
-    titol.text = launcher_texts::Titol;
     controls.add(titol);
     Control fi = label("lblFi", "Arial Black", 21.75f, false);
-    fi.text = launcher_texts::Fi;
-    fi.accessibleDescription = launcher_texts::AccFi;
     controls.add(fi);
     Control menu = bar("shpMenu");
     menu.visible = false;
@@ -108,33 +103,27 @@ FrmMenu::FrmMenu(Velkano& app)
     caja.visible = true;
     caja.back = rgb(175, 255, 210);
     caja.hasBack = true;
-    caja.accessibleName = launcher_texts::AccGas;
-    caja.accessibleDescription = launcher_texts::AccGasDescription;
     caja.border = true;
     controls.add(caja);
     pointers["Caja"] = Pointer::Cross;
     Control sobre = box("picSobre", 5550, 0, 6015, 9015);
-    sobre.accessibleName = launcher_texts::AccSobre;
     sobre.accessibleDescription = launcher_texts::PanelSobreText;
     sobre.border = true;
     controls.add(sobre);
     Control recom = box("picRecom", 3550, 0, 4455, 9200);
-    recom.accessibleName = launcher_texts::AccRecom;
     recom.accessibleDescription = launcher_texts::PanelRecomText;
     recom.border = true;
     controls.add(recom);
-    Control closeSobre = tancar("cmdSobre", 10300, 8520);
-    closeSobre.accessibleName = launcher_texts::AccCloseSobre;
-    controls.add(closeSobre);
-    Control closeRecom = tancar("cmdRecom", 6850, 8735);
-    closeRecom.accessibleName = launcher_texts::AccCloseRecom;
-    controls.add(closeRecom);
+    controls.add(tancar("cmdSobre", 10300, 8520));
+    controls.add(tancar("cmdRecom", 6850, 8735));
 
-    MenuItem opcions = item("mnuOpcions", launcher_texts::Opcions);
-    opcions.children = {item("OpcionsMinim", launcher_texts::Minimitzar),
-                        item("OpcionsSortir", launcher_texts::Sortir)};
-    menus = {opcions, item("ModelP", ""), item("FinRecom", launcher_texts::Recomanacions),
-             item("mnuAutor", launcher_texts::Sobre)};
+    MenuItem idioma = item("OpcionsIdioma", "");
+    for (const i18n::Language& l : i18n::languages())
+        idioma.children.push_back(item(LanguageItem(l.code).c_str(), l.name));
+    MenuItem opcions = item("mnuOpcions", "");
+    // Last, so that the first item stays one the arrow keys pass over.
+    opcions.children = {item("OpcionsMinim", ""), item("OpcionsSortir", ""), idioma};
+    menus = {opcions, item("ModelP", ""), item("FinRecom", ""), item("mnuAutor", "")};
 
     using H = void (FrmMenu::*)();
     static const std::pair<FormEvent, std::pair<const char*, H>> handlers[] = {
@@ -157,12 +146,55 @@ FrmMenu::FrmMenu(Velkano& app)
         const H h = entry.second;
         on(event, entry.first, [this, h] { (this->*h)(); });
     }
+    for (const i18n::Language& l : i18n::languages()) {
+        const std::string code = l.code;
+        on(FormEvent::Menu, LanguageItem(code), [this, code] { ChooseLanguage(code); });
+    }
     checkControlOrder({"shpEstats", "shpTulvenes", "shpReac", "lblSubtitol", "lblTitol(0)", "lblFi",
                        "shpMenu", "Caja", "picSobre", "picRecom", "cmdSobre", "cmdRecom"});
     setBox(ctl(Ctl::Caja), {&Cercle, nullptr});
     setBox(ctl(Ctl::picSobre), {nullptr, &picSobreImage});
     setBox(ctl(Ctl::picRecom), {nullptr, &picRecomImage});
+    ShowTexts();
     checkHandlers();
+}
+
+std::string LanguageItem(const std::string& code) { return "Idioma_" + code; }
+
+void FrmMenu::ShowTexts() {
+    using i18n::tr;
+    namespace t = launcher_texts;
+    ctl(Ctl::lblSubtitol).accessibleDescription = tr(t::AccSubtitol);
+    ctl(Ctl::lblTitol0).text = tr(t::Titol);
+    ctl(Ctl::lblFi).text = tr(t::Fi);
+    ctl(Ctl::lblFi).accessibleDescription = tr(t::AccFi);
+    ctl(Ctl::Caja).accessibleName = tr(t::AccGas);
+    ctl(Ctl::Caja).accessibleDescription = tr(t::AccGasDescription);
+    ctl(Ctl::picSobre).accessibleName = tr(t::AccSobre);
+    ctl(Ctl::picRecom).accessibleName = tr(t::AccRecom);
+    for (Ctl n : {Ctl::cmdSobre, Ctl::cmdRecom}) ctl(n).text = tr(t::Tancar);
+    ctl(Ctl::cmdSobre).accessibleName = tr(t::AccCloseSobre);
+    ctl(Ctl::cmdRecom).accessibleName = tr(t::AccCloseRecom);
+    findMenuItem(menus, "mnuOpcions")->caption = tr(t::Opcions);
+    findMenuItem(menus, "OpcionsIdioma")->caption = tr(t::Idioma);
+    findMenuItem(menus, "OpcionsMinim")->caption = tr(t::Minimitzar);
+    findMenuItem(menus, "OpcionsSortir")->caption = tr(t::Sortir);
+    findMenuItem(menus, "FinRecom")->caption = tr(t::Recomanacions);
+    findMenuItem(menus, "mnuAutor")->caption = tr(t::Sobre);
+    for (const i18n::Language& l : i18n::languages())
+        findMenuItem(menus, LanguageItem(l.code))->checked = i18n::language() == l.code;
+}
+
+void FrmMenu::ChooseLanguage(const std::string& code) {
+    i18n::setLanguage(code);
+    // Kept for the next start and for the model program, which reads it when
+    // it starts; when it cannot be kept, this run still changes.
+    app_.port.rememberLanguage(code);
+    app_.port.useToolkitLanguage(code);
+    ShowTexts();
+    // The longer or shorter texts are measured again.
+    fitLabel(Ctl::lblTitol0);
+    fitLabel(Ctl::lblFi);
 }
 
 void FrmMenu::LoadPicture(Image& into, const std::string& relativePath) {
@@ -207,7 +239,7 @@ void FrmMenu::Form_Load() {
     titol.left = 5000;
     titol.top = 5200;
     titol.fontSize = 18;
-    titol.text = launcher_texts::Titol;
+    titol.text = i18n::tr(launcher_texts::Titol);
     fitLabel(Ctl::lblTitol0);
     Control& sub = ctl(Ctl::lblSubtitol);
     sub.fontSize = 32;

@@ -47,6 +47,12 @@ class FrmMenu : public LauncherWindow {
     std::vector<std::string> pictureLoads;
 
     void Form_Load() override;
+    /// Writes every text, caption and accessible name in the language in use,
+    /// with that language checked in "Idioma".
+    void ShowTexts();
+    /// "Idioma": the launcher in that language from now on, the choice kept
+    /// for the next start and for the model program.
+    void ChooseLanguage(const std::string& code);
     void ScaleControls();
     void ClearHighlight();
     void StartModel();
@@ -78,6 +84,9 @@ class FrmMenu : public LauncherWindow {
     void LoadPicture(Image& into, const std::string& relativePath);
     Velkano& app_;
 };
+
+/// The name of the item of "Idioma" that chooses the language `code`.
+std::string LanguageItem(const std::string& code);
 
 /// The panels' pictures come in variants made for 800 and 1152 pixel screens:
 /// the name's suffix of the one a layout of factor f shows ("800", "1152"),

@@ -13,7 +13,7 @@ ControlPantalla::ControlPantalla(Velkano& app) : LauncherWindow("ControlPantalla
         Control c;
         c.name = n;
         c.kind = ControlKind::Label;
-        c.text = text;
+        c.text = i18n::tr(text);
         c.visible = false;
         c.fontSize = 13.5f;
         c.italic = true;

@@ -4,8 +4,9 @@ set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools
       libgl1-mesa-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation qt6-translations-l10n xvfb x11-utils xdotool desktop-file-utils
-      file lintian appstream)  # the Debian package: cpack's library scan needs file; its
-                               # test, lintian; the software centres' entry, appstreamcli
+      file lintian appstream  # the Debian package: cpack's library scan needs file; its
+                              # test, lintian; the software centres' entry, appstreamcli
+      gettext hunspell hunspell-oc hunspell-es hunspell-en-us)  # the translations and their checks
 PKGS+=("$@")
 missing=()
 for p in "${PKGS[@]}"; do

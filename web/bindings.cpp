@@ -14,6 +14,7 @@
 #include "common/canvas.h"
 #include "common/compositor.h"
 #include "common/form.h"
+#include "common/i18n.h"
 #include "common/random.h"
 #include "common/screenscale.h"
 #include "common/shapearray.h"
@@ -208,6 +209,9 @@ std::unique_ptr<Model> model;
 
 struct Launcher {
     WebPlatform port;
+    // The language chosen earlier in the menu, else the browser's, before the
+    // windows are made with their texts.
+    std::string language = i18n::startLanguage(port);
     Velkano app{port};
 };
 std::unique_ptr<Launcher> launcher;

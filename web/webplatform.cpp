@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "common/i18n.h"
 #include "web/json.h"
 
 // clang-format off
@@ -30,11 +31,12 @@ EM_JS(int, host_word_show, (), { return globalThis.tulvenesHost.wordShow() ? 1 :
 EM_JS(int, host_word_paste, (const char* text), {
     return globalThis.tulvenesHost.wordPaste(UTF8ToString(text)) ? 1 : 0;
 });
-// The calibration file's text under one key of the page's storage; -1 for none.
-EM_JS(char*, host_read_calibration, (), {
+// The text under one key of the page's storage, in memory the caller frees;
+// null for none.
+EM_JS(char*, host_storage_read, (const char* key), {
     let text = null;
     try {
-        text = localStorage.getItem("tulvenes.Optim_boles.txt");
+        text = localStorage.getItem(UTF8ToString(key));
     } catch (e) {
     }
     if (text === null) return 0;
@@ -43,22 +45,33 @@ EM_JS(char*, host_read_calibration, (), {
     stringToUTF8(text, p, n);
     return p;
 });
-EM_JS(int, host_write_calibration, (const char* text), {
+EM_JS(int, host_storage_write, (const char* key, const char* text), {
     try {
-        localStorage.setItem("tulvenes.Optim_boles.txt", UTF8ToString(text));
+        localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
         return 1;
     } catch (e) {
         return 0;
     }
 });
-EM_JS(int, host_delete_calibration, (), {
+// Removes a key; 0 when there was none or it could not be removed.
+EM_JS(int, host_storage_remove, (const char* key), {
     try {
-        if (localStorage.getItem("tulvenes.Optim_boles.txt") === null) return 0;
-        localStorage.removeItem("tulvenes.Optim_boles.txt");
+        if (localStorage.getItem(UTF8ToString(key)) === null) return 0;
+        localStorage.removeItem(UTF8ToString(key));
         return 1;
     } catch (e) {
         return 0;
     }
+});
+// The browser's languages, most wanted first, separated by commas.
+EM_JS(char*, host_languages, (), {
+    const list = (navigator.languages && navigator.languages.length)
+                     ? navigator.languages : [navigator.language || ""];
+    const text = list.join(",");
+    const n = lengthBytesUTF8(text) + 1;
+    const p = _malloc(n);
+    stringToUTF8(text, p, n);
+    return p;
 });
 // A file offered as a download; 0 when the page could not offer it.
 EM_JS(int, host_save_file, (const char* name, const char* type, const char* bytes, int size), {
@@ -144,19 +157,45 @@ void WebPlatform::addPicture(const std::string& relativePath, Image picture) {
     pictures_[relativePath] = std::move(picture);
 }
 
-std::optional<std::string> WebPlatform::readCalibration() {
-    char* p = host_read_calibration();
+namespace {
+// The calibration file's text, and the language chosen in the launcher, each
+// under its own key of the page's storage, which both pages share.
+constexpr const char* kCalibrationKey = "tulvenes.Optim_boles.txt";
+constexpr const char* kLanguageKey = "tulvenes.idioma";
+
+std::optional<std::string> readStorage(const char* key) {
+    char* p = host_storage_read(key);
     if (!p) return std::nullopt;
     std::string text(p);
     std::free(p);
     return text;
 }
+}  // namespace
+
+std::optional<std::string> WebPlatform::readCalibration() { return readStorage(kCalibrationKey); }
 
 bool WebPlatform::writeCalibration(const std::string& text) {
-    return host_write_calibration(text.c_str()) != 0;
+    return host_storage_write(kCalibrationKey, text.c_str()) != 0;
 }
 
-bool WebPlatform::deleteCalibration() { return host_delete_calibration() != 0; }
+bool WebPlatform::deleteCalibration() { return host_storage_remove(kCalibrationKey) != 0; }
+
+std::vector<std::string> WebPlatform::preferredLanguages() {
+    char* p = host_languages();
+    const std::string list = p ? p : "";
+    std::free(p);
+    return i18n::splitList(list, ',');
+}
+
+std::optional<std::string> WebPlatform::rememberedLanguage() {
+    std::optional<std::string> code = readStorage(kLanguageKey);
+    if (!code || !i18n::isLanguage(*code)) return std::nullopt;
+    return code;
+}
+
+bool WebPlatform::rememberLanguage(const std::string& code) {
+    return host_storage_write(kLanguageKey, code.c_str()) != 0;
+}
 
 void WebPlatform::endProgram() { host_end_program(); }
 

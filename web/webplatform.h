@@ -26,6 +26,11 @@ class WebPlatform : public Platform {
     std::optional<std::string> readCalibration() override;
     bool writeCalibration(const std::string& text) override;
     bool deleteCalibration() override;
+    /// navigator.languages.
+    std::vector<std::string> preferredLanguages() override;
+    /// The page's storage, shared by the launcher's and the model's pages.
+    std::optional<std::string> rememberedLanguage() override;
+    bool rememberLanguage(const std::string& code) override;
     bool deleteFile(const std::string&) override { return false; }
     void endProgram() override;
     SaveResult saveFile(const std::string& suggestedName, const std::string& type,

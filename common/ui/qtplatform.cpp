@@ -25,10 +25,12 @@
 #include <memory>
 #include <utility>
 
+#include "common/i18n.h"
 #include "common/ui/calibrationstore.h"
 #include "common/ui/drawingpainter.h"
 #include "common/ui/qtimage.h"
 #include "common/ui/savefolder.h"
+#include "common/ui/translations.h"
 
 namespace {
 QString resolve(const std::string& relativePath) {
@@ -181,6 +183,29 @@ bool QtPlatform::deleteCalibration() {
 void QtPlatform::removeCalibrationLeftovers() {
     CalibrationFile::removeLeftovers(calibrationFile());
 }
+
+QString QtPlatform::languageFile() const {
+    return QFileInfo(calibrationFile()).dir().filePath(QStringLiteral("Idioma.txt"));
+}
+
+std::vector<std::string> QtPlatform::preferredLanguages() {
+    return i18n::languagesFromEnvironment([](const char* name) { return std::getenv(name); });
+}
+
+std::optional<std::string> QtPlatform::rememberedLanguage() {
+    std::optional<std::string> text = CalibrationFile::readText(languageFile());
+    if (!text) return std::nullopt;
+    const size_t end = text->find_first_of("\r\n");
+    std::string code = text->substr(0, end);
+    if (!i18n::isLanguage(code)) return std::nullopt;
+    return code;
+}
+
+bool QtPlatform::rememberLanguage(const std::string& code) {
+    return CalibrationFile::writeText(languageFile(), code + "\n");
+}
+
+void QtPlatform::useToolkitLanguage(const std::string& code) { installToolkitTexts(code); }
 
 bool QtPlatform::deleteFile(const std::string& path) {
     return QFile::remove(QString::fromStdString(path));

@@ -42,6 +42,12 @@ class QtPlatform : public Platform {
     std::optional<std::string> readCalibration() override;
     bool writeCalibration(const std::string& text) override;
     bool deleteCalibration() override;
+    /// From LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as gettext reads them.
+    std::vector<std::string> preferredLanguages() override;
+    /// Idioma.txt beside the calibration file: the language's code.
+    std::optional<std::string> rememberedLanguage() override;
+    bool rememberLanguage(const std::string& code) override;
+    void useToolkitLanguage(const std::string& code) override;
     bool deleteFile(const std::string& path) override;
     void endProgram() override;
     /// A save dialog in the pupil's documents folder (or home, or the folder
@@ -53,6 +59,7 @@ class QtPlatform : public Platform {
 
   private:
     QString calibrationFile() const;
+    QString languageFile() const;
 
     QElapsedTimer started_;
     QString opener_;

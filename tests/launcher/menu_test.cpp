@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "common/i18n.h"
 #include "launcher_fixture.h"
 
 namespace {
@@ -126,9 +128,10 @@ TEST_F(MenuTest, TheWindowAsLoaded) {
 
     ASSERT_EQ(m.menus.size(), 4u);
     EXPECT_EQ(m.menus[0].caption, "&Opcions");
-    ASSERT_EQ(m.menus[0].children.size(), 2u);
+    ASSERT_EQ(m.menus[0].children.size(), 3u);
     EXPECT_EQ(m.menus[0].children[0].caption, "Minimitzar");
     EXPECT_EQ(m.menus[0].children[1].caption, "Sortir");
+    EXPECT_EQ(m.menus[0].children[2].caption, "Idioma");
     EXPECT_EQ(m.menus[1].caption, "Tulvenes sòlid-líquid");
     EXPECT_EQ(m.menus[2].caption, "Recomanacions d'ús");
     EXPECT_EQ(m.menus[3].caption, "Sobre aquest treball....");
@@ -366,6 +369,79 @@ TEST_F(MenuTest, EachTickMovesTheGas) {
     m.onTimer("tmrRellotge");
     EXPECT_TRUE(m.gas.ScrLeft[0] != x || m.gas.ScrTop[0] != y);
     EXPECT_EQ(m.Cercle[0].left, m.gas.ScrLeft[0]);
+}
+
+/// The launcher's texts as the menu window shows them, for comparing.
+std::vector<std::string> textsOf(const FrmMenu& m) {
+    std::vector<std::string> out;
+    for (const Control& c : m.controls.all())
+        out.insert(out.end(), {c.text, c.accessibleName, c.accessibleDescription});
+    const std::function<void(const std::vector<MenuItem>&)> walk = [&](const auto& items) {
+        for (const MenuItem& i : items) {
+            out.push_back(i.caption + (i.checked ? " *" : ""));
+            walk(i.children);
+        }
+    };
+    walk(m.menus);
+    return out;
+}
+
+/// Puts the programs' language back to Catalan when a test ends.
+struct CatalanAfter {
+    ~CatalanAfter() { i18n::setLanguage("ca"); }
+};
+
+TEST_F(MenuTest, IdiomaRewritesEveryTextKeepsTheChoiceAndBringsCatalanBackExactly) {
+    CatalanAfter guard;
+    FrmMenu& m = openMenu();
+    const std::vector<std::string> catalan = textsOf(m);
+    EXPECT_TRUE(findMenuItem(m.menus, "Idioma_ca")->checked);
+    const float fiWidth = m.ctl("lblFi").width;
+
+    m.onMenu("Idioma_es");
+    EXPECT_EQ(m.ctl("lblTitol(0)").text, "Modelo basado en la teoría cinético-molecular");
+    EXPECT_EQ(m.ctl("lblFi").text, "Fin ");
+    EXPECT_GT(m.ctl("lblFi").width, fiWidth);  // measured again
+    EXPECT_EQ(m.ctl("cmdSobre").text, "Cerrar");
+    EXPECT_EQ(m.ctl("cmdRecom").accessibleName, "Cerrar las recomendaciones de uso");
+    EXPECT_EQ(m.ctl("Caja").accessibleName, "Gas de partículas en movimiento");
+    std::vector<std::string> top;
+    for (const MenuItem& i : m.menus) top.push_back(i.caption);
+    EXPECT_EQ(top, (std::vector<std::string>{"&Opciones", "Tulvenes sòlid-líquid",
+                                             "Recomendaciones de uso", "Sobre este trabajo...."}));
+    EXPECT_EQ(findMenuItem(m.menus, "OpcionsSortir")->caption, "Salir");
+    for (const char* code : {"ca", "oc", "es", "en"})
+        EXPECT_EQ(findMenuItem(m.menus, LanguageItem(code))->checked, std::string(code) == "es");
+    EXPECT_EQ(port.keptLanguage, "es");
+    EXPECT_EQ(port.toolkitLanguages, std::vector<std::string>{"es"});
+
+    // Not kept (a read-only runtime folder): this run changes all the same.
+    port.languageWriteOk = false;
+    m.onMenu("Idioma_oc");
+    EXPECT_EQ(m.ctl("cmdSobre").text, "Barrar");
+    EXPECT_EQ(port.keptLanguage, "es");
+
+    m.onMenu("Idioma_ca");
+    EXPECT_EQ(textsOf(m), catalan);
+}
+
+TEST_F(MenuTest, ALauncherStartedInAKeptLanguageShowsItFromItsFirstWindow) {
+    CatalanAfter guard;
+    port.keptLanguage = "en";
+    port.systemLanguages = {"es_ES.UTF-8"};
+    EXPECT_EQ(i18n::startLanguage(port), "en");
+    app = std::make_unique<Velkano>(port);
+    app->Start();
+    EXPECT_EQ(app->controlPantalla.ctl("Label1").text,
+              ".............Detecting the screen configuration.............................");
+    FrmMenu& m = openMenu();
+    EXPECT_EQ(app->optimBoles.ctl("lblOptim").text, "Optimizing the number of particles  ");
+    EXPECT_EQ(m.ctl("lblTitol(0)").text, "A model based on the kinetic molecular theory");
+    EXPECT_EQ(m.menus[0].caption, "&Options");
+    EXPECT_TRUE(findMenuItem(m.menus, "Idioma_en")->checked);
+    // The model program is started as before; it reads the kept choice itself.
+    m.onMenu("ModelP");
+    EXPECT_EQ(port.started.back(), "Arxius_models/Brismar");
 }
 
 }  // namespace

@@ -62,6 +62,12 @@ struct FakePlatform : Platform {
     /// The calibration file's text; none when there is no file.
     std::optional<std::string> calibration;
     bool calibrationWriteOk = true;
+    /// What the system asks for, the kept choice of language, and every
+    /// language the toolkit's texts were switched to.
+    std::vector<std::string> systemLanguages;
+    std::optional<std::string> keptLanguage;
+    bool languageWriteOk = true;
+    std::vector<std::string> toolkitLanguages;
     int calibrationWrites = 0, calibrationDeletes = 0;
     bool deleteOk = true;
     std::vector<std::string> deleted;
@@ -118,6 +124,13 @@ struct FakePlatform : Platform {
         calibration.reset();
         return there;
     }
+    std::vector<std::string> preferredLanguages() override { return systemLanguages; }
+    std::optional<std::string> rememberedLanguage() override { return keptLanguage; }
+    bool rememberLanguage(const std::string& code) override {
+        if (languageWriteOk) keptLanguage = code;
+        return languageWriteOk;
+    }
+    void useToolkitLanguage(const std::string& code) override { toolkitLanguages.push_back(code); }
     bool deleteFile(const std::string& p) override {
         deleted.push_back(p);
         return deleteOk;

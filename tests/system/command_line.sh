@@ -15,10 +15,13 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # run NAME PROGRAM ARGS...: runs it without any display, with a time limit
-# (a window would never end it), and keeps rc, out and err.
+# (a window would never end it), and keeps rc, out and err. The texts are
+# Catalan unless the test asks for a language in `lang` (LANGUAGE=... LANG=...).
+lang=(LC_ALL=C.UTF-8)
 run() {
   local name=$1; shift
   (cd "$stage" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+       -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "${lang[@]}" \
        HOME="$prefix/home" XDG_RUNTIME_DIR="$prefix" timeout 30 "$@") \
       >"$prefix/out" 2>"$prefix/err"
   rc=$?
@@ -51,6 +54,20 @@ for entry in "Velkano $stage/Velkano" "Brismar $stage/Arxius_models/Brismar" \
   [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] && [[ "$err" == *"sessió gràfica"* ]] \
       || fail "$label: standard error is: $err"
 done
+# In the language the environment asks for, as gettext reads it.
+lang=(LANG=es_ES.UTF-8)
+run Velkano "$stage/Velkano" --help
+[[ "$out" == "Uso: Velkano [opción]"*"muestra esta ayuda y sale"* ]] || fail "$label in Spanish: $out"
+lang=(LANG=ca_ES.UTF-8 LANGUAGE=fr:oc)
+run Brismar "$stage/Arxius_models/Brismar" -x
+[[ "$err" == "Brismar: opcion desconeguda: -x"*"Usatge: Brismar [opcion]"* ]] || fail "$label in Aranese: $err"
+lang=(LC_ALL=en_GB.UTF-8)
+run Velkano "$stage/Velkano"
+[[ "$err" == "Velkano: a graphical session is needed"* ]] || fail "$label in English: $err"
+lang=(LC_ALL=C LANGUAGE=es)
+run Velkano "$stage/Velkano" -h
+[[ "$out" == "Ús: Velkano [opció]"* ]] || fail "$label under the C locale: $out"
+
 # Help and version answer where a display is set too (and never open a window).
 (cd "$stage" && QT_QPA_PLATFORM=offscreen timeout 30 ./Velkano --version) | grep -qx "Velkano 1.0" \
     || fail "Velkano --version with a platform set"

@@ -17,12 +17,14 @@ export function chromiumPath() {
   throw new Error("no chromium on PATH (set CHROMIUM)");
 }
 
-export async function launch({ width = 1024, height = 768, ratio = 1 } = {}) {
+/** A headless Chromium; the pages follow the browser's languages, Catalan unless `lang` says. */
+export async function launch({ width = 1024, height = 768, ratio = 1, lang = "ca" } = {}) {
   const profile = mkdtempSync(join(tmpdir(), "tulvenes-chromium-"));
   const args = [
     "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     `--user-data-dir=${profile}`, `--window-size=${width},${height}`,
+    `--lang=${lang}`, `--accept-lang=${lang}`,
   ];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({

@@ -70,6 +70,19 @@ test("the launcher calibrates in the page, keeps the count in its storage and sh
     items.map((i) => i.textContent),
   );
   assert.deepEqual(captions, ["Opcions", "Tulvenes sòlid-líquid", "Recomanacions d'ús", "Sobre aquest treball...."]);
+  // "Opcions" -> "Idioma" -> "English": the menu in English at once, the choice kept in the
+  // page's storage; "Català" brings every caption back.
+  const choose = async (...names) => {
+    for (const n of names) await p.click(`[data-window=frmMenu] .menuitem[data-name="${n}"]`);
+  };
+  await choose("mnuOpcions", "OpcionsIdioma", "Idioma_en");
+  assert.deepEqual(await p.$$eval("[data-window=frmMenu] [role=menubar] > div > .menuitem", (items) =>
+    items.map((i) => i.textContent)), ["Options", "Tulvenes sòlid-líquid", "Advice on use", "About this work...."]);
+  assert.equal(await p.evaluate(() => localStorage.getItem("tulvenes.idioma")), "en");
+  await choose("mnuOpcions", "OpcionsIdioma", "Idioma_ca");
+  assert.deepEqual(await p.$$eval("[data-window=frmMenu] [role=menubar] > div > .menuitem", (items) =>
+    items.map((i) => i.textContent)), captions);
+  assert.equal(await p.evaluate(() => localStorage.getItem("tulvenes.idioma")), "ca");
   // "Tulvenes sòlid-líquid" opens the model in this tab, and Back returns.
   await Promise.all([p.waitForNavigation(), p.click('[data-window=frmMenu] .menuitem[data-name="ModelP"]')]);
   assert.match(p.url(), /tulvenes\/model\.html$/);
@@ -80,6 +93,29 @@ test("the launcher calibrates in the page, keeps the count in its storage and sh
   assert.match(p.url(), /tulvenes\/$/);
   assert.deepEqual(p.errors, []);
   await p.close();
+});
+
+test("the launcher follows the browser's languages, and a kept choice before them", async () => {
+  const spanish = await launch({ width: 1024, height: 768, lang: "es-ES" });
+  try {
+    const optim = async (kept) => {
+      const p = await spanish.newPage();
+      await p.evaluateOnNewDocument((k) => {
+        if (k === null) localStorage.removeItem("tulvenes.idioma");
+        else localStorage.setItem("tulvenes.idioma", k);
+      }, kept);
+      await p.goto(base);
+      await p.waitForFunction(() => window.tulvenes && tulvenes.page && tulvenes.page.current() === "Optim_Boles",
+        { timeout: 30000, polling: 100 });
+      const text = await p.$eval('[data-window=Optim_Boles] [data-name="lblOptim"]', (e) => e.textContent);
+      await p.close();
+      return text;
+    };
+    assert.equal(await optim(null), "Optimizando el número de partículas  ");
+    assert.equal(await optim("oc"), "Optimizant eth nombre de particules  ");
+  } finally {
+    await spanish.close();
+  }
 });
 
 test("each menu of the model opens by its access key and closes with Escape", async () => {

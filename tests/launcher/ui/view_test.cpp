@@ -54,7 +54,11 @@ TEST_F(ViewTest, TheMenuBarIsBuiltFromTheCore) {
                                 "Sobre aquest treball...."}));
     QStringList items;
     for (QAction* a : w.actionOf("mnuOpcions")->menu()->actions()) items << a->text();
-    EXPECT_EQ(items, (QStringList{"Minimitzar", "Sortir"}));
+    EXPECT_EQ(items, (QStringList{"Minimitzar", "Sortir", "Idioma"}));
+    QStringList languages;
+    for (QAction* a : w.actionOf("OpcionsIdioma")->menu()->actions())
+        languages << a->text() + (a->isChecked() ? " *" : "");
+    EXPECT_EQ(languages, (QStringList{"Català *", "Aranés", "Español", "English"}));
 }
 
 TEST_F(ViewTest, AMenuChoiceAndAButtonClickReachTheCore) {
