@@ -318,6 +318,12 @@ inline constexpr const char* kAccGraph = "Gràfica de solubilitat";
 // The graph.
 inline constexpr const char* kGraphAxisT = "Temperatura (°C)";
 inline constexpr const char* kGraphAxisS = "Solubilitat (g per litre d'aigua)";
+// The notes file's editor where the program runs in a browser.
+inline constexpr const char* kNotesDownload = "Descarrega";
+inline constexpr const char* kNotesClear = "Esborra";
+inline constexpr const char* kNotesNotKept =
+    "Aquest navegador no deixa guardar les anotacions: es perdran si tanques o tornes a "
+    "carregar la pàgina. Fes clic a «Descarrega» per desar-ne una còpia.";
 // The log's header row.
 inline constexpr const char* kLogHeader =
     "Temps (s);Sal;Temperatura (°C);Cristalls afegits;Partícules dissoltes;"

@@ -23,9 +23,11 @@ cd "$WORK"
 lo --convert-to pdf:writer_pdf_Export T_Tulvenes.fodt P_Tulvenes.fodt G_Tulvenes.fodt
 lo --convert-to 'doc:MS Word 97' InformExemTulvenes.fodt InformFitxa.fodt
 lo --convert-to 'pps:MS PowerPoint 97 AutoPlay' T_Tulvenes.fodp
+# The slide show as a PDF too, for the browser edition (a tablet opens no .pps).
+lo --convert-to pdf:impress_pdf_Export --outdir slides T_Tulvenes.fodp && mv slides/T_Tulvenes.pdf Presentacio_Tulvenes.pdf
 cd - >/dev/null
 for f in T_Tulvenes.pdf P_Tulvenes.pdf G_Tulvenes.pdf InformExemTulvenes.doc InformFitxa.doc \
-         T_Tulvenes.pps Dades.txt; do
+         T_Tulvenes.pps Presentacio_Tulvenes.pdf Dades.txt; do
   test -s "$WORK/$f" || { echo "not produced: $f" >&2; exit 1; }
   cp "$WORK/$f" "$OUT/$f"
 done

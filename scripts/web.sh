@@ -16,8 +16,8 @@ for a in "$@"; do
 done
 
 extra=(emscripten node-acorn python3)
-# The browser tests run in Debian's Chromium.
-$test && extra+=(chromium)
+# The browser tests run in Debian's Chromium and Firefox ESR.
+$test && extra+=(chromium firefox-esr)
 # npm comes with a Node.js from elsewhere; Debian's own needs its package.
 command -v node >/dev/null || extra+=(nodejs)
 command -v npm >/dev/null || extra+=(npm)
@@ -28,9 +28,12 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 OUT=build-web
 SITE=$OUT/site
+# The cores report failures with C++ exceptions and catch them themselves:
+# the module keeps them (WebAssembly's own exception handling, in every
+# current browser engine), or the first throw would stop the page.
 emcmake cmake -S . -B "$OUT/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTULVENES_CORE_ONLY=ON \
-  -DTULVENES_TESTS=OFF -DCMAKE_CXX_FLAGS="-include $PWD/web/compat/charconv_float.h" >/dev/null
-cmake --build "$OUT/wasm" -j"$(nproc)"
+  -DTULVENES_TESTS=OFF -DCMAKE_CXX_FLAGS="-fwasm-exceptions -include $PWD/web/compat/charconv_float.h" >/dev/null
+cmake --build "$OUT/wasm" -j"${TULVENES_JOBS:-$(nproc)}"
 
 # The front-end's tools, exactly as the lockfile pins them, outside the sources.
 mkdir -p "$OUT/npm"
@@ -50,31 +53,49 @@ cp "$OUT/wasm/web/tulvenes.js" "$OUT/wasm/web/tulvenes.wasm" "$SITE/"
 # The pictures and documents lie beside the pages as they lie beside the
 # programs on the desktop.
 cp assets/Arxius_models/* "$SITE/Arxius_models/"
+# The slide show opens as its PDF in a browser.
+rm "$SITE/Arxius_models/T_Tulvenes.pps"
 # The report templates as the parts of OpenDocument texts, made by the
 # project's document generator; the page zips them with the title inserted.
 python3 web/make_odf.py docs-src "$SITE/Arxius_models/odf"
+# The notes file as the browser edition's editor offers it.
+cp docs-src/Dades-navegador.txt "$SITE/Arxius_models/Dades.txt"
 mkdir -p "$SITE/icons"
-cp packaging/icons/tulvenes-128.png packaging/icons/tulvenes-256.png "$SITE/icons/"
-# The service worker keeps every file of the site; its version follows their contents.
+for i in 128 192 512 maskable-512 apple-touch-180; do cp "packaging/icons/tulvenes-$i.png" "$SITE/icons/"; done
+# The service worker's list: every file the pages need with a hash of its
+# contents. Documents (each kept when first opened), the pictures of the other
+# screen sizes and the icons only an installation asks for stay out of it, so
+# a first visit fetches only what it shows. The site's version follows all.
 python3 - "$SITE" <<'PY'
-import hashlib, json, os, sys
+import hashlib, json, os, re, sys
 site = sys.argv[1]
 files = sorted(os.path.relpath(os.path.join(d, f), site).replace(os.sep, "/")
                for d, _, names in os.walk(site) for f in names)
 files = [f for f in files if f not in ("sw.js", "precache.json")]
-h = hashlib.sha256()
-for f in files:
-    h.update(f.encode() + b"\0")
+later = re.compile(r"\.(pdf|pps|doc)$|(800|1152)\.jpg$|tulvenes-(512|maskable-512)\.png$")
+def digest(f):
     with open(os.path.join(site, f), "rb") as fh:
-        h.update(fh.read())
+        return hashlib.sha256(fh.read()).hexdigest()[:16]
+hashes = {f: digest(f) for f in files}
+version = hashlib.sha256("".join(f"{f}\0{h}\0" for f, h in hashes.items()).encode()).hexdigest()[:16]
+listed = {("./" if f == "index.html" else f): h for f, h in hashes.items() if not later.search(f)}
 with open(os.path.join(site, "precache.json"), "w") as fh:
-    json.dump({"files": ["./"] + files}, fh)
+    json.dump({"version": version, "files": listed}, fh, indent=0)
 sw = os.path.join(site, "sw.js")
 with open(sw) as fh:
-    text = fh.read().replace("@VERSION@", h.hexdigest()[:16])
+    text = fh.read().replace("@VERSION@", version)
 with open(sw, "w") as fh:
     fh.write(text)
 PY
+# Precompressed copies beside the text files and the module, for a server
+# that sends them as they are (docs/web-server.md): gzip always, brotli where
+# Debian's brotli is installed. The originals stay for the other browsers.
+find "$SITE" -type f \( -name '*.html' -o -name '*.css' -o -name '*.js' -o -name '*.json' \
+  -o -name '*.webmanifest' -o -name '*.wasm' -o -name '*.txt' -o -name '*.xml' \) -print0 |
+  while IFS= read -r -d '' f; do
+    gzip -9 -n -k -f "$f"
+    if command -v brotli >/dev/null; then brotli -q 11 -k -f "$f"; fi
+  done
 echo "site: $SITE"
 
 if $test; then

@@ -21,6 +21,7 @@
 #include "common/twips.h"
 #include "launcher/menu.h"
 #include "launcher/velkano.h"
+#include "model/texts.h"
 #include "model/tulvenes.h"
 #include "web/circles.h"
 #include "web/json.h"
@@ -302,6 +303,15 @@ EMSCRIPTEN_KEEPALIVE const char* tv_model_form() {
 /// The help window's text, read when the window opens.
 EMSCRIPTEN_KEEPALIVE const char* tv_model_help_text() {
     return model ? model->core.help.textBox().text.c_str() : "";
+}
+
+/// The texts of the page's own notes editor, by name.
+EMSCRIPTEN_KEEPALIVE const char* tv_model_text(const char* name) {
+    const std::string n = name;
+    if (n == "notesDownload") return texts::kNotesDownload;
+    if (n == "notesClear") return texts::kNotesClear;
+    if (n == "notesNotKept") return texts::kNotesNotKept;
+    return "";
 }
 
 /// Moves a fixed clock on (a scene's ticks).

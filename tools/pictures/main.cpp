@@ -187,25 +187,33 @@ QImage drawPanel(const Panel& panel, double f, const QString& html, int* textSiz
     return img;
 }
 
-// The icon: a glass of liquid with a crystal dissolving in it, `s` pixels square.
-void paintIcon(QPainter& p, double s) {
+// The icon: a glass of liquid with a crystal dissolving in it, `s` pixels
+// square. The full-bleed form fills the whole square (a phone cuts its own
+// shape out of it, keeping the middle 80 %) and has no transparent corners,
+// as home screens want.
+void paintIcon(QPainter& p, double s, bool fullBleed = false) {
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath tile;
-    tile.addRoundedRect(QRectF(s * 0.03, s * 0.03, s * 0.94, s * 0.94), s * 0.16, s * 0.16);
     QLinearGradient bg(0, 0, 0, s);
     bg.setColorAt(0, QColor(220, 255, 255));
     bg.setColorAt(1, QColor(175, 255, 210));
+    if (fullBleed) {
+        p.fillRect(QRectF(0, 0, s, s), bg);
+        drawVessel(p, QRectF(s * 0.24, s * 0.25, s * 0.52, s * 0.52), true);
+        return;
+    }
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(s * 0.03, s * 0.03, s * 0.94, s * 0.94), s * 0.16, s * 0.16);
     p.fillPath(tile, bg);
     p.setPen(QPen(kBlue, s * 0.03));
     p.drawPath(tile);
     drawVessel(p, QRectF(s * 0.2, s * 0.22, s * 0.6, s * 0.6), true);
 }
 
-QImage drawIcon(int size) {
+QImage drawIcon(int size, bool fullBleed = false) {
     QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    paintIcon(p, size);
+    paintIcon(p, size, fullBleed);
     return img;
 }
 
@@ -264,10 +272,13 @@ int main(int argc, char** argv) {
                         textSize);
         }
     }
-    for (int size : {48, 64, 128, 256}) {
+    for (int size : {48, 64, 128, 192, 256, 512}) {
         const QString name = QString("tulvenes-%1.png").arg(size);
         if (!save(drawIcon(size), out.filePath(name), "png")) return 1;
     }
+    // For home screens: the maskable icon and the one a tablet's browser asks for.
+    if (!save(drawIcon(512, true), out.filePath("tulvenes-maskable-512.png"), "png")) return 1;
+    if (!save(drawIcon(180, true), out.filePath("tulvenes-apple-touch-180.png"), "png")) return 1;
     if (!saveIconSvg(out.filePath("tulvenes.svg"))) return 1;
     return 0;
 }

@@ -1,30 +1,45 @@
-// The browser edition in headless Chromium: the launcher calibrates and shows
-// its menu, the model program opens from it, its menus open by their access
-// keys, and its scenes are the native core's to the byte.
+// The browser edition in headless Chromium or Firefox ESR (TULVENES_BROWSER):
+// the launcher calibrates and shows its menu, the model program opens from it,
+// its menus open by their access keys, its scenes are the native core's to the
+// byte, and the site works from a school's server and without a network.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { spawn, execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync } from "node:fs";
+import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, utimesSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch } from "./browser.mjs";
+import { engine, launch } from "./browser.mjs";
 
 const site = process.env.TULVENES_SITE;
 const dumper = process.env.TULVENES_SCENE_DUMP;
 let server, base, browser, root;
 
+/** Python's server for the folder `root` on a free loopback port (it prints
+ * its address); with a log file, it writes a line per answer there. */
+async function serve(root, log) {
+  const env = { ...process.env };
+  if (log) env.TULVENES_SERVE_LOG = log;
+  const proc = spawn("python3", [process.env.TULVENES_SERVE, root, "0"], { stdio: ["ignore", "pipe", "inherit"], env });
+  const address = await new Promise((resolve, reject) => {
+    proc.stdout.once("data", (d) => resolve(String(d).trim()));
+    proc.once("exit", (code) => reject(new Error(`server ended: ${code}`)));
+  });
+  return { proc, address };
+}
+
+/** The site under a sub-folder, as on a school's server: it works from any path. */
+function siteRoot(folder = site) {
+  const dir = mkdtempSync(join(tmpdir(), "tulvenes-root-"));
+  symlinkSync(folder, join(dir, "tulvenes"));
+  return dir;
+}
+
 before(async () => {
   assert.ok(site, "TULVENES_SITE names the built site");
-  // Under a sub-folder, as on a school's server: the site works from any path.
-  root = mkdtempSync(join(tmpdir(), "tulvenes-root-"));
-  symlinkSync(site, join(root, "tulvenes"));
-  // Python's server on a free loopback port; it prints its address.
-  server = spawn("python3", [process.env.TULVENES_SERVE, root, "0"], { stdio: ["ignore", "pipe", "inherit"] });
-  base = await new Promise((resolve, reject) => {
-    server.stdout.once("data", (d) => resolve(String(d).trim()));
-    server.once("exit", (code) => reject(new Error(`server ended: ${code}`)));
-  });
-  base += "tulvenes/";
+  root = siteRoot();
+  const s = await serve(root);
+  server = s.proc;
+  base = s.address + "tulvenes/";
   browser = await launch({ width: 1024, height: 768 });
 });
 
@@ -41,19 +56,22 @@ async function alt(p, key) {
   await p.keyboard.up("Alt");
 }
 
-async function page(path, calibration, viewport) {
+async function page(path, calibration, viewport, at = base) {
   const p = await browser.newPage();
   if (viewport) await p.setViewport(viewport);
   // What the launcher left, if anything, is the only state a page reads.
   if (calibration !== undefined)
     await p.evaluateOnNewDocument((text) => {
-      if (text === null) localStorage.removeItem("tulvenes.Optim_boles.txt");
-      else localStorage.setItem("tulvenes.Optim_boles.txt", text);
+      // (Documents without storage of their own, a PDF viewer's say, refuse it.)
+      try {
+        if (text === null) localStorage.removeItem("tulvenes.Optim_boles.txt");
+        else localStorage.setItem("tulvenes.Optim_boles.txt", text);
+      } catch {}
     }, calibration);
   const errors = [];
   p.on("pageerror", (e) => errors.push(e.message));
   p.errors = errors;
-  await p.goto(base + path);
+  await p.goto(at + path);
   await p.waitForFunction(() => window.tulvenes && window.tulvenes.page);
   return p;
 }
@@ -89,8 +107,9 @@ test("the launcher calibrates in the page, keeps the count in its storage and sh
   await p.waitForFunction(() => window.tulvenes && tulvenes.page);
   const first = await p.$eval(".menubar .menuitem", (i) => i.textContent);
   assert.equal(first, "Arxiu");
-  await p.goBack();
-  assert.match(p.url(), /tulvenes\/$/);
+  // Back (a page kept whole by the browser comes back without a load event).
+  await p.evaluate(() => history.back());
+  await p.waitForFunction(() => /tulvenes\/$/.test(location.href) && window.tulvenes, { polling: 100 });
   assert.deepEqual(p.errors, []);
   await p.close();
 });
@@ -181,8 +200,8 @@ function nativeScene(steps) {
   }
 }
 
-async function webScene(steps) {
-  const p = await page(`model.html?seed=${seed}&clock=${clock}&paused`, null);
+async function webScene(steps, calibration = null) {
+  const p = await page(`model.html?seed=${seed}&clock=${clock}&paused`, calibration);
   for (const [step, arg] of steps) {
     await p.evaluate((s, a) => (s === "menu" ? tulvenes.page.menu(a) : s === "scroll" ? tulvenes.page.scroll(a) : tulvenes.page.step(a)), step, arg);
   }
@@ -235,7 +254,38 @@ test("the saturated solution's boxes read the native core's texts at 20, 35 and 
   }
 });
 
+test("a stored count that is out of range or not a number starts the model with the defaults", async () => {
+  const steps = [["menu", "MesclaESolid1"], ["ticks", 20]];
+  const defaults = circlesOf((await webScene(steps)).bytes);
+  assert.ok(defaults.n > 0);
+  for (const count of ["99999", "1e10", "-1e308", "garbage"]) {
+    const web = circlesOf((await webScene(steps, ` .07\r\n ${count}\r\n`)).bytes);
+    assert.equal(web.n, defaults.n, `circles with ${count}`);
+    assert.ok(web.circles.equals(defaults.circles), `the crystal with ${count}`);
+  }
+});
+
+/** The files `run` makes the page download: in Chromium as real downloads
+ * into a folder, in Firefox (whose remote protocol has no download control)
+ * taken from the links the page follows. */
 async function downloadsOf(p, run) {
+  if (engine === "firefox") {
+    await p.evaluate(() => {
+      window.__taken = [];
+      HTMLAnchorElement.prototype.click = function () {
+        const { href, download } = this;
+        window.__taken.push(
+          fetch(href)
+            .then((r) => r.arrayBuffer())
+            .then((b) => ({ name: download, bytes: [...new Uint8Array(b)] })),
+        );
+      };
+    });
+    await run();
+    await p.waitForFunction(() => window.__taken.length > 0, { timeout: 15000 }).catch(() => {});
+    const files = await p.evaluate(() => Promise.all(window.__taken));
+    return files.map((f) => ({ name: f.name, bytes: Buffer.from(f.bytes) }));
+  }
   const dir = mkdtempSync(join(tmpdir(), "tulvenes-downloads-"));
   const cdp = await p.createCDPSession();
   await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: dir, eventsEnabled: true });
@@ -246,6 +296,8 @@ async function downloadsOf(p, run) {
   await Promise.race([done, new Promise((r) => setTimeout(r, 15000))]);
   const files = readdirSync(dir).map((f) => ({ name: f, bytes: readFileSync(join(dir, f)) }));
   rmSync(dir, { recursive: true, force: true });
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "default" });
+  await cdp.detach();
   return files;
 }
 
@@ -267,48 +319,185 @@ test("the report form downloads as an OpenDocument text whose first line is the 
   await p.close();
 });
 
-test("the notes file opens in an editor in the page that keeps its text", async () => {
+test("the notes editor keeps its text for the tab's session only, clears it and downloads it", async () => {
+  const notes = ".window.notes textarea";
+  const open = async (p) => {
+    await p.evaluate(() => tulvenes.page.menu("ArxiuText"));
+    await p.waitForSelector(notes);
+    return p.$eval(notes, (t) => t.value);
+  };
   let p = await page("model.html", null);
-  await p.evaluate(() => tulvenes.page.menu("ArxiuText"));
-  await p.waitForSelector(".window.notes textarea");
-  const original = await p.$eval(".window.notes textarea", (t) => t.value);
-  assert.ok(original.length > 0, "the notes file's text");
-  await p.click(".window.notes textarea");
+  const original = await open(p);
+  assert.match(original, /Descarrega/, "the browser's notes text says how to keep the notes");
+  assert.doesNotMatch(original, /Anomena i desa/);
+  await p.click(notes);
   await p.keyboard.press("End");
   await p.keyboard.type(" Nota de prova");
-  await p.close();
-  p = await page("model.html");
-  await p.evaluate(() => tulvenes.page.menu("ArxiuText"));
-  await p.waitForSelector(".window.notes textarea");
-  const kept = await p.$eval(".window.notes textarea", (t) => t.value);
-  assert.ok(kept.includes("Nota de prova"), kept);
-  const files = await downloadsOf(p, () => p.click(".window.notes .buttons button"));
+  // The same tab keeps it through a reload...
+  await p.reload();
+  await p.waitForFunction(() => window.tulvenes && tulvenes.page);
+  assert.ok((await open(p)).includes("Nota de prova"));
+  const files = await downloadsOf(p, () => p.click('.window.notes button[data-name="download"]'));
   assert.equal(files[0]?.name, "Dades.txt");
   assert.ok(files[0].bytes.toString("utf8").includes("Nota de prova"));
+  assert.equal(await p.$eval('.window.notes button[data-name="clear"]', (b) => b.textContent), "Esborra");
+  await p.click('.window.notes button[data-name="clear"]');
+  assert.equal(await p.$eval(notes, (t) => t.value), original);
+  await p.keyboard.type("Una altra nota");
   assert.deepEqual(p.errors, []);
+  await p.close();
+  // ...the next pupil's tab starts from the file.
+  p = await page("model.html");
+  assert.equal(await open(p), original);
+  await p.close();
+
+  // Storage the browser refuses: the editor opens, says so, and still works.
+  p = await browser.newPage();
+  const errors = [];
+  p.on("pageerror", (e) => errors.push(e.message));
+  await p.evaluateOnNewDocument(() => {
+    for (const name of ["localStorage", "sessionStorage"])
+      Object.defineProperty(window, name, {
+        get() {
+          throw new DOMException("The operation is insecure.", "SecurityError");
+        },
+      });
+  });
+  await p.goto(base + "model.html");
+  await p.waitForFunction(() => window.tulvenes && tulvenes.page);
+  assert.equal(await open(p), original);
+  assert.match(await p.$eval(".window.notes .warning", (w) => w.textContent), /no deixa guardar les anotacions/);
+  await p.click(notes);
+  await p.keyboard.type("x");
+  assert.deepEqual(errors, []);
   await p.close();
 });
 
-test("after the first visit the site works without a network", async () => {
-  const p = await page("model.html");
-  // The worker has cached every file once it controls the page.
+/** A copy of the site served from its own address (a fresh origin: nothing
+ * of it kept yet), with its server's log of answers. */
+async function freshSite({ copy = false } = {}) {
+  const folder = copy ? mkdtempSync(join(tmpdir(), "tulvenes-site-")) : site;
+  if (copy) cpSync(site, folder, { recursive: true });
+  const dir = siteRoot(folder);
+  const log = join(dir, "served.log");
+  writeFileSync(log, "");
+  const s = await serve(dir, log);
+  return {
+    folder,
+    base: s.address + "tulvenes/",
+    served: () =>
+      readFileSync(log, "utf8")
+        .split("\n")
+        .filter(Boolean)
+        .map((l) => l.split(" "))
+        .map(([path, status, bytes]) => ({
+          path: path.replace(/^\/tulvenes\//, "").split("?")[0],
+          status: Number(status),
+          bytes: Number(bytes),
+        })),
+    stop: () => s.proc.kill(),
+    remove() {
+      s.proc.kill();
+      rmSync(dir, { recursive: true, force: true });
+      if (copy) rmSync(folder, { recursive: true, force: true });
+    },
+  };
+}
+
+/** Waits until the service worker runs and the server has gone quiet. */
+async function settled(p, served) {
   await p.evaluate(() => navigator.serviceWorker.ready);
-  await p.reload();
-  await p.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  await p.setOfflineMode(true);
+  let last = -1;
+  for (let k = 0; k < 40; k++) {
+    const n = served().length;
+    if (n === last) break;
+    last = n;
+    await new Promise((r) => setTimeout(r, 500));
+  }
+}
+
+test("a first visit fetches each file once, compressed, and the site then works without the server", async () => {
+  const s = await freshSite();
   try {
-    for (const path of ["model.html", ""]) {
-      await p.goto(base + path);
+    const p = await page("", " .07\r\n 100\r\n", undefined, s.base);
+    await settled(p, s.served);
+    const first = s.served();
+    const full = first.filter((r) => r.status === 200);
+    const twice = full.map((r) => r.path).filter((f, i, all) => all.indexOf(f) !== i);
+    assert.deepEqual(twice, [], "fetched twice");
+    assert.ok(!full.some((r) => /\.(pdf|pps|doc)$/.test(r.path)), "no document before it is opened");
+    const bytes = first.reduce((sum, r) => sum + r.bytes, 0);
+    assert.ok(bytes < 400 * 1024, `a first visit transfers ${bytes} bytes`);
+    console.log(`# first visit (${engine}): ${(bytes / 1024).toFixed(1)} KiB in ${first.length} answers`);
+    // The slide show opens as its PDF in a tab of its own, and is kept from then on.
+    await p.goto(s.base + "model.html");
+    await p.waitForFunction(() => window.tulvenes && tulvenes.page);
+    await p.evaluate(() => tulvenes.page.menu("FinPre"));
+    await p.waitForFunction(
+      async () => !!(await caches.match("Arxius_models/Presentacio_Tulvenes.pdf")),
+      { polling: 200, timeout: 15000 },
+    );
+    // The server goes away: both pages, the folder's address without its
+    // slash, the manifest, an icon and the opened document still answer.
+    s.stop();
+    for (const path of ["model.html", "", "../tulvenes"]) {
+      await p.goto(s.base + path);
       await p.waitForFunction(() => window.tulvenes && tulvenes.page, { timeout: 10000 });
     }
-    const manifest = await p.evaluate(async () => (await fetch("manifest.webmanifest")).json());
-    assert.equal(manifest.name, "Tulvenes sòlid-líquid");
-    assert.ok(await p.evaluate(async () => (await fetch("icons/tulvenes-256.png")).ok));
+    assert.match(p.url(), /\/tulvenes\/$/);
+    const offline = await p.evaluate(async () => ({
+      manifest: (await (await fetch("manifest.webmanifest")).json()).name,
+      icon: (await fetch("icons/tulvenes-192.png")).ok,
+      pdf: (await fetch("Arxius_models/Presentacio_Tulvenes.pdf")).ok,
+    }));
+    assert.deepEqual(offline, { manifest: "Tulvenes sòlid-líquid", icon: true, pdf: true });
+    const tabs = (await browser.pages()).map((t) => t.url());
+    assert.ok(tabs.some((u) => /Presentacio_Tulvenes\.pdf$/.test(u)), tabs.join(" "));
+    assert.deepEqual(p.errors, []);
+    await p.close();
   } finally {
-    await p.setOfflineMode(false);
+    // The PDF's tab too, lest it keep the later tests' pages in the background.
+    for (const other of await browser.pages()) if (/Presentacio/.test(other.url())) await other.close();
+    s.remove();
   }
-  assert.deepEqual(p.errors, []);
-  await p.close();
+});
+
+test("a file changed on the server shows at the next load, and a rebuilt list renews what is kept", async () => {
+  const s = await freshSite({ copy: true });
+  try {
+    const p = await page("model.html", null, undefined, s.base);
+    await settled(p, s.served);
+    await p.reload();
+    await p.waitForFunction(() => navigator.serviceWorker.controller !== null && window.tulvenes && tulvenes.page);
+    // Changed by hand, its list not rebuilt (and its compressed copies now older).
+    const later = new Date(Date.now() + 5000);
+    const css = join(s.folder, "style.css");
+    appendFileSync(css, "\nbody { --changed: 7; }\n");
+    utimesSync(css, later, later);
+    await p.reload();
+    await p.waitForFunction(() => window.tulvenes && tulvenes.page);
+    assert.equal((await p.evaluate(() => getComputedStyle(document.body).getPropertyValue("--changed"))).trim(), "7");
+    // Rebuilt: the notes file changed and the list says so. The first load
+    // after it brings the kept copy up to date, for use without a network.
+    const notes = join(s.folder, "Arxius_models", "Dades.txt");
+    writeFileSync(notes, readFileSync(notes, "utf8") + "Línia nova\r\n");
+    utimesSync(notes, later, later);
+    const listed = join(s.folder, "precache.json");
+    const list = JSON.parse(readFileSync(listed, "utf8"));
+    list.version += "-2";
+    list.files["Arxius_models/Dades.txt"] = "changed";
+    writeFileSync(listed, JSON.stringify(list));
+    utimesSync(listed, later, later);
+    await p.goto(s.base);
+    await p.waitForFunction(
+      async () => (await (await caches.match("Arxius_models/Dades.txt"))?.text())?.includes("Línia nova"),
+      { polling: 200, timeout: 15000 },
+    );
+    assert.deepEqual(p.errors, []);
+    await p.close();
+  } finally {
+    s.remove();
+  }
 });
 
 test("the measurements window opens by keyboard, reads the saturated solution and saves both files", async () => {
@@ -350,16 +539,19 @@ test("the measurements window opens by keyboard, reads the saturated solution an
   assert.equal(await text("lblGrams"), frame.txtAg.trim());
   assert.equal(await text("lblMol"), frame.txtAmol.trim());
 
-  // What a screen reader hears of the values and of the graph.
-  const heard = async (selector) => {
-    const node = await p.accessibility.snapshot({ root: await p.$(selector), interestingOnly: false });
-    return { role: node.role, name: node.name, description: node.description ?? "" };
-  };
-  assert.deepEqual(await heard(`${win} [data-name="lblEstat"]`), { role: "generic", name: "Estat: Saturada", description: "" });
-  const graph = await heard(`${win} [data-name="picGrafica"]`);
-  assert.equal(graph.role, "image");
-  assert.equal(graph.name, "Gràfica de solubilitat");
-  assert.match(graph.description, /a 20 °C la solubilitat .* 320 g per litre d'aigua; la solució en té 320 g per litre d'aigua, sobre la corba: saturada\./);
+  // What a screen reader hears of the values and of the graph (Chromium's
+  // accessibility tree; Firefox's remote protocol has none).
+  if (engine === "chromium") {
+    const heard = async (selector) => {
+      const node = await p.accessibility.snapshot({ root: await p.$(selector), interestingOnly: false });
+      return { role: node.role, name: node.name, description: node.description ?? "" };
+    };
+    assert.deepEqual(await heard(`${win} [data-name="lblEstat"]`), { role: "generic", name: "Estat: Saturada", description: "" });
+    const graph = await heard(`${win} [data-name="picGrafica"]`);
+    assert.equal(graph.role, "image");
+    assert.equal(graph.name, "Gràfica de solubilitat");
+    assert.match(graph.description, /a 20 °C la solubilitat .* 320 g per litre d'aigua; la solució en té 320 g per litre d'aigua, sobre la corba: saturada\./);
+  }
 
   // The canvas shows the core's drawing: the solution's point, filled when
   // saturated, where the drawing puts it.

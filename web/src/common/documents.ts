@@ -1,10 +1,17 @@
-// The documents of the model in the page: the PDFs in a new tab, the slide
-// show and the report templates as downloads, the notes file in an editor
-// inside the page whose text the browser keeps, and the report commands'
-// OpenDocument texts, built here from the templates' parts.
+// The documents of the model in the page: the PDFs in a new tab (the slide
+// show too, as the PDF made beside it), the report templates as downloads,
+// the notes file in an editor inside the page that keeps its text for the
+// browser's session, and the report commands' OpenDocument texts, built here
+// from the templates' parts.
 import { pageWindow } from "./windows.js";
 
 const kNotesKey = "tulvenes.Dades.txt";
+
+/** The texts of the notes editor, by name (the model's text table). */
+let textOf: (name: string) => string = () => "";
+export function useTexts(f: (name: string) => string) {
+  textOf = f;
+}
 
 /** Saves bytes or text under a file name, as a download. */
 export function download(name: string, data: BlobPart, type: string) {
@@ -27,61 +34,107 @@ function fileName(path: string) {
   return path.replace(/\\/g, "/").split("/").pop() ?? path;
 }
 
+/** What a browser opens in place of a desktop's document: the slide show's PDF. */
+const kShownAs: Record<string, string> = { "T_Tulvenes.pps": "Presentacio_Tulvenes.pdf" };
+
 /** Opens a document of the models folder; false when it is not one of them. */
 export function openDocument(path: string): boolean {
-  const rel = path.replace(/\\/g, "/").replace(/^\/+/, "");
-  const name = fileName(rel);
+  let rel = path.replace(/\\/g, "/").replace(/^\/+/, "");
+  let name = fileName(rel);
   if (name === "Dades.txt") {
     void openNotes(rel);
     return true;
+  }
+  if (kShownAs[name]) {
+    rel = rel.slice(0, rel.length - name.length) + kShownAs[name];
+    name = kShownAs[name];
   }
   const url = new URL(rel, document.baseURI).href;
   if (/\.pdf$/i.test(name)) {
     window.open(url, "_blank", "noopener");
     return true;
   }
-  // What the browser cannot show (the slide show, the .doc templates) downloads.
+  // What the browser cannot show (the .doc templates) downloads.
   clickLink(url, name);
   return true;
 }
 
+/** The storage of this tab's session, or null where the browser refuses it. */
+function sessionStore(): Storage | null {
+  try {
+    const s = window.sessionStorage;
+    s.getItem(kNotesKey);
+    return s;
+  } catch {
+    return null;
+  }
+}
+
 let notes: HTMLElement | null = null;
 
-/** The notes file in an in-page editor: the browser keeps what is typed. */
+/** The notes file in an in-page editor. What is typed stays while the tab is
+ * open (across the launcher and the model), never past it: on a shared
+ * computer the next pupil finds the file as it was. "Descarrega" saves it. */
 async function openNotes(rel: string) {
   if (notes) {
     notes.querySelector("textarea")!.focus();
     return;
   }
-  let text = localStorage.getItem(kNotesKey);
-  if (text === null) {
-    try {
-      const r = await fetch(new URL(rel, document.baseURI));
-      text = r.ok ? (await r.text()).replace(/\r\n/g, "\n") : "";
-    } catch {
-      text = "";
-    }
-  }
+  // Notes an earlier version kept for good in this browser go.
+  try {
+    localStorage.removeItem(kNotesKey);
+  } catch {}
+  const store = sessionStore();
+  let original = "";
+  try {
+    const r = await fetch(new URL(rel, document.baseURI));
+    original = r.ok ? (await r.text()).replace(/\r\n/g, "\n") : "";
+  } catch {}
+  let text: string | null = null;
+  try {
+    text = store?.getItem(kNotesKey) ?? null;
+  } catch {}
+  if (notes) return;
   const win = pageWindow("notes", "Dades.txt", () => {
     win.remove();
     notes = null;
   });
   const area = document.createElement("textarea");
-  area.value = text;
+  area.value = text ?? original;
   area.spellcheck = false;
-  area.addEventListener("input", () => {
+  area.setAttribute("aria-label", "Dades.txt");
+  const keep = () => {
     try {
-      localStorage.setItem(kNotesKey, area.value);
+      store?.setItem(kNotesKey, area.value);
     } catch {
-      // A full or refused storage keeps the text only while the page is open.
+      // A full storage keeps the text only while the page is open.
     }
-  });
+  };
+  area.addEventListener("input", keep);
+  if (!store) {
+    const warning = document.createElement("p");
+    warning.className = "warning";
+    warning.setAttribute("role", "status");
+    warning.textContent = textOf("notesNotKept");
+    win.append(warning);
+  }
   const buttons = document.createElement("div");
   buttons.className = "buttons";
   const save = document.createElement("button");
-  save.textContent = "Descarrega";
+  save.textContent = textOf("notesDownload");
+  save.dataset.name = "download";
   save.addEventListener("click", () => download("Dades.txt", area.value.replace(/\n/g, "\r\n"), "text/plain"));
-  buttons.append(save);
+  const clear = document.createElement("button");
+  clear.textContent = textOf("notesClear");
+  clear.dataset.name = "clear";
+  clear.addEventListener("click", () => {
+    area.value = original;
+    try {
+      store?.removeItem(kNotesKey);
+    } catch {}
+    area.focus();
+  });
+  buttons.append(save, clear);
   win.append(area, buttons);
   notes = win;
   area.focus();

@@ -463,10 +463,27 @@ export class MenuBar {
   }
 
   private globalKey(e: KeyboardEvent) {
-    const k = e.key.toLowerCase();
-    // In a window of its own inside the page, Alt and a letter are that
-    // window's, as they would be in a window of its own on the desktop.
-    if (e.altKey && (e.target as Element | null)?.closest?.(".window")) return;
+    let k = e.key.toLowerCase();
+    // With Alt (Option on a Mac, which types "∂" for D) the key's place
+    // names the letter when what it types is not one.
+    if (e.altKey && !/^[a-z0-9]$/.test(k)) {
+      const m = /^(?:Key|Digit)([A-Z0-9])$/.exec(e.code);
+      if (m) k = m[1].toLowerCase();
+    }
+    // In a window of its own inside the page, Alt and a letter are first
+    // that window's (its buttons' access keys), then the menu bar's.
+    const inWindow = (e.target as Element | null)?.closest?.(".window");
+    if (e.altKey && !e.ctrlKey && inWindow && k.length === 1) {
+      const own = [...inWindow.querySelectorAll<HTMLElement>("[accesskey]")].find(
+        (b) => b.getAttribute("accesskey")!.toLowerCase() === k && !(b as HTMLButtonElement).disabled,
+      );
+      if (own) {
+        e.preventDefault();
+        e.stopPropagation();
+        own.click();
+        return;
+      }
+    }
     if (e.altKey && !e.ctrlKey && k.length === 1) {
       const top = this.topItems().find((t) => t.dataset.key === k);
       if (top) {

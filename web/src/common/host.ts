@@ -28,11 +28,26 @@ export function showMessage(text: string, caption: string) {
 
 let measurer: CanvasRenderingContext2D | null = null;
 
-/** The service worker that keeps the site for use without a network. */
+/** The service worker that keeps the site for use without a network. Its
+ * scope takes the folder's address without the slash too ("/tulvenes" as
+ * well as "/tulvenes/") where the server allows it; otherwise the folder. */
 export function keepOffline() {
-  navigator.serviceWorker?.register("sw.js").catch(() => {
-    // Served where workers are not allowed (not https, not localhost): online only.
-  });
+  const workers = navigator.serviceWorker;
+  if (!workers) return;
+  const folder = new URL("./", document.baseURI).pathname;
+  const bare = folder.length > 1 ? folder.slice(0, -1) : folder;
+  workers
+    .register("sw.js", { scope: bare })
+    .catch(() => workers.register("sw.js"))
+    .then(async () => {
+      // What this page loaded before the worker ran is kept as well.
+      const ready = await workers.ready;
+      const loaded = performance.getEntriesByType("resource").map((e) => e.name);
+      ready.active?.postMessage({ keep: [location.href, ...loaded] });
+    })
+    .catch(() => {
+      // Served where workers are not allowed (not https, not localhost): online only.
+    });
 }
 
 export function commonHost(): Host {

@@ -1,5 +1,6 @@
 // The windows a page opens inside itself: a title bar with the caption and a
-// close button, and below it what the caller puts in.
+// close button, and below it what the caller puts in. Each moves by its title
+// bar, closes with Escape, and gives the focus back to where it was.
 
 /** A window of this kind (its class beside "window"), shown in the page with
  * its title bar; the close button calls `onClose`. */
@@ -16,9 +17,52 @@ export function pageWindow(kind: string, caption: string, onClose: () => void): 
   close.className = "close";
   close.setAttribute("aria-label", "Tanca");
   close.textContent = "×";
-  close.addEventListener("click", onClose);
+  const before = document.activeElement as HTMLElement | null;
+  const closed = () => {
+    onClose();
+    // The keys go back to the page (its menu bar answers them again).
+    if (!win.isConnected) {
+      if (before && before.isConnected && before !== document.body) before.focus();
+      else (document.activeElement as HTMLElement | null)?.blur();
+    }
+  };
+  close.addEventListener("click", closed);
+  win.addEventListener("keydown", (e) => {
+    if (e.key === "Escape" && !e.defaultPrevented) {
+      e.preventDefault();
+      closed();
+    }
+  });
+  movable(win, bar);
   bar.append(title, close);
   win.append(bar);
   document.body.append(win);
   return win;
+}
+
+/** Drags `win` by `bar` with a mouse, a pen or a finger, inside the page. */
+function movable(win: HTMLElement, bar: HTMLElement) {
+  bar.addEventListener("pointerdown", (e) => {
+    if (e.button !== 0 || (e.target as Element).closest("button")) return;
+    const r = win.getBoundingClientRect();
+    const dx = e.clientX - r.left, dy = e.clientY - r.top;
+    bar.setPointerCapture(e.pointerId);
+    e.preventDefault();
+    const move = (m: PointerEvent) => {
+      const left = Math.min(Math.max(0, m.clientX - dx), Math.max(0, window.innerWidth - r.width));
+      const top = Math.min(Math.max(0, m.clientY - dy), Math.max(0, window.innerHeight - bar.offsetHeight));
+      win.style.transform = "none";
+      win.style.left = `${left}px`;
+      win.style.top = `${top}px`;
+      win.dataset.moved = "true";
+    };
+    const up = () => {
+      bar.removeEventListener("pointermove", move);
+      bar.removeEventListener("pointerup", up);
+      bar.removeEventListener("pointercancel", up);
+    };
+    bar.addEventListener("pointermove", move);
+    bar.addEventListener("pointerup", up);
+    bar.addEventListener("pointercancel", up);
+  });
 }

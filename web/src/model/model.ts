@@ -8,6 +8,7 @@ import { Timers } from "../common/timers.js";
 import { commonHost, keepOffline, showMessage } from "../common/host.js";
 import { Box, MainWindowBoxes, MeasuresWindow, union } from "./measures.js";
 import { pageWindow } from "../common/windows.js";
+import { useTexts } from "../common/documents.js";
 
 interface ModelForm extends FormData {
   windowBack: number;
@@ -98,6 +99,8 @@ class ModelPage {
 
   private shortcut(e: KeyboardEvent) {
     if (!e.ctrlKey || e.altKey) return;
+    // Keys typed in a text (the notes, the help) or in a window of its own stay there.
+    if ((e.target as Element | null)?.closest?.("textarea, input, .window")) return;
     const want = `Ctrl+${e.key.toUpperCase()}`;
     const find = (list: ModelForm["menus"]): string | null => {
       for (const m of list) {
@@ -258,6 +261,9 @@ class ModelPage {
     win.style.height = `${px(h.height)}px`;
     const text = document.createElement("textarea");
     text.value = this.m.UTF8ToString(this.m._tv_model_help_text()).replace(/\r\n/g, "\n");
+    // To read, as the desktop's help text is: not to edit.
+    text.readOnly = true;
+    text.setAttribute("aria-label", "Ajuda");
     text.style.width = `${px(h.textWidth)}px`;
     text.style.height = `${px(h.textHeight)}px`;
     text.style.font = cssFont("Arial", h.fontSize, false, false);
@@ -271,6 +277,7 @@ class ModelPage {
 async function main() {
   const host: Host = commonHost();
   const m = await loadCore(host);
+  useTexts((name) => withStrings(m, [name], (p) => m.UTF8ToString(m._tv_model_text(p))));
   const params = new URLSearchParams(location.search);
   const page = new ModelPage(m, document.getElementById("app")!);
   page.paused = params.has("paused");
