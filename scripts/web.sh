@@ -106,6 +106,10 @@ if $test; then
   TULVENES_SITE="$PWD/$SITE" TULVENES_SERVE="$PWD/web/serve.py" \
     TULVENES_SCENE_DUMP="$PWD/$OUT/native/web/tulvenes_scene_dump" \
     node --test "$OUT/npm/tests/site.test.mjs"
+  # The same tests in Firefox ESR.
+  TULVENES_BROWSER=firefox TULVENES_SITE="$PWD/$SITE" TULVENES_SERVE="$PWD/web/serve.py" \
+    TULVENES_SCENE_DUMP="$PWD/$OUT/native/web/tulvenes_scene_dump" \
+    node --test "$OUT/npm/tests/site.test.mjs"
 fi
 
 if $serve; then
