@@ -8,6 +8,7 @@
 #include "common/ui/shapebox.h"
 #include "launcher/gasbox.h"
 #include "launcher/menu.h"
+#include "launcher/watertexture.h"
 #include "tests/support/fake_platform.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The state of a window's controls as plain data. The core reads and writes
 // it; the Qt layer builds widgets from it and syncs them after each event.
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -67,7 +68,9 @@ struct TimerState {
     bool enabled = false;
 };
 
-/// The controls of one window, by name, in creation order.
+/// The controls of one window, by name, in creation order. A control stays
+/// where it is as others are added: the reference add() returns, and any
+/// other, holds as long as the set.
 class ControlSet {
   public:
     Control& add(Control c);
@@ -76,11 +79,11 @@ class ControlSet {
     bool has(const std::string& name) const { return index_.count(name) != 0; }
     /// The named control's place in the creation order; none when absent.
     std::optional<size_t> placeOf(const std::string& name) const;
-    const std::vector<Control>& all() const { return controls_; }
-    std::vector<Control>& all() { return controls_; }
+    const std::deque<Control>& all() const { return controls_; }
+    std::deque<Control>& all() { return controls_; }
 
   private:
-    std::vector<Control> controls_;
+    std::deque<Control> controls_;
     std::map<std::string, size_t> index_;
 };
 

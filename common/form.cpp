@@ -114,7 +114,7 @@ void Form::checkHandlers() const {
 }
 
 void Form::checkControlOrder(std::initializer_list<const char*> names) const {
-    const std::vector<Control>& all = controls.all();
+    const auto& all = controls.all();
     std::size_t k = 0;
     for (const char* name : names) {
         if (k >= all.size() || all[k].name != name)

@@ -15,7 +15,7 @@ OptimBoles::OptimBoles(Velkano& app)
     : LauncherWindow("Optim_Boles"),
       gas(GasKind::Calibration, Cercle, app.rnd, app.port),
       app_(app) {
-    caption = launcher_texts::Dravelo;
+    caption = launcher_texts::kDravelo;
     back = kBack;
     fore = rgb(128, 128, 0);
     controlBox = false;
@@ -59,7 +59,7 @@ OptimBoles::OptimBoles(Velkano& app)
 
 void OptimBoles::Form_Load() {
     maximized = true;
-    TimeBudget = F(num::Val(launcher_texts::TimeBudget));
+    TimeBudget = F(num::Val(launcher_texts::kTimeBudget));
     gas.Configure(1, 50);
     Control& caja = ctl(Ctl::Caja);
     caja.left = 360;
@@ -74,12 +74,12 @@ void OptimBoles::Form_Load() {
     Control& optim = ctl(Ctl::lblOptim);
     optim.left = 2000;
     optim.top = 400;
-    optim.text = i18n::tr(launcher_texts::Optimitzant);
+    optim.text = i18n::tr(launcher_texts::kOptimitzant);
     fitLabel(Ctl::lblOptim);
     Control& punts = ctl(Ctl::lblPunts);
     punts.left = F(double(optim.left) + optim.width);
     punts.top = F(double(optim.top) - 20);
-    punts.text = launcher_texts::Punt;
+    punts.text = launcher_texts::kPunt;
     fitLabel(Ctl::lblPunts);
 }
 
@@ -88,7 +88,7 @@ void OptimBoles::tmrRelloOptim_Timer() {
         const float now = F(app_.port.elapsed());
         const float elapsed = F(double(now) - PeriodStart);
         if (F(double(TimeBudget) * 10) >= elapsed && gas.NumParticles <= 390) {
-            ctl(Ctl::lblPunts).text += launcher_texts::Punt;
+            ctl(Ctl::lblPunts).text += launcher_texts::kPunt;
             fitLabel(Ctl::lblPunts);
             gas.NumParticles = static_cast<int16_t>(gas.NumParticles + 10);
             gas.PlaceParticles();

@@ -7,6 +7,7 @@
 #include "launcher/paneltexts.h"
 #include "launcher/texts.h"
 #include "launcher/velkano.h"
+#include "launcher/watertexture.h"
 
 using num::F;
 
@@ -74,7 +75,7 @@ MenuItem item(const char* name, const char* caption) {
 
 FrmMenu::FrmMenu(Velkano& app)
     : LauncherWindow("frmMenu"), gas(GasKind::Menu, Cercle, app.rnd, app.port), app_(app) {
-    caption = launcher_texts::Dravelo;
+    caption = launcher_texts::kDravelo;
     back = rgb(192, 192, 255);
     controlBox = false;
     Water = makeWaterTexture();
@@ -88,7 +89,7 @@ FrmMenu::FrmMenu(Velkano& app)
     controls.add(bar("shpTulvenes"));
     controls.add(bar("shpReac"));
     Control sub = label("lblSubtitol", "Arial", 32, false);
-    sub.text = launcher_texts::Subtitol;
+    sub.text = launcher_texts::kSubtitol;
     controls.add(sub);
     pointers["lblSubtitol"] = Pointer::PointingHand;
     Control titol = label("lblTitol(0)", "Arial", 18, true);
@@ -107,11 +108,11 @@ FrmMenu::FrmMenu(Velkano& app)
     controls.add(caja);
     pointers["Caja"] = Pointer::Cross;
     Control sobre = box("picSobre", 5550, 0, 6015, 9015);
-    sobre.accessibleDescription = launcher_texts::PanelSobreText;
+    sobre.accessibleDescription = launcher_texts::kPanelSobreText;
     sobre.border = true;
     controls.add(sobre);
     Control recom = box("picRecom", 3550, 0, 4455, 9200);
-    recom.accessibleDescription = launcher_texts::PanelRecomText;
+    recom.accessibleDescription = launcher_texts::kPanelRecomText;
     recom.border = true;
     controls.add(recom);
     controls.add(tancar("cmdSobre", 10300, 8520));
@@ -164,23 +165,23 @@ std::string LanguageItem(const std::string& code) { return "Idioma_" + code; }
 void FrmMenu::ShowTexts() {
     using i18n::tr;
     namespace t = launcher_texts;
-    ctl(Ctl::lblSubtitol).accessibleDescription = tr(t::AccSubtitol);
-    ctl(Ctl::lblTitol0).text = tr(t::Titol);
-    ctl(Ctl::lblFi).text = tr(t::Fi);
-    ctl(Ctl::lblFi).accessibleDescription = tr(t::AccFi);
-    ctl(Ctl::Caja).accessibleName = tr(t::AccGas);
-    ctl(Ctl::Caja).accessibleDescription = tr(t::AccGasDescription);
-    ctl(Ctl::picSobre).accessibleName = tr(t::AccSobre);
-    ctl(Ctl::picRecom).accessibleName = tr(t::AccRecom);
-    for (Ctl n : {Ctl::cmdSobre, Ctl::cmdRecom}) ctl(n).text = tr(t::Tancar);
-    ctl(Ctl::cmdSobre).accessibleName = tr(t::AccCloseSobre);
-    ctl(Ctl::cmdRecom).accessibleName = tr(t::AccCloseRecom);
-    findMenuItem(menus, "mnuOpcions")->caption = tr(t::Opcions);
-    findMenuItem(menus, "OpcionsIdioma")->caption = tr(t::Idioma);
-    findMenuItem(menus, "OpcionsMinim")->caption = tr(t::Minimitzar);
-    findMenuItem(menus, "OpcionsSortir")->caption = tr(t::Sortir);
-    findMenuItem(menus, "FinRecom")->caption = tr(t::Recomanacions);
-    findMenuItem(menus, "mnuAutor")->caption = tr(t::Sobre);
+    ctl(Ctl::lblSubtitol).accessibleDescription = tr(t::kAccSubtitol);
+    ctl(Ctl::lblTitol0).text = tr(t::kTitol);
+    ctl(Ctl::lblFi).text = tr(t::kFi);
+    ctl(Ctl::lblFi).accessibleDescription = tr(t::kAccFi);
+    ctl(Ctl::Caja).accessibleName = tr(t::kAccGas);
+    ctl(Ctl::Caja).accessibleDescription = tr(t::kAccGasDescription);
+    ctl(Ctl::picSobre).accessibleName = tr(t::kAccSobre);
+    ctl(Ctl::picRecom).accessibleName = tr(t::kAccRecom);
+    for (Ctl n : {Ctl::cmdSobre, Ctl::cmdRecom}) ctl(n).text = tr(t::kTancar);
+    ctl(Ctl::cmdSobre).accessibleName = tr(t::kAccCloseSobre);
+    ctl(Ctl::cmdRecom).accessibleName = tr(t::kAccCloseRecom);
+    findMenuItem(menus, "mnuOpcions")->caption = tr(t::kOpcions);
+    findMenuItem(menus, "OpcionsIdioma")->caption = tr(t::kIdioma);
+    findMenuItem(menus, "OpcionsMinim")->caption = tr(t::kMinimitzar);
+    findMenuItem(menus, "OpcionsSortir")->caption = tr(t::kSortir);
+    findMenuItem(menus, "FinRecom")->caption = tr(t::kRecomanacions);
+    findMenuItem(menus, "mnuAutor")->caption = tr(t::kSobre);
     for (const i18n::Language& l : i18n::languages())
         findMenuItem(menus, LanguageItem(l.code))->checked = i18n::language() == l.code;
 }
@@ -215,14 +216,14 @@ void FrmMenu::Form_Load() {
     picSobre.width = 6015;
     picSobre.left = 5550;
     picSobre.top = 0;
-    LoadPicture(picSobreImage, std::string(launcher_texts::PicSobre) + ".jpg");
+    LoadPicture(picSobreImage, std::string(launcher_texts::kPicSobre) + ".jpg");
     picSobre.visible = false;
     Control& picRecom = ctl(Ctl::picRecom);
     picRecom.height = 9200;
     picRecom.width = 4455;
     picRecom.left = 3550;
     picRecom.top = 0;
-    LoadPicture(picRecomImage, std::string(launcher_texts::PicRecom) + ".jpg");
+    LoadPicture(picRecomImage, std::string(launcher_texts::kPicRecom) + ".jpg");
     picRecom.visible = false;
     Control& cmdRecom = ctl(Ctl::cmdRecom);
     cmdRecom.visible = false;
@@ -239,13 +240,13 @@ void FrmMenu::Form_Load() {
     titol.left = 5000;
     titol.top = 5200;
     titol.fontSize = 18;
-    titol.text = i18n::tr(launcher_texts::Titol);
+    titol.text = i18n::tr(launcher_texts::kTitol);
     fitLabel(Ctl::lblTitol0);
     Control& sub = ctl(Ctl::lblSubtitol);
     sub.fontSize = 32;
     sub.left = 2000;
     sub.top = 2000;
-    sub.text = launcher_texts::Subtitol;
+    sub.text = launcher_texts::kSubtitol;
     fitLabel(Ctl::lblSubtitol);
     ctl(Ctl::shpEstats).left = 1600;
     ctl(Ctl::shpEstats).top = 2000;
@@ -256,7 +257,7 @@ void FrmMenu::Form_Load() {
     ctl(Ctl::lblFi).left = 2000;
     ctl(Ctl::lblFi).top = 8400;
     fitLabel(Ctl::lblFi);
-    findMenuItem(menus, "ModelP")->caption = launcher_texts::ModelP;
+    findMenuItem(menus, "ModelP")->caption = launcher_texts::kModelP;
 
     Control& caja = ctl(Ctl::Caja);
     caja.back = rgb(175, 255, 210);
@@ -296,10 +297,10 @@ void FrmMenu::ScaleControls() {
     const char* variant = PanelVariant(f);
     scale(ctl(Ctl::picSobre), f, false);
     if (variant)
-        LoadPicture(picSobreImage, std::string(launcher_texts::PicSobre) + variant + ".jpg");
+        LoadPicture(picSobreImage, std::string(launcher_texts::kPicSobre) + variant + ".jpg");
     scale(ctl(Ctl::picRecom), f, false);
     if (variant)
-        LoadPicture(picRecomImage, std::string(launcher_texts::PicRecom) + variant + ".jpg");
+        LoadPicture(picRecomImage, std::string(launcher_texts::kPicRecom) + variant + ".jpg");
     scale(ctl(Ctl::shpMenu), f, false);
     for (Ctl n : {shpEstats, shpTulvenes, shpReac}) scale(ctl(n), f, false);
     for (Ctl n : {cmdSobre, cmdRecom}) scale(ctl(n), f, true);
@@ -317,9 +318,9 @@ void FrmMenu::StartModel() {
     gas.OrderByDepth();
     app_.SetAppPointer(Pointer::Hourglass);
     std::string error;
-    if (!app_.port.startProgram(launcher_texts::BrismarPath, error)) {
+    if (!app_.port.startProgram(launcher_texts::kBrismarPath, error)) {
         // The gas stays frozen; the user sees why the program did not start.
-        app_.port.messageBox(error, launcher_texts::Velkano);
+        app_.port.messageBox(error, launcher_texts::kVelkano);
     }
     app_.SetAppPointer(Pointer::Arrow);
 }

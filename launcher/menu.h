@@ -94,9 +94,3 @@ std::string LanguageItem(const std::string& code);
 /// nearest one that is not smaller than itself (or the largest), drawn to the
 /// panel's size.
 const char* PanelVariant(float f);
-
-/// The pale turquoise water texture of the menu window, 1134 x 850 pixels.
-Image makeWaterTexture();
-/// The same water for a window of width x height pixels: the stored texture
-/// in its top-left corner, continued without a seam to cover all of it.
-Image makeWaterTexture(int width, int height);

@@ -9,7 +9,7 @@ ControlPantalla::ControlPantalla(Velkano& app) : LauncherWindow("ControlPantalla
     controlBox = false;
     timers["Timer1"] = &Timer1;
     for (auto [n, text] :
-         {std::pair{"Label1", launcher_texts::Label1}, {"Label2", launcher_texts::Label2}}) {
+         {std::pair{"Label1", launcher_texts::kLabel1}, {"Label2", launcher_texts::kLabel2}}) {
         Control c;
         c.name = n;
         c.kind = ControlKind::Label;

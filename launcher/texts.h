@@ -5,44 +5,44 @@
 
 namespace launcher_texts {
 
-inline constexpr const char* Label1 =
+inline constexpr const char* kLabel1 =
     N_(".............Detectant configuració de pantalla.............................");
-inline constexpr const char* Label2 =
+inline constexpr const char* kLabel2 =
     N_(".............Calculant el nombre òptim de partícules .............................");
 
-inline constexpr const char* Dravelo = "Dravelo";
-inline constexpr const char* Optimitzant = N_("Optimitzant el nombre de partícules  ");
+inline constexpr const char* kDravelo = "Dravelo";
+inline constexpr const char* kOptimitzant = N_("Optimitzant el nombre de partícules  ");
 /// One mark of the calibration's progress: a filled square.
-inline constexpr const char* Punt = "\u25A0";
-inline constexpr const char* TimeBudget = "0.07";
+inline constexpr const char* kPunt = "\u25A0";
+inline constexpr const char* kTimeBudget = "0.07";
 
-inline constexpr const char* Subtitol = "Tulvenes sòlid-líquid";
-inline constexpr const char* Titol = N_("Model basat en la teoria cineticomolecular");
-inline constexpr const char* Fi = N_("Fi ");
-inline constexpr const char* Tancar = N_("Tancar");
-inline constexpr const char* Opcions = N_("&Opcions");
-inline constexpr const char* Minimitzar = N_("Minimitzar");
-inline constexpr const char* Sortir = N_("Sortir");
+inline constexpr const char* kSubtitol = "Tulvenes sòlid-líquid";
+inline constexpr const char* kTitol = N_("Model basat en la teoria cineticomolecular");
+inline constexpr const char* kFi = N_("Fi ");
+inline constexpr const char* kTancar = N_("Tancar");
+inline constexpr const char* kOpcions = N_("&Opcions");
+inline constexpr const char* kMinimitzar = N_("Minimitzar");
+inline constexpr const char* kSortir = N_("Sortir");
 /// The language submenu; its items are the languages' own names.
-inline constexpr const char* Idioma = N_("Idioma");
-inline constexpr const char* ModelP = "Tulvenes sòlid-líquid";
-inline constexpr const char* Recomanacions = N_("Recomanacions d'ús");
-inline constexpr const char* Sobre = N_("Sobre aquest treball....");
-inline constexpr const char* Velkano = "Velkano";
+inline constexpr const char* kIdioma = N_("Idioma");
+inline constexpr const char* kModelP = "Tulvenes sòlid-líquid";
+inline constexpr const char* kRecomanacions = N_("Recomanacions d'ús");
+inline constexpr const char* kSobre = N_("Sobre aquest treball....");
+inline constexpr const char* kVelkano = "Velkano";
 
 // What screen readers are told of the controls without a text of their own.
-inline constexpr const char* AccSobre = N_("Sobre aquest treball");
-inline constexpr const char* AccRecom = N_("Recomanacions d'ús");
-inline constexpr const char* AccCloseSobre = N_("Tancar Sobre aquest treball");
-inline constexpr const char* AccCloseRecom = N_("Tancar les recomanacions d'ús");
-inline constexpr const char* AccSubtitol = N_("Un clic engega el model");
-inline constexpr const char* AccFi = N_("Un clic surt del programa");
-inline constexpr const char* AccGas = N_("Gas de partícules en moviment");
-inline constexpr const char* AccGasDescription =
+inline constexpr const char* kAccSobre = N_("Sobre aquest treball");
+inline constexpr const char* kAccRecom = N_("Recomanacions d'ús");
+inline constexpr const char* kAccCloseSobre = N_("Tancar Sobre aquest treball");
+inline constexpr const char* kAccCloseRecom = N_("Tancar les recomanacions d'ús");
+inline constexpr const char* kAccSubtitol = N_("Un clic engega el model");
+inline constexpr const char* kAccFi = N_("Un clic surt del programa");
+inline constexpr const char* kAccGas = N_("Gas de partícules en moviment");
+inline constexpr const char* kAccGasDescription =
     N_("Passa-hi el ratolí per tornar a moure el gas després d'engegar el model");
 
-inline constexpr const char* BrismarPath = "Arxius_models/Brismar";
-inline constexpr const char* PicSobre = "Arxius_models/SobreAquestTreball";
-inline constexpr const char* PicRecom = "Arxius_models/Recomana";
+inline constexpr const char* kBrismarPath = "Arxius_models/Brismar";
+inline constexpr const char* kPicSobre = "Arxius_models/SobreAquestTreball";
+inline constexpr const char* kPicRecom = "Arxius_models/Recomana";
 
 }  // namespace launcher_texts

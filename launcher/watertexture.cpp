@@ -1,5 +1,7 @@
 // The menu window's background: a pale turquoise water surface, made here so
 // that the program carries no picture of its own for it.
+#include "launcher/watertexture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -8,8 +10,6 @@
 #include <system_error>
 #include <thread>
 #include <vector>
-
-#include "launcher/menu.h"
 
 namespace {
 // A smooth value noise on a 64-pixel lattice, repeatable for every run.

@@ -32,8 +32,8 @@ const Image* LauncherWindow::pictureOf(const std::string& n) const {
 }
 
 void LauncherWindow::setBox(const Control& box, BoxContents contents) {
-    const std::vector<Control>& all = controls.all();
-    if (&box < all.data() || &box >= all.data() + all.size() || box.kind != ControlKind::PictureBox)
+    const auto k = controls.placeOf(box.name);
+    if (!k || &controls.all()[*k] != &box || box.kind != ControlKind::PictureBox)
         throw std::logic_error("contents for no picture box of the window: " + box.name);
-    boxes_[static_cast<std::size_t>(&box - all.data())] = contents;
+    boxes_[*k] = contents;
 }

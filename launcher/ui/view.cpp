@@ -167,7 +167,7 @@ WindowView::WindowView(LauncherView& view, LauncherWindow& w)
     FormViewHooks hooks;
     hooks.makeWidget = [this](const Control& c, QWidget* parent) -> QWidget* {
         if (c.kind != ControlKind::PictureBox) return nullptr;
-        const auto place = static_cast<std::size_t>(&c - core.controls.all().data());
+        const std::size_t place = *core.controls.placeOf(c.name);
         boxes_.push_back(new BoxWidget(parent, view_, core, c, place));
         return boxes_.back();
     };

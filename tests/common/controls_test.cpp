@@ -36,7 +36,14 @@ TEST(ControlSet, ReferencesSurviveLaterAdds) {
         return name;
     };
     ControlSet set;
-    for (int i = 0; i < 50; ++i) set.add({.name = nameOf(i)});
+    // The reference the first add returns is still the control after many
+    // more adds, as a window's design holds it while it adds the next ones.
+    Control& first = set.add({.name = nameOf(0)});
+    const Control* place = &first;
+    for (int i = 1; i < 50; ++i) set.add({.name = nameOf(i)});
+    first.text = "still here";
+    EXPECT_EQ(&set[nameOf(0)], place);
+    EXPECT_EQ(set[nameOf(0)].text, "still here");
     for (int i = 0; i < 50; ++i) EXPECT_EQ(set[nameOf(i)].name, nameOf(i));
 }
 

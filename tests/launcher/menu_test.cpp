@@ -71,7 +71,7 @@ TEST_F(MenuTest, EveryHandlerNamesAControlAnItemOrATimerOfItsWindow) {
 TEST_F(MenuTest, EveryPictureBoxShowsWhatItsWindowGaveItWhenBuilt) {
     Velkano fresh(port);
     for (LauncherWindow* w : fresh.windows()) {
-        const std::vector<Control>& all = w->controls.all();
+        const auto& all = w->controls.all();
         for (std::size_t k = 0; k < all.size(); ++k) {
             const LauncherWindow::BoxContents b = w->boxAt(k);
             // A box shows circles or a picture; any other control nothing.

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "launcher/menu.h"
+#include "launcher/watertexture.h"
 
 namespace {
 
