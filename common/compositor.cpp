@@ -139,21 +139,33 @@ void Compositor::markBox(const PixelRect& r) {
         }
 }
 
+const Image* Compositor::inFrameOrder(const Image* picture, const PixelRect& drawn, bool whole) {
+    if (!picture || order_ == Order::Argb) return picture;
+    PixelRect r = drawn;
+    if (whole || ordered_.width() != picture->width() || ordered_.height() != picture->height()) {
+        if (ordered_.width() != picture->width() || ordered_.height() != picture->height())
+            ordered_ = Image(picture->width(), picture->height());
+        r = {0, 0, picture->width(), picture->height()};
+    }
+    r = {std::max(r.x1, 0), std::max(r.y1, 0), std::min(r.x2, picture->width()),
+         std::min(r.y2, picture->height())};
+    for (int y = r.y1; y < r.y2; ++y) {
+        const Rgb* src = picture->row(y);
+        Rgb* dst = ordered_.row(y);
+        for (int x = r.x1; x < r.x2; ++x) dst[x] = opaque(swapRedBlue(src[x]));
+    }
+    return &ordered_;
+}
+
 void Compositor::restore(const PixelRect& r, const Image* picture) {
     if (r.empty()) return;
     const int pw = picture ? picture->width() : 0, ph = picture ? picture->height() : 0;
-    const bool swap = order_ == Order::Rgba;
     for (int y = r.y1; y < r.y2; ++y) {
         Rgb* dst = frame_.row(y);
         int x = r.x1;
         if (y < ph && x < pw) {
             const int to = std::min(r.x2, pw);
-            const Rgb* src = picture->row(y);
-            if (swap) {
-                for (int i = x; i < to; ++i) dst[i] = opaque(swapRedBlue(src[i]));
-            } else {
-                std::memcpy(dst + x, src + x, size_t(to - x) * sizeof(Rgb));
-            }
+            std::memcpy(dst + x, picture->row(y) + x, size_t(to - x) * sizeof(Rgb));
             x = to;
         }
         if (x < r.x2) fillRow(dst, x, r.x2 - 1, background_);
@@ -259,6 +271,7 @@ const std::vector<PixelRect>& Compositor::sync(Rgb background, const Image* pict
     }
     std::swap(shown_, next_);
     order_list_ = order;
+    picture = inFrameOrder(picture, drawn, full);
     if (dirtyList_.empty()) {
         boxes_.clear();
         return changed_;

@@ -81,7 +81,12 @@ class Compositor {
     void drawClipped(const Shown& s, const CircleSprite& sp, int cx1, int cy1, int cx2, int cy2);
     void collectChanged();
 
+    /// The picture in the frame's order, when that is not the programs' own:
+    /// converted where it was drawn on, so that restoring copies rows.
+    const Image* inFrameOrder(const Image* picture, const PixelRect& drawn, bool whole);
+
     Order order_;
+    Image ordered_;
     int width_ = 0, height_ = 0;
     double ratio_ = 1;
     bool geometryChanged_ = true;

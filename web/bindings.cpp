@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/canvas.h"
@@ -24,6 +25,7 @@
 #include "model/texts.h"
 #include "model/tulvenes.h"
 #include "web/circles.h"
+#include "web/contract.h"
 #include "web/json.h"
 #include "web/webplatform.h"
 
@@ -35,37 +37,14 @@ using json::field;
 using json::flag;
 using json::key;
 
-const char* kindName(ControlKind k) {
-    switch (k) {
-        case ControlKind::Label:
-            return "label";
-        case ControlKind::TextBox:
-            return "textbox";
-        case ControlKind::Frame:
-            return "frame";
-        case ControlKind::PictureBox:
-            return "picture";
-        case ControlKind::Button:
-            return "button";
-        case ControlKind::VScrollBar:
-            return "vscroll";
-        case ControlKind::Shape:
-            return "shape";
-    }
-    return "label";
-}
-
 void menus(std::string& o, const std::vector<MenuItem>& items) {
     o += '[';
     for (const MenuItem& m : items) {
         if (o.back() != '[') o += ',';
         o += '{';
-        field(o, "name", m.name);
-        field(o, "caption", m.caption);
-        flag(o, "enabled", m.enabled);
-        flag(o, "checked", m.checked);
-        flag(o, "visible", m.visible);
-        field(o, "shortcut", m.shortcut);
+#define TV_PUT(name, type, value) contract::put(o, #name, value);
+        TV_MENU_FIELDS(TV_PUT)
+#undef TV_PUT
         key(o, "children");
         menus(o, m.children);
         o += '}';
@@ -73,45 +52,70 @@ void menus(std::string& o, const std::vector<MenuItem>& items) {
     o += ']';
 }
 
-void form(std::string& o, const Form& f) {
+/// What the page was last sent of each form: after the first time a form
+/// goes out, only the fields of the controls that changed follow, the menus
+/// when any of them changed, and the timers.
+struct Sent {
+    std::vector<Control> controls;
+    std::vector<MenuItem> menus;
+};
+
+bool sameMenus(const std::vector<MenuItem>& a, const std::vector<MenuItem>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+#define TV_SAME(name, type, value)                       \
+    if ([](const MenuItem& m) { return value; }(a[i]) != \
+        [](const MenuItem& m) { return value; }(b[i]))   \
+        return false;
+        TV_MENU_FIELDS(TV_SAME)
+#undef TV_SAME
+        if (!sameMenus(a[i].children, b[i].children)) return false;
+    }
+    return true;
+}
+std::map<const Form*, Sent> sent;
+
+/// The form as JSON members: its caption, its controls (each whole when
+/// `whole` or the first time, else only those that changed since the last
+/// call, by name with their changed fields), its menus (when changed) and its
+/// timers.
+void form(std::string& o, const Form& f, bool whole) {
+    Sent& was = sent[&f];
+    const std::vector<Control>& now = f.controls.all();
+    if (was.controls.size() != now.size()) whole = true;
+    for (size_t i = 0; !whole && i < now.size(); ++i)
+        if (was.controls[i].name != now[i].name) whole = true;
+    flag(o, "whole", whole);
     field(o, "caption", f.caption);
     key(o, "controls");
     o += '[';
-    for (const Control& c : f.controls.all()) {
+    for (size_t i = 0; i < now.size(); ++i) {
+        const Control& c = now[i];
+        const size_t start = o.size();
         if (o.back() != '[') o += ',';
         o += '{';
         field(o, "name", c.name);
-        field(o, "kind", kindName(c.kind));
-        field(o, "container", c.container);
-        field(o, "left", c.left);
-        field(o, "top", c.top);
-        field(o, "width", c.width);
-        field(o, "height", c.height);
-        field(o, "text", c.text);
-        flag(o, "visible", c.visible);
-        flag(o, "enabled", c.enabled);
-        field(o, "font", c.font);
-        field(o, "fontSize", c.fontSize);
-        flag(o, "bold", c.bold);
-        flag(o, "italic", c.italic);
-        field(o, "fore", c.fore & 0xffffffu);
-        field(o, "back", c.back & 0xffffffu);
-        flag(o, "hasBack", c.hasBack);
-        field(o, "align", static_cast<int>(c.align));
-        flag(o, "autoSize", c.autoSize);
-        flag(o, "wordWrap", c.wordWrap);
-        flag(o, "border", c.border);
-        flag(o, "readOnly", c.readOnly);
-        field(o, "min", c.min);
-        field(o, "max", c.max);
-        field(o, "value", c.value);
-        field(o, "accessibleName", c.accessibleName);
-        field(o, "accessibleDescription", c.accessibleDescription);
+        const size_t bare = o.size();
+#define TV_PUT(name, type, value)                                                      \
+    if (std::string_view(#name) != "name" &&                                           \
+        (whole || [](const Control& c) { return value; }(was.controls[i]) != (value))) \
+        contract::put(o, #name, value);
+        TV_CONTROL_FIELDS(TV_PUT)
+#undef TV_PUT
+        if (!whole && o.size() == bare) {
+            o.resize(start);  // nothing of it changed
+            continue;
+        }
         o += '}';
+        if (!whole) was.controls[i] = c;
     }
     o += ']';
-    key(o, "menus");
-    menus(o, f.menus);
+    if (whole) was.controls = now;
+    if (whole || !sameMenus(f.menus, was.menus)) {
+        key(o, "menus");
+        menus(o, f.menus);
+        was.menus = f.menus;
+    }
     key(o, "timers");
     o += '{';
     for (const auto& [name, t] : f.timers) {
@@ -217,19 +221,22 @@ struct Launcher {
 };
 std::unique_ptr<Launcher> launcher;
 
-/// Runs one event of a form of the model as the desktop's window does (its
-/// dispatch: one at a time, a rule that fails abandons only that event);
-/// true when something of the form answers it.
-bool dispatch(Form& f, FormEvent e, const std::string& name, const FormEventArgs& args = {}) {
-    const Dispatched d = f.dispatch(e, name, args);
-    return d != Dispatched::NoHandler && d != Dispatched::Dropped;
-}
-
 LauncherWindow* launcherWindow(const char* name) {
     if (!launcher) return nullptr;
     for (LauncherWindow* w : launcher->app.windows())
         if (w->name == name) return w;
     return nullptr;
+}
+
+/// The form of a window: "Brismar" (the model's main window), "frmMesures",
+/// "frmAjuda", or a launcher window by its name.
+Form* formNamed(const std::string& window) {
+    if (model) {
+        if (window == "Brismar") return &model->core;
+        if (window == "frmMesures") return &model->core.measures;
+        if (window == "frmAjuda") return &model->core.help;
+    }
+    return launcherWindow(window.c_str());
 }
 
 }  // namespace
@@ -243,14 +250,14 @@ EMSCRIPTEN_KEEPALIVE double tv_screen_factor(double widthTwips, double heightTwi
     return ScreenScale(widthTwips, heightTwips).ScaleFactor;
 }
 
-/// Where a layout of factor f starts, centred in an area of this size: left
-/// and top (twips).
+/// Where a layout of factor f starts, centred in an area of this size (twips):
+/// left and top in pixels.
 double centredOrigin[2];
 EMSCRIPTEN_KEEPALIVE const double* tv_centred_origin(double widthTwips, double heightTwips,
                                                      double f) {
     const LayoutOrigin o = CentredOrigin(widthTwips, heightTwips, f);
-    centredOrigin[0] = o.left;
-    centredOrigin[1] = o.top;
+    centredOrigin[0] = twipsToPx(o.left);
+    centredOrigin[1] = twipsToPx(o.top);
     return centredOrigin;
 }
 
@@ -274,27 +281,37 @@ EMSCRIPTEN_KEEPALIVE int tv_model_start(double widthTwips, double heightTwips, d
     return 1;
 }
 
-/// The main window's form, its commands since the last call and its help
-/// window's place, as JSON.
-EMSCRIPTEN_KEEPALIVE const char* tv_model_form() {
+/// The main window's form (whole, or what changed since the last call), its
+/// commands since the last call and its help window's place, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* tv_model_form(int whole) {
     if (!model) return "null";
     Tulvenes& t = model->core;
     std::string o = "{";
-    form(o, t);
+    // Caja's control describes what the picture shows, for a screen reader.
+    t.ctl(ControlId::Caja).accessibleDescription = t.CajaDescription();
+    form(o, t, whole != 0);
     field(o, "windowBack", t.windowBack & 0xffffffu);
+    key(o, "temperatureControls");
+    o += '[';
+    for (ControlId id : kTemperatureControls) {
+        if (o.back() != '[') o += ',';
+        json::str(o, t.ctl(id).name);
+    }
+    o += ']';
     field(o, "windowFontSize", t.windowFontSize);
     field(o, "scaleFactor", t.ScaleFactor);
     commands(o, t);
     key(o, "help");
     o += '{';
     flag(o, "open", t.help.open);
-    field(o, "left", t.help.left);
-    field(o, "top", t.help.top);
-    field(o, "width", t.help.width);
-    field(o, "height", t.help.height);
+    // Its place and sizes in pixels.
+    field(o, "left", twipsToPx(t.help.left));
+    field(o, "top", twipsToPx(t.help.top));
+    field(o, "width", twipsToPx(t.help.width));
+    field(o, "height", twipsToPx(t.help.height));
     const Control& text = t.help.textBox();
-    field(o, "textWidth", text.width);
-    field(o, "textHeight", text.height);
+    field(o, "textWidth", twipsToPx(text.width));
+    field(o, "textHeight", twipsToPx(text.height));
     field(o, "fontSize", text.fontSize);
     o += "}}";
     return give(std::move(o));
@@ -319,36 +336,44 @@ EMSCRIPTEN_KEEPALIVE void tv_model_advance_clock(double seconds) {
     if (model) model->port.advanceClock(seconds);
 }
 
-EMSCRIPTEN_KEEPALIVE int tv_model_menu(const char* name) {
-    return model && dispatch(model->core, FormEvent::Menu, name);
-}
-EMSCRIPTEN_KEEPALIVE int tv_model_button(const char* name) {
-    return model && dispatch(model->core, FormEvent::Click, name);
-}
-EMSCRIPTEN_KEEPALIVE void tv_model_timer(const char* name) {
-    if (model) dispatch(model->core, FormEvent::Timer, name);
-}
-EMSCRIPTEN_KEEPALIVE void tv_model_scroll(int value) {
+// ---- Any window ---------------------------------------------------------------
+
+/// One event of a window's form, the event by its name ("click", "menu",
+/// "timer", "change", "mousedown", "mousemove", "close") on the named control,
+/// menu item or timer ("" for the window), with its arguments: the value of a
+/// change; the button, shift keys and place (twips) of a mouse down. 1 when
+/// something of the form answered it.
+EMSCRIPTEN_KEEPALIVE int tv_form_event(const char* window, const char* kind, const char* name,
+                                       int value, int button, int shift, float x, float y) {
+    Form* f = formNamed(window);
+    FormEvent e;
+    if (!f || !contract::fromName(kind, e)) return 0;
     FormEventArgs a;
     a.value = value;
-    if (model) dispatch(model->core, FormEvent::Change, "VScrollTemp", a);
+    a.button = button;
+    a.shift = shift;
+    a.x = x;
+    a.y = y;
+    const Dispatched d = f->dispatch(e, name, a);
+    // The desktop's rule abandons only that event; the page says so in its console.
+    if (d == Dispatched::Failed)
+        EM_ASM({ console.error("an event failed: " + UTF8ToString($0) + " " + UTF8ToString($1)); },
+               window, name);
+    return d != Dispatched::NoHandler && d != Dispatched::Dropped;
 }
-EMSCRIPTEN_KEEPALIVE void tv_model_mouse_down(int button, int shift, float x, float y) {
-    if (model) dispatch(model->core, FormEvent::MouseDown, "Caja", {0, button, shift, x, y});
-}
-EMSCRIPTEN_KEEPALIVE void tv_model_help_closed() {
-    if (model) dispatch(model->core.help, FormEvent::Close, "");
-}
+
+/// The description of what the page reads of a form, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* tv_contract() { return give(contract::describe()); }
 
 // ---- Brismar's measurements window ---------------------------------------------
 
 /// The measurements window's form, whether it is open and its commands, as
 /// JSON.
-EMSCRIPTEN_KEEPALIVE const char* tv_measures_form() {
+EMSCRIPTEN_KEEPALIVE const char* tv_measures_form(int whole) {
     if (!model) return "null";
     MeasuresForm& f = model->core.measures;
     std::string o = "{";
-    form(o, f);
+    form(o, f, whole != 0);
     flag(o, "open", f.open);
     commands(o, f);
     o += '}';
@@ -359,16 +384,6 @@ EMSCRIPTEN_KEEPALIVE void tv_measures_layout(double widthTwips, double heightTwi
     if (model)
         model->core.measures.Layout(static_cast<float>(widthTwips),
                                     static_cast<float>(heightTwips));
-}
-EMSCRIPTEN_KEEPALIVE int tv_measures_button(const char* name) {
-    return model && dispatch(model->core.measures, FormEvent::Click, name);
-}
-EMSCRIPTEN_KEEPALIVE void tv_measures_timer(const char* name) {
-    if (model) dispatch(model->core.measures, FormEvent::Timer, name);
-}
-/// The pupil closed the window: it reads nothing until opened again.
-EMSCRIPTEN_KEEPALIVE void tv_measures_closed() {
-    if (model) dispatch(model->core.measures, FormEvent::Close, "");
 }
 /// The graph as the core draws it at this size (CSS pixels), as JSON.
 EMSCRIPTEN_KEEPALIVE const char* tv_measures_graph(int width, int height) {
@@ -444,18 +459,18 @@ EMSCRIPTEN_KEEPALIVE void tv_launcher_outer(const char* window, float width, flo
 }
 
 /// Every launcher window with its form and commands, as JSON.
-EMSCRIPTEN_KEEPALIVE const char* tv_launcher_forms() {
+EMSCRIPTEN_KEEPALIVE const char* tv_launcher_forms(int whole) {
     if (!launcher) return "null";
     std::string o = "{";
     field(o, "scaleFactor", launcher->app.ScaleFactor);
-    field(o, "pointer", static_cast<int>(launcher->app.appPointer));
+    field(o, "pointer", contract::nameOf(launcher->app.appPointer));
     key(o, "windows");
     o += '[';
     for (LauncherWindow* w : launcher->app.windows()) {
         if (o.back() != '[') o += ',';
         o += '{';
         field(o, "name", w->name);
-        form(o, *w);
+        form(o, *w, whole != 0);
         field(o, "back", w->back & 0xffffffu);
         field(o, "fore", w->fore & 0xffffffu);
         flag(o, "visible", w->visible);
@@ -467,32 +482,13 @@ EMSCRIPTEN_KEEPALIVE const char* tv_launcher_forms() {
         flag(o, "fontBold", w->fontBold);
         key(o, "pointers");
         o += '{';
-        for (const auto& [name, p] : w->pointers) field(o, name.c_str(), static_cast<int>(p));
+        for (const auto& [name, p] : w->pointers) field(o, name.c_str(), contract::nameOf(p));
         o += '}';
         commands(o, *w);
         o += '}';
     }
     o += "]}";
     return give(std::move(o));
-}
-
-EMSCRIPTEN_KEEPALIVE void tv_launcher_event(const char* window, int kind, const char* name) {
-    LauncherWindow* w = launcherWindow(window);
-    if (!w) return;
-    try {
-        w->handle(static_cast<FormEvent>(kind), name);
-    } catch (const std::exception& e) {
-        // The desktop would stop here; the page says why in its console.
-        EM_ASM({ console.error("Velkano: " + UTF8ToString($0)); }, e.what());
-    }
-}
-
-/// The circles of a picture box of a launcher window (count; into
-/// tv_circles()), -1 when it has none.
-EMSCRIPTEN_KEEPALIVE int tv_launcher_circles(const char* window, const char* box) {
-    LauncherWindow* w = launcherWindow(window);
-    const ShapeArray* s = w ? w->shapesOf(box) : nullptr;
-    return s ? listCircles(*s) : -1;
 }
 
 /// Composes a picture box of a launcher window, or the window's background

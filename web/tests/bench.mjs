@@ -24,17 +24,36 @@ try {
   const tick = await p.evaluate(() => {
     const pg = tulvenes.page, m = tulvenes.module;
     for (const n of ["MesclaESolid12", "MesclaS1Sol", "MesclaS2Sol", "MesclaDSolid"]) pg.menu(n);
-    const name = m._malloc(16);
-    m.stringToUTF8("tmrRellotge", name, 16);
-    for (let k = 0; k < 1000; k++) m._tv_model_timer(name);
+    const str = (s) => {
+      const p = m._malloc(16);
+      m.stringToUTF8(s, p, 16);
+      return p;
+    };
+    const win = str("Brismar"), kind = str("timer"), name = str("tmrRellotge");
+    const coreTick = () => m._tv_form_event(win, kind, name, 0, 0, 0, 0, 0);
+    for (let k = 0; k < 1000; k++) coreTick();
+    pg.sync();
     const runs = 5000;
-    const t0 = performance.now();
-    for (let k = 0; k < runs; k++) m._tv_model_timer(name);
+    let t0 = performance.now();
+    for (let k = 0; k < runs; k++) coreTick();
     const us = ((performance.now() - t0) * 1000) / runs;
     pg.sync();
-    return { us, circles: m._tv_model_circles() };
+    // The page's whole tick: the event, what changed of the form, Caja
+    // composed and copied to its canvas.
+    t0 = performance.now();
+    for (let k = 0; k < runs; k++) pg.step(1);
+    const pageUs = ((performance.now() - t0) * 1000) / runs;
+    // What goes to the page after a tick.
+    let bytes = 0;
+    for (let k = 0; k < 100; k++) {
+      coreTick();
+      bytes += m.lengthBytesUTF8(m.UTF8ToString(m._tv_model_form(0)));
+    }
+    return { us, pageUs, bytes: bytes / 100, circles: m._tv_model_circles() };
   });
   console.log(`wasm tick with ${tick.circles} free particles: ${tick.us.toFixed(1)} us`);
+  console.log(`page tick with ${tick.circles} free particles: ${tick.pageUs.toFixed(1)} us`);
+  console.log(`form sent to the page per tick: ${tick.bytes.toFixed(0)} bytes`);
   await p.close();
 
   // The same mixture animated by the page's own timer (20 ms ticks), drawn.

@@ -7,7 +7,8 @@ import assert from "node:assert/strict";
 import { spawn, execFileSync } from "node:child_process";
 import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, utimesSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
+import ts from "typescript";
 import { engine, launch } from "./browser.mjs";
 
 const site = process.env.TULVENES_SITE;
@@ -627,3 +628,38 @@ test("the measurements window stands beside Caja and under the menu bar, inside 
     await p.close();
   }
 });
+
+/** The members of the interfaces and the string unions a TypeScript file
+ * declares: {name: {field: type text}} and {name: [values]}. */
+function declarations(path) {
+  const file = ts.createSourceFile(path, readFileSync(path, "utf8"), ts.ScriptTarget.ES2020, true);
+  const interfaces = {}, unions = {};
+  const visit = (node) => {
+    if (ts.isInterfaceDeclaration(node))
+      interfaces[node.name.text] = Object.fromEntries(
+        node.members.filter(ts.isPropertySignature).map((m) => [m.name.getText(file), m.type.getText(file)]),
+      );
+    if (ts.isTypeAliasDeclaration(node) && ts.isUnionTypeNode(node.type))
+      unions[node.name.text] = node.type.types.map((t) => (ts.isLiteralTypeNode(t) ? t.literal.text : t.getText(file)));
+    ts.forEachChild(node, visit);
+  };
+  visit(file);
+  return { interfaces, unions };
+}
+
+test("the page's form interfaces and enums are the ones the core describes, field for field", async () => {
+  const p = await page("model.html", null);
+  const described = JSON.parse(await p.evaluate(() => tulvenes.module.UTF8ToString(tulvenes.module._tv_contract())));
+  await p.close();
+  const sources = join(dirname(process.env.TULVENES_SERVE), "src", "common");
+  const form = declarations(join(sources, "form.ts"));
+  const core = declarations(join(sources, "core.ts"));
+  for (const name of ["ControlData", "MenuData"]) {
+    // Every field on both sides, of the same type: a field one side lacks fails.
+    assert.deepEqual(form.interfaces[name], described[name], `${name}: the page's fields against the core's`);
+  }
+  for (const name of ["ControlKind", "Align", "Pointer"])
+    assert.deepEqual(form.unions[name], described.enums[name], `${name}: the page's names against the core's`);
+  assert.deepEqual(core.unions.FormEvent, described.enums.FormEvent, "FormEvent: the page's names against the core's");
+});
+

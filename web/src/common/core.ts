@@ -2,17 +2,87 @@
 // to talk to it: strings and JSON in and out of its memory.
 import type { DrawingData } from "./drawing.js";
 
+/** A pointer into the module's memory. */
+export type Ptr = number;
+
+/** The module: its memory, and every function of the core's C interface with
+ * its types (web/bindings.cpp). Strings go in and out as pointers to UTF-8. */
 export interface Module {
   HEAPU8: Uint8Array;
   HEAPU32: Uint32Array;
   HEAPF32: Float32Array;
   HEAP32: Int32Array;
-  UTF8ToString(p: number): string;
-  stringToUTF8(s: string, p: number, n: number): void;
+  UTF8ToString(p: Ptr): string;
+  stringToUTF8(s: string, p: Ptr, n: number): void;
   lengthBytesUTF8(s: string): number;
-  _malloc(n: number): number;
-  _free(p: number): void;
-  [name: string]: any;
+  _malloc(n: number): Ptr;
+  _free(p: Ptr): void;
+
+  // Both programs
+  _tv_screen_factor(widthTwips: number, heightTwips: number): number;
+  /** Left and top (two doubles, pixels) of a layout of factor f centred in an area (twips). */
+  _tv_centred_origin(widthTwips: number, heightTwips: number, f: number): Ptr;
+  /** One event of a window's form, by the event's name; 1 when answered. */
+  _tv_form_event(
+    window: Ptr,
+    kind: Ptr,
+    name: Ptr,
+    value: number,
+    button: number,
+    shift: number,
+    x: number,
+    y: number,
+  ): number;
+  /** The description of the form's fields and enums (JSON). */
+  _tv_contract(): Ptr;
+  _tv_composed_width(): number;
+  _tv_composed_height(): number;
+  _tv_composed_pixels(): Ptr;
+  _tv_composed_rects(): Ptr;
+  _tv_circles(): Ptr;
+
+  // Brismar
+  _tv_model_start(widthTwips: number, heightTwips: number, ratio: number, seed: number, fixedClock: number): number;
+  /** The main window's form (JSON): whole when `whole`, else what changed. */
+  _tv_model_form(whole: number): Ptr;
+  _tv_model_help_text(): Ptr;
+  _tv_model_advance_clock(seconds: number): void;
+  _tv_model_caja_pixels(): Ptr;
+  _tv_model_caja_width(): number;
+  _tv_model_caja_height(): number;
+  _tv_model_caja_compose(ratio: number): number;
+  _tv_model_circles(): number;
+  _tv_measures_form(whole: number): Ptr;
+  _tv_measures_layout(widthTwips: number, heightTwips: number): void;
+  _tv_measures_graph(width: number, height: number): Ptr;
+
+  // Velkano
+  _tv_launcher_make(): void;
+  _tv_add_picture(path: Ptr, width: number, height: number, rgba: Ptr): void;
+  _tv_panel_variant(f: number): Ptr;
+  _tv_launcher_start(): void;
+  _tv_launcher_outer(window: Ptr, width: number, height: number): void;
+  _tv_launcher_forms(whole: number): Ptr;
+  _tv_launcher_compose(window: Ptr, box: Ptr, width: number, height: number, ratio: number): number;
+}
+
+/** The events of a form, by the names the core reads. */
+export type FormEvent = "click" | "mousemove" | "menu" | "timer" | "close" | "change" | "mousedown";
+
+/** Sends one event to a window's form: its value for a change, or the button,
+ * shift keys and place (twips) of a mouse down. True when answered. */
+export function formEvent(
+  m: Module,
+  window: string,
+  kind: FormEvent,
+  name: string,
+  args: { value?: number; button?: number; shift?: number; x?: number; y?: number } = {},
+): boolean {
+  return (
+    withStrings(m, [window, kind, name], (w, k, n) =>
+      m._tv_form_event(w, k, n, args.value ?? 0, args.button ?? 0, args.shift ?? 0, args.x ?? 0, args.y ?? 0),
+    ) !== 0
+  );
 }
 
 /** What the core asks of the page (the port's far side). */
@@ -56,6 +126,6 @@ export function withStrings<T>(m: Module, strings: string[], f: (...p: number[])
   }
 }
 
-export function json<T>(m: Module, p: number): T {
+export function json<T>(m: Module, p: Ptr): T {
   return JSON.parse(m.UTF8ToString(p)) as T;
 }

@@ -7,6 +7,13 @@ import type { TimerTable } from "./timers.js";
 
 export const kTwipsPerPixel = 15;
 
+// The fields below are those the core describes (web/contract.h); the
+// browser tests check the two against each other.
+
+export type ControlKind = "label" | "textbox" | "frame" | "picture" | "button" | "vscroll" | "shape";
+export type Align = "left" | "right" | "center";
+export type Pointer = "default" | "arrow" | "cross" | "hand" | "hourglass" | "custom";
+
 export interface MenuData {
   name: string;
   caption: string;
@@ -19,12 +26,17 @@ export interface MenuData {
 
 export interface ControlData {
   name: string;
-  kind: "label" | "textbox" | "frame" | "picture" | "button" | "vscroll" | "shape";
+  kind: ControlKind;
   container: string;
+  /** Place and size in twips, and in the pixels the core rounds them to. */
   left: number;
   top: number;
   width: number;
   height: number;
+  leftPx: number;
+  topPx: number;
+  widthPx: number;
+  heightPx: number;
   text: string;
   visible: boolean;
   enabled: boolean;
@@ -35,10 +47,12 @@ export interface ControlData {
   fore: number;
   back: number;
   hasBack: boolean;
-  align: number;
+  align: Align;
   autoSize: boolean;
   wordWrap: boolean;
   border: boolean;
+  multiLine: boolean;
+  verticalScrollBar: boolean;
   readOnly: boolean;
   min: number;
   max: number;
@@ -55,14 +69,41 @@ export interface FormData {
   commands: { kind: string; window: string }[];
 }
 
-export const px = (twips: number) => Math.round(twips / kTwipsPerPixel);
+/** What the core sends after the first time: the controls that changed, each
+ * by name with its changed fields, the menus only when they changed. */
+export interface FormPatch {
+  whole: boolean;
+  caption: string;
+  controls: (Partial<ControlData> & { name: string })[];
+  menus?: MenuData[];
+  timers: TimerTable;
+  commands: { kind: string; window: string }[];
+}
+
+/** Brings `data` in line with a patch; the names of the controls it changed. */
+export function mergeForm(data: FormData, patch: FormPatch): Set<string> {
+  const changed = new Set<string>();
+  if (patch.whole) data.controls = [];
+  const byName = new Map(data.controls.map((c) => [c.name, c]));
+  for (const c of patch.controls) {
+    const known = byName.get(c.name);
+    if (known) Object.assign(known, c);
+    else data.controls.push(c as ControlData);
+    changed.add(c.name);
+  }
+  data.caption = patch.caption;
+  if (patch.menus) data.menus = patch.menus;
+  data.timers = patch.timers;
+  data.commands = patch.commands;
+  return changed;
+}
 
 /** Where a layout of factor f starts when centred in the page, as the desktop
  * centres it in its window (CSS pixels). */
 export function centredInPage(m: Module, f: number): { left: number; top: number } {
   const p = m._tv_centred_origin(window.innerWidth * kTwipsPerPixel, window.innerHeight * kTwipsPerPixel, f);
   const o = new Float64Array(m.HEAPU8.buffer, p, 2);
-  return { left: px(o[0]), top: px(o[1]) };
+  return { left: o[0], top: o[1] };
 }
 
 export function cssColour(c: number): string {
@@ -127,7 +168,6 @@ export class FormView {
   readonly surface: HTMLElement;
   readonly menubar: MenuBar | null;
   private elements = new Map<string, HTMLElement>();
-  private shown = new Map<string, string>();
 
   constructor(
     host: HTMLElement,
@@ -202,46 +242,45 @@ export class FormView {
     this.elements.set(c.name, el);
   }
 
-  sync(data: FormData) {
+  /** Shows the form's data: every control, or only those named in `changed`
+   * (what a patch changed), and the menus unless told they stayed. */
+  sync(data: FormData, changed: Set<string> | null = null, menus = true) {
     for (const c of data.controls) {
+      if (changed && !changed.has(c.name)) continue;
       const el = this.elements.get(c.name);
-      if (!el) continue;
-      const sig = JSON.stringify(c);
-      if (this.shown.get(c.name) === sig) continue;
-      this.shown.set(c.name, sig);
-      this.apply(el, c);
+      if (el) this.apply(el, c);
     }
-    this.menubar?.sync(data.menus);
+    if (menus) this.menubar?.sync(data.menus);
   }
 
   private apply(el: HTMLElement, c: ControlData) {
     const s = el.style;
-    s.left = `${px(c.left)}px`;
-    s.top = `${px(c.top)}px`;
+    s.left = `${c.leftPx}px`;
+    s.top = `${c.topPx}px`;
     s.display = c.visible ? "" : "none";
     // Labels sized to their text: on one line, or, when they wrap, as wide
     // as their one line would be up to the container's edge, growing
     // downwards. A form that measures its labels itself gives their size.
     const fitted = c.kind === "label" && c.autoSize && !this.hooks.labelsSizedByForm;
-    s.width = fitted ? "max-content" : `${Math.max(1, px(c.width))}px`;
-    s.height = fitted ? "auto" : `${Math.max(1, px(c.height))}px`;
-    s.minWidth = fitted && c.wordWrap ? `${Math.max(1, px(c.width))}px` : "";
+    s.width = fitted ? "max-content" : `${Math.max(1, c.widthPx)}px`;
+    s.height = fitted ? "auto" : `${Math.max(1, c.heightPx)}px`;
+    s.minWidth = fitted && c.wordWrap ? `${Math.max(1, c.widthPx)}px` : "";
     if (fitted && c.wordWrap) {
-      const room = (el.parentElement?.clientWidth ?? 0) - px(c.left);
-      s.maxWidth = room > px(c.width) ? `${room}px` : `${Math.max(1, px(c.width))}px`;
+      const room = (el.parentElement?.clientWidth ?? 0) - c.leftPx;
+      s.maxWidth = room > c.widthPx ? `${room}px` : `${Math.max(1, c.widthPx)}px`;
     }
     s.font = cssFont(c.font, c.fontSize, c.bold, c.italic);
     s.color = cssColour(c.fore);
     s.background = c.hasBack ? cssColour(c.back) : "";
     // A button's caption is centred whatever its alignment, as on the desktop.
-    s.textAlign = c.kind === "button" ? "center" : (["left", "right", "center"][c.align] ?? "left");
+    s.textAlign = c.kind === "button" ? "center" : c.align;
     const wraps = this.hooks.labelsSizedByForm ? c.wordWrap : c.wordWrap || !c.autoSize;
     s.whiteSpace = c.kind === "label" && !wraps ? "pre" : "pre-wrap";
     if (c.kind === "label" && this.hooks.labelsSizedByForm) {
       // A label the form measured holds its line centred in that height.
       s.display = c.visible ? "flex" : "none";
       s.alignItems = "center";
-      s.justifyContent = ["flex-start", "flex-end", "center"][c.align] ?? "flex-start";
+      s.justifyContent = { left: "flex-start", right: "flex-end", center: "center" }[c.align];
     }
     el.classList.toggle("bordered", c.border);
     el.classList.toggle("disabled", !c.enabled);

@@ -1,13 +1,14 @@
 // Velkano in the page, the site's start page: the screen's window, the
 // calibration window that times its hidden gas, and the menu window with its
 // water, panels and gas, from which the model program opens in this tab.
-import { Module, json, loadCore, withStrings } from "../common/core.js";
-import { FormData, FormView, centredInPage, cssColour, cssFont, kTwipsPerPixel, px } from "../common/form.js";
+import { FormEvent, Module, formEvent, json, loadCore, withStrings } from "../common/core.js";
+import { FormData, FormPatch, FormView, Pointer, centredInPage, cssColour, cssFont, kTwipsPerPixel, mergeForm } from "../common/form.js";
 import { commonHost, keepOffline } from "../common/host.js";
 import { PictureBox } from "../common/picture.js";
 import { Timers } from "../common/timers.js";
 
-interface WindowData extends FormData {
+/** What a launcher window sends besides its form. */
+interface WindowAttributes {
   name: string;
   back: number;
   fore: number;
@@ -18,17 +19,25 @@ interface WindowData extends FormData {
   font: string;
   fontSize: number;
   fontBold: boolean;
-  pointers: Record<string, number>;
+  pointers: Record<string, Pointer>;
 }
+type WindowData = FormData & WindowAttributes;
+type WindowPatch = FormPatch & WindowAttributes;
 
 interface LauncherData {
   scaleFactor: number;
-  pointer: number;
-  windows: WindowData[];
+  pointer: Pointer;
+  windows: WindowPatch[];
 }
 
-const kEvent = { click: 0, mousemove: 1, menu: 2, timer: 3 } as const;
-const cursors = ["", "default", "crosshair", "pointer", "wait", "default"];
+const cursors: Record<Pointer, string> = {
+  default: "",
+  arrow: "default",
+  cross: "crosshair",
+  hand: "pointer",
+  hourglass: "wait",
+  custom: "default",
+};
 
 async function decode(m: Module, path: string) {
   try {
@@ -59,7 +68,7 @@ class WindowLayer {
 
   constructor(
     private page: LauncherPage,
-    private data: WindowData,
+    public data: WindowData,
   ) {
     this.element = document.createElement("div");
     this.element.className = "form launcher-window";
@@ -94,14 +103,14 @@ class WindowLayer {
     this.element.style.font = cssFont(data.font, data.fontSize, data.fontBold, false);
   }
 
-  sync(d: WindowData, scaleFactor: number) {
+  sync(d: WindowData, changed: Set<string> | null, menus: boolean, scaleFactor: number) {
     this.data = d;
     const shown = d.visible && !d.closed;
     this.element.style.display = shown ? "" : "none";
     this.element.style.background = cssColour(d.back);
     this.element.style.color = cssColour(d.fore);
     document.title = shown ? d.caption || document.title : document.title;
-    this.view.sync(d);
+    this.view.sync(d, changed, menus);
     for (const [name, p] of Object.entries(d.pointers)) {
       const el = this.view.element(name);
       if (el) el.style.cursor = cursors[p] ?? "";
@@ -137,7 +146,7 @@ class WindowLayer {
   private drawBoxes() {
     for (const c of this.data.controls) {
       const box = this.boxes.get(c.name);
-      if (box && c.visible) this.compose(box, c.name, px(c.width), px(c.height));
+      if (box && c.visible) this.compose(box, c.name, c.widthPx, c.heightPx);
     }
   }
 }
@@ -177,9 +186,9 @@ class LauncherPage {
   /** Timer events handled so far, by "window/timer" (benchmarks count them). */
   ticks: Record<string, number> = {};
 
-  event(window: string, kind: keyof typeof kEvent, name: string) {
+  event(window: string, kind: FormEvent, name: string) {
     if (kind === "timer") this.ticks[`${window}/${name}`] = (this.ticks[`${window}/${name}`] ?? 0) + 1;
-    withStrings(this.m, [window, name], (w, n) => this.m._tv_launcher_event(w, kEvent[kind], n));
+    formEvent(this.m, window, kind, name);
     this.sync();
   }
 
@@ -187,14 +196,20 @@ class LauncherPage {
     if (this.syncing) return;
     this.syncing = true;
     try {
-      const d = json<LauncherData>(this.m, this.m._tv_launcher_forms());
+      const d = json<LauncherData>(this.m, this.m._tv_launcher_forms(0));
       for (const w of d.windows) {
-        let layer = this.layers.get(w.name);
+        const layer = this.layers.get(w.name);
         if (!layer) {
-          layer = new WindowLayer(this, w);
-          this.layers.set(w.name, layer);
+          const { whole: _w, ...data } = w;
+          const made = new WindowLayer(this, data as WindowData);
+          this.layers.set(w.name, made);
+          made.sync(made.data, null, true, d.scaleFactor);
+          continue;
         }
-        layer.sync(w, d.scaleFactor);
+        const changed = mergeForm(layer.data, w);
+        const { controls: _c, menus: _m, whole: _w, ...rest } = w;
+        Object.assign(layer.data, rest);
+        layer.sync(layer.data, w.whole ? null : changed, w.menus !== undefined, d.scaleFactor);
       }
       document.body.style.cursor = cursors[d.pointer] ?? "";
     } finally {
@@ -204,8 +219,8 @@ class LauncherPage {
 
   /** The window shown now (tests). */
   current(): string {
-    const d = json<LauncherData>(this.m, this.m._tv_launcher_forms());
-    return d.windows.find((w) => w.visible && !w.closed)?.name ?? "";
+    for (const [name, layer] of this.layers) if (layer.data.visible && !layer.data.closed) return name;
+    return "";
   }
 }
 

@@ -1,9 +1,9 @@
 // Brismar's measurements window inside the page: its form rendered by the
 // form renderer, the solubility graph painted from the core's drawing, its
 // own timer, placed beside Caja as the desktop places it on the screen.
-import { Module, json, withStrings } from "../common/core.js";
+import { Module, formEvent, json } from "../common/core.js";
 import { DrawingData, paintOnCanvas } from "../common/drawing.js";
-import { ControlData, FormData, FormView, kTwipsPerPixel, px } from "../common/form.js";
+import { ControlData, FormData, FormPatch, FormView, kTwipsPerPixel, mergeForm } from "../common/form.js";
 import { Timers } from "../common/timers.js";
 import { pageWindow } from "../common/windows.js";
 
@@ -131,7 +131,7 @@ export class MeasuresWindow {
     private around: () => MainWindowBoxes,
     private closed: () => void,
   ) {
-    this.data = json<MeasuresData>(m, m._tv_measures_form());
+    this.data = json<MeasuresData>(m, m._tv_measures_form(1));
     const win = pageWindow("measures", this.data.caption, () => this.close());
     win.dataset.window = "frmMesures";
     win.tabIndex = -1;
@@ -150,7 +150,7 @@ export class MeasuresWindow {
       },
       event: (kind, name) => {
         if (kind !== "click") return;
-        withStrings(this.m, [name], (p) => this.m._tv_measures_button(p));
+        formEvent(this.m, "frmMesures", "click", name);
         this.sync();
       },
     });
@@ -190,8 +190,10 @@ export class MeasuresWindow {
   }
 
   sync() {
-    this.data = json<MeasuresData>(this.m, this.m._tv_measures_form());
-    this.view.sync(this.data);
+    const patch = json<FormPatch & { open: boolean }>(this.m, this.m._tv_measures_form(0));
+    const changed = mergeForm(this.data, patch);
+    this.data.open = patch.open;
+    this.view.sync(this.data, patch.whole ? null : changed, patch.menus !== undefined);
     this.timers.sync(this.paused || !this.data.open ? {} : this.data.timers);
     for (const c of this.data.commands) if (c.kind === "front") this.front();
     this.drawGraph(this.data.controls.find((c) => c.name === "picGrafica"));
@@ -200,7 +202,7 @@ export class MeasuresWindow {
   private drawGraph(c: ControlData | undefined) {
     if (!this.canvas || !c || !c.visible) return;
     const ratio = window.devicePixelRatio || 1;
-    const w = px(c.width), h = px(c.height);
+    const w = c.widthPx, h = c.heightPx;
     if (w <= 0 || h <= 0) return;
     const text = this.m.UTF8ToString(this.m._tv_measures_graph(w, h));
     const key = `${ratio}|${text}`;
@@ -210,14 +212,14 @@ export class MeasuresWindow {
   }
 
   private timer(name: string) {
-    withStrings(this.m, [name], (p) => this.m._tv_measures_timer(p));
+    formEvent(this.m, "frmMesures", "timer", name);
     this.sync();
   }
 
   close() {
     this.timers.stopAll();
     this.element.remove();
-    this.m._tv_measures_closed();
+    formEvent(this.m, "frmMesures", "close", "");
     this.closed();
   }
 }

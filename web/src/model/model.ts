@@ -1,8 +1,8 @@
 // Brismar in the page: the main window's form, Caja drawn from the core's
 // picture and circles, its timers, and the help and measurements windows
 // inside the page.
-import { Host, Module, json, loadCore, withStrings } from "../common/core.js";
-import { ControlData, FormData, FormView, centredInPage, cssColour, cssFont, kTwipsPerPixel, px } from "../common/form.js";
+import { Host, Module, formEvent, json, loadCore } from "../common/core.js";
+import { ControlData, FormData, FormPatch, FormView, centredInPage, cssColour, cssFont, kTwipsPerPixel, mergeForm } from "../common/form.js";
 import { PictureBox } from "../common/picture.js";
 import { Timers } from "../common/timers.js";
 import { commonHost, keepOffline, showMessage } from "../common/host.js";
@@ -10,10 +10,14 @@ import { Box, MainWindowBoxes, MeasuresWindow, union } from "./measures.js";
 import { pageWindow } from "../common/windows.js";
 import { useTexts } from "../common/documents.js";
 
-interface ModelForm extends FormData {
+/** What the main window sends besides its form; the help window's place
+ * and sizes in pixels. */
+interface ModelWindow {
   windowBack: number;
   windowFontSize: number;
   scaleFactor: number;
+  /** The controls of the temperature, which the measurements window keeps clear of. */
+  temperatureControls: string[];
   help: {
     open: boolean;
     left: number;
@@ -25,6 +29,8 @@ interface ModelForm extends FormData {
     fontSize: number;
   };
 }
+type ModelForm = FormData & ModelWindow;
+type ModelPatch = FormPatch & ModelWindow;
 
 class ModelPage {
   private view!: FormView;
@@ -55,7 +61,7 @@ class ModelPage {
       seed,
       fixedClock,
     );
-    this.data = json<ModelForm>(this.m, this.m._tv_model_form());
+    this.data = json<ModelForm>(this.m, this.m._tv_model_form(1));
     document.title = this.data.caption;
     this.view = new FormView(this.root, this.data, {
       makeElement: (c) => {
@@ -70,12 +76,12 @@ class ModelPage {
           const r = canvas.getBoundingClientRect();
           const button = e.button === 2 ? 2 : e.button === 1 ? 4 : 1;
           const shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
-          this.m._tv_model_mouse_down(
+          formEvent(this.m, "Brismar", "mousedown", "Caja", {
             button,
             shift,
-            (e.clientX - r.left) * kTwipsPerPixel,
-            (e.clientY - r.top) * kTwipsPerPixel,
-          );
+            x: (e.clientX - r.left) * kTwipsPerPixel,
+            y: (e.clientY - r.top) * kTwipsPerPixel,
+          });
           this.sync();
         });
         return box;
@@ -83,7 +89,7 @@ class ModelPage {
       event: (kind, name) => {
         if (kind === "menu") this.menu(name);
         else if (kind === "click") {
-          withStrings(this.m, [name], (p) => this.m._tv_model_button(p));
+          formEvent(this.m, "Brismar", "click", name);
           this.sync();
         }
       },
@@ -118,19 +124,19 @@ class ModelPage {
 
   private timer(name: string) {
     if (name === "tmrRellotge") this.ticks++;
-    withStrings(this.m, [name], (p) => this.m._tv_model_timer(p));
+    formEvent(this.m, "Brismar", "timer", name);
     this.sync();
   }
 
   /** A click on the menu item of this name. */
   menu(name: string) {
-    withStrings(this.m, [name], (p) => this.m._tv_model_menu(p));
+    formEvent(this.m, "Brismar", "menu", name);
     this.sync();
   }
 
   /** The pupil moves the temperature's scroll bar to this value. */
   scroll(value: number) {
-    this.m._tv_model_scroll(value);
+    formEvent(this.m, "Brismar", "change", "VScrollTemp", { value });
     this.sync();
   }
 
@@ -168,14 +174,19 @@ class ModelPage {
     return btoa(s);
   }
 
+  /** Brings the page in line with what the core changed since the last sync. */
   sync() {
-    this.applySync(json<ModelForm>(this.m, this.m._tv_model_form()));
+    const patch = json<ModelPatch>(this.m, this.m._tv_model_form(0));
+    const changed = mergeForm(this.data, patch);
+    const { controls: _c, menus: _m, whole: _w, ...rest } = patch;
+    Object.assign(this.data, rest);
+    this.applySync(this.data, patch.whole ? null : changed, patch.menus !== undefined);
   }
 
-  private applySync(d: ModelForm) {
+  private applySync(d: ModelForm, changed: Set<string> | null = null, menus = true) {
     this.data = d;
     this.root.style.background = cssColour(d.windowBack);
-    this.view.sync(d);
+    this.view.sync(d, changed, menus);
     this.cajaData = d.controls.find((c) => c.name === "Caja") ?? null;
     this.drawCaja();
     this.timers.sync(this.paused ? {} : d.timers);
@@ -193,7 +204,7 @@ class ModelPage {
   private drawCaja() {
     if (!this.caja || !this.cajaData) return;
     const count = this.m._tv_model_caja_compose(window.devicePixelRatio || 1);
-    this.caja.show(this.m, count, px(this.cajaData.width), px(this.cajaData.height));
+    this.caja.show(this.m, count, this.cajaData.widthPx, this.cajaData.heightPx);
   }
 
   /** The scaled layout centred in the page, as the desktop centres it in its window. */
@@ -229,15 +240,14 @@ class ModelPage {
     for (const c of this.data.controls) {
       if (c.container) continue;
       const b: Box = {
-        left: origin.left + px(c.left),
-        top: origin.top + px(c.top),
-        right: origin.left + px(c.left) + px(c.width),
-        bottom: origin.top + px(c.top) + px(c.height),
+        left: origin.left + c.leftPx,
+        top: origin.top + c.topPx,
+        right: origin.left + c.leftPx + c.widthPx,
+        bottom: origin.top + c.topPx + c.heightPx,
       };
       out.all = union(out.all, b);
       if (c.name === "Caja") out.caja = b;
-      if (c.name === "VScrollTemp" || c.name.startsWith("lblTemp") || c.name === "txtTemp")
-        out.temperature = union(out.temperature, b);
+      if (this.data.temperatureControls.includes(c.name)) out.temperature = union(out.temperature, b);
     }
     return out;
   }
@@ -252,20 +262,20 @@ class ModelPage {
     const win = pageWindow("help", "Ajuda", () => {
       win.remove();
       this.help = null;
-      this.m._tv_model_help_closed();
+      formEvent(this.m, "frmAjuda", "close", "");
       this.sync();
     });
-    win.style.left = `${px(h.left)}px`;
-    win.style.top = `${px(h.top)}px`;
-    win.style.width = `${px(h.width)}px`;
-    win.style.height = `${px(h.height)}px`;
+    win.style.left = `${h.left}px`;
+    win.style.top = `${h.top}px`;
+    win.style.width = `${h.width}px`;
+    win.style.height = `${h.height}px`;
     const text = document.createElement("textarea");
     text.value = this.m.UTF8ToString(this.m._tv_model_help_text()).replace(/\r\n/g, "\n");
     // To read, as the desktop's help text is: not to edit.
     text.readOnly = true;
     text.setAttribute("aria-label", "Ajuda");
-    text.style.width = `${px(h.textWidth)}px`;
-    text.style.height = `${px(h.textHeight)}px`;
+    text.style.width = `${h.textWidth}px`;
+    text.style.height = `${h.textHeight}px`;
     text.style.font = cssFont("Arial", h.fontSize, false, false);
     win.append(text);
     this.help = win;

@@ -1,0 +1,203 @@
+#pragma once
+// What the page reads of a form, described once: each field of a control and
+// of a menu item with its TypeScript type, and the enums by their names. The
+// JSON writer walks these lists, and tv_contract() hands them to the browser
+// tests, which check the page's interfaces (web/src/common/form.ts) against
+// them field by field.
+#include <string>
+#include <type_traits>
+
+#include "common/controls.h"
+#include "common/form.h"
+#include "common/twips.h"
+#include "launcher/window.h"
+#include "web/json.h"
+
+// X(json name, TypeScript type, value of the control `c`). Places and sizes
+// go as twips and as the pixels the desktop shows them at, rounded by the
+// core's one rule.
+#define TV_CONTROL_FIELDS(X)                             \
+    X(name, "string", c.name)                            \
+    X(kind, "ControlKind", c.kind)                       \
+    X(container, "string", c.container)                  \
+    X(left, "number", c.left)                            \
+    X(top, "number", c.top)                              \
+    X(width, "number", c.width)                          \
+    X(height, "number", c.height)                        \
+    X(leftPx, "number", twipsToPx(c.left))               \
+    X(topPx, "number", twipsToPx(c.top))                 \
+    X(widthPx, "number", twipsToPx(c.width))             \
+    X(heightPx, "number", twipsToPx(c.height))           \
+    X(text, "string", c.text)                            \
+    X(visible, "boolean", c.visible)                     \
+    X(enabled, "boolean", c.enabled)                     \
+    X(font, "string", c.font)                            \
+    X(fontSize, "number", c.fontSize)                    \
+    X(bold, "boolean", c.bold)                           \
+    X(italic, "boolean", c.italic)                       \
+    X(fore, "number", c.fore & 0xffffffu)                \
+    X(back, "number", c.back & 0xffffffu)                \
+    X(hasBack, "boolean", c.hasBack)                     \
+    X(align, "Align", c.align)                           \
+    X(autoSize, "boolean", c.autoSize)                   \
+    X(wordWrap, "boolean", c.wordWrap)                   \
+    X(border, "boolean", c.border)                       \
+    X(multiLine, "boolean", c.multiLine)                 \
+    X(verticalScrollBar, "boolean", c.verticalScrollBar) \
+    X(readOnly, "boolean", c.readOnly)                   \
+    X(min, "number", c.min)                              \
+    X(max, "number", c.max)                              \
+    X(value, "number", c.value)                          \
+    X(accessibleName, "string", c.accessibleName)        \
+    X(accessibleDescription, "string", c.accessibleDescription)
+
+// X(json name, TypeScript type, value of the menu item `m`); its children
+// follow as "children", a list of the same.
+#define TV_MENU_FIELDS(X)            \
+    X(name, "string", m.name)        \
+    X(caption, "string", m.caption)  \
+    X(enabled, "boolean", m.enabled) \
+    X(checked, "boolean", m.checked) \
+    X(visible, "boolean", m.visible) \
+    X(shortcut, "string", m.shortcut)
+
+namespace contract {
+
+inline const char* nameOf(ControlKind k) {
+    switch (k) {
+        case ControlKind::Label:
+            return "label";
+        case ControlKind::TextBox:
+            return "textbox";
+        case ControlKind::Frame:
+            return "frame";
+        case ControlKind::PictureBox:
+            return "picture";
+        case ControlKind::Button:
+            return "button";
+        case ControlKind::VScrollBar:
+            return "vscroll";
+        case ControlKind::Shape:
+            return "shape";
+    }
+    return "label";
+}
+inline const char* nameOf(Align a) {
+    switch (a) {
+        case Align::Left:
+            return "left";
+        case Align::Right:
+            return "right";
+        case Align::Center:
+            return "center";
+    }
+    return "left";
+}
+inline const char* nameOf(Pointer p) {
+    switch (p) {
+        case Pointer::Default:
+            return "default";
+        case Pointer::Arrow:
+            return "arrow";
+        case Pointer::Cross:
+            return "cross";
+        case Pointer::PointingHand:
+            return "hand";
+        case Pointer::Hourglass:
+            return "hourglass";
+        case Pointer::Custom:
+            return "custom";
+    }
+    return "default";
+}
+inline const char* nameOf(FormEvent e) {
+    switch (e) {
+        case FormEvent::Click:
+            return "click";
+        case FormEvent::MouseMove:
+            return "mousemove";
+        case FormEvent::Menu:
+            return "menu";
+        case FormEvent::Timer:
+            return "timer";
+        case FormEvent::Close:
+            return "close";
+        case FormEvent::Change:
+            return "change";
+        case FormEvent::MouseDown:
+            return "mousedown";
+    }
+    return "click";
+}
+
+/// Every value of an enum, in order, for the description and for reading a
+/// name back.
+template <typename E>
+constexpr int kCount = 0;
+template <>
+constexpr int kCount<ControlKind> = 7;
+template <>
+constexpr int kCount<Align> = 3;
+template <>
+constexpr int kCount<Pointer> = 6;
+template <>
+constexpr int kCount<FormEvent> = 7;
+
+/// The enum value of this name; false when none has it.
+template <typename E>
+bool fromName(const std::string& name, E& out) {
+    for (int i = 0; i < kCount<E>; ++i)
+        if (name == nameOf(static_cast<E>(i))) {
+            out = static_cast<E>(i);
+            return true;
+        }
+    return false;
+}
+
+inline void put(std::string& o, const char* k, const std::string& v) { json::field(o, k, v); }
+inline void put(std::string& o, const char* k, bool v) { json::flag(o, k, v); }
+template <typename T>
+requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) void put(std::string& o,
+                                                                       const char* k, T v) {
+    json::field(o, k, static_cast<double>(v));
+}
+inline void put(std::string& o, const char* k, ControlKind v) { json::field(o, k, nameOf(v)); }
+inline void put(std::string& o, const char* k, Align v) { json::field(o, k, nameOf(v)); }
+
+template <typename E>
+void enumNames(std::string& o, const char* k) {
+    json::key(o, k);
+    o += '[';
+    for (int i = 0; i < kCount<E>; ++i) {
+        if (i) o += ',';
+        json::str(o, nameOf(static_cast<E>(i)));
+    }
+    o += ']';
+}
+
+/// The description itself: {"ControlData": {field: type}, "MenuData": {...},
+/// "enums": {name: [values]}}.
+inline std::string describe() {
+    std::string o = "{";
+#define TV_TYPE(name, type, value) json::field(o, #name, type);
+    json::key(o, "ControlData");
+    o += '{';
+    TV_CONTROL_FIELDS(TV_TYPE)
+    o += '}';
+    json::key(o, "MenuData");
+    o += '{';
+    TV_MENU_FIELDS(TV_TYPE)
+    json::field(o, "children", "MenuData[]");
+    o += '}';
+#undef TV_TYPE
+    json::key(o, "enums");
+    o += '{';
+    enumNames<ControlKind>(o, "ControlKind");
+    enumNames<Align>(o, "Align");
+    enumNames<Pointer>(o, "Pointer");
+    enumNames<FormEvent>(o, "FormEvent");
+    o += "}}";
+    return o;
+}
+
+}  // namespace contract
