@@ -81,7 +81,7 @@ std::map<const Form*, Sent> sent;
 /// timers.
 void form(std::string& o, const Form& f, bool whole) {
     Sent& was = sent[&f];
-    const std::vector<Control>& now = f.controls.all();
+    const auto& now = f.controls.all();
     if (was.controls.size() != now.size()) whole = true;
     for (size_t i = 0; !whole && i < now.size(); ++i)
         if (was.controls[i].name != now[i].name) whole = true;
@@ -110,7 +110,7 @@ void form(std::string& o, const Form& f, bool whole) {
         if (!whole) was.controls[i] = c;
     }
     o += ']';
-    if (whole) was.controls = now;
+    if (whole) was.controls.assign(now.begin(), now.end());
     if (whole || !sameMenus(f.menus, was.menus)) {
         key(o, "menus");
         menus(o, f.menus);

@@ -46,6 +46,8 @@ export interface Module {
   /** The main window's form (JSON): whole when `whole`, else what changed. */
   _tv_model_form(whole: number): Ptr;
   _tv_model_help_text(): Ptr;
+  /** A word of the page's own windows from the program's text table. */
+  _tv_model_text(name: Ptr): Ptr;
   _tv_model_advance_clock(seconds: number): void;
   _tv_model_caja_pixels(): Ptr;
   _tv_model_caja_width(): number;

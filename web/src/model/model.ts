@@ -1,7 +1,7 @@
 // Brismar in the page: the main window's form, Caja drawn from the core's
 // picture and circles, its timers, and the help and measurements windows
 // inside the page.
-import { Host, Module, formEvent, json, loadCore } from "../common/core.js";
+import { Host, Module, formEvent, json, loadCore, withStrings } from "../common/core.js";
 import { ControlData, FormData, FormPatch, FormView, centredInPage, cssColour, cssFont, kTwipsPerPixel, mergeForm } from "../common/form.js";
 import { PictureBox } from "../common/picture.js";
 import { Timers } from "../common/timers.js";
