@@ -97,7 +97,8 @@ spelling)
       | sed -e 's/%[0-9]*\$\?s//g; s/&\([[:alpha:]]\)/\1/g; s/<[^>]*>/ /g' \
             -e "s/’/'/g; s/[|→×−·•■_]/ /g" \
             -e 's/\(^\|[[:space:](]\)-\{1,2\}[[:alpha:]]\+/\1/g' \
-            -e "s/\<\([dDlLmMnNsStT]\|[qQ]u\)'//g; s/'s\>//g" > "$TMP/$l.txt"
+            -e "s/\<\([dDlLmMnNsStT]\|[qQ]u\)'//g; s/'s\>//g" \
+            -e 's/[.-]/ /g' > "$TMP/$l.txt"  # newer dictionaries count . and - as letters
     hunspell -d "$dict" -i utf-8 -l "$TMP/$l.txt" | LC_ALL=C sort -u > "$TMP/$l.flagged"
     # Names and symbols (po/words.txt) and the words of this language the
     # dictionary lacks (po/words-<language>.txt).
