@@ -14,6 +14,7 @@
 
 #include "common/canvas.h"
 #include "common/compositor.h"
+#include "common/fonts.h"
 #include "common/form.h"
 #include "common/i18n.h"
 #include "common/random.h"
@@ -360,6 +361,24 @@ EMSCRIPTEN_KEEPALIVE int tv_form_event(const char* window, const char* kind, con
         EM_ASM({ console.error("an event failed: " + UTF8ToString($0) + " " + UTF8ToString($1)); },
                window, name);
     return d != Dispatched::NoHandler && d != Dispatched::Dropped;
+}
+
+/// The free families each Windows family the programs name is drawn in, best
+/// first, then the kind of face: {"Arial": ["Liberation Sans", ..., "sans-serif"]}.
+EMSCRIPTEN_KEEPALIVE const char* tv_font_fallbacks() {
+    std::string o = "{";
+    for (const FontFallback& f : fontFallbacks()) {
+        key(o, f.family);
+        o += '[';
+        for (const char* family : f.families) {
+            json::str(o, family);
+            o += ',';
+        }
+        json::str(o, f.generic);
+        o += ']';
+    }
+    o += '}';
+    return give(std::move(o));
 }
 
 /// The description of what the page reads of a form, as JSON.

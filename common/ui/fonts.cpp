@@ -5,12 +5,19 @@
 #include <QFontInfo>
 #include <QStringList>
 
+#include "common/fonts.h"
+
+namespace {
+QStringList families(const FontFallback& f) {
+    QStringList out;
+    for (const char* family : f.families) out << family;
+    return out;
+}
+}  // namespace
+
 void installFontFallbacks() {
-    const QStringList sans{"Liberation Sans", "Arimo", "DejaVu Sans", "Nimbus Sans"};
-    for (const char* family : {"MS Sans Serif", "Arial", "Arial Black"})
-        QFont::insertSubstitutions(family, sans);
-    QFont::insertSubstitutions("Monotype Corsiva",
-                               {"URW Chancery L", "Z003", "Liberation Serif", "DejaVu Serif"});
+    for (const FontFallback& f : fontFallbacks()) QFont::insertSubstitutions(f.family, families(f));
+    const QStringList sans = families(*fontFallbackFor("Arial"));
 
     // Without a desktop theme (a bare X session, a minimal install) Qt may
     // settle on a monospaced face for its own font.

@@ -650,6 +650,11 @@ function declarations(path) {
 test("the page's form interfaces and enums are the ones the core describes, field for field", async () => {
   const p = await page("model.html", null);
   const described = JSON.parse(await p.evaluate(() => tulvenes.module.UTF8ToString(tulvenes.module._tv_contract())));
+  // The fonts stand in as on the desktop: the stopwatch's script by a
+  // chancery hand or a serif, never by a sans serif.
+  const tempus = await p.$eval("[data-name=lblTempus]", (e) => getComputedStyle(e).fontFamily);
+  assert.match(tempus, /^"?Monotype Corsiva"?, .*"?Liberation Serif"?.*, cursive$/, tempus);
+  assert.doesNotMatch(tempus, /sans/i, tempus);
   await p.close();
   const sources = join(dirname(process.env.TULVENES_SERVE), "src", "common");
   const form = declarations(join(sources, "form.ts"));

@@ -33,6 +33,8 @@ export interface Module {
     x: number,
     y: number,
   ): number;
+  /** The free families that stand in for each Windows family (JSON). */
+  _tv_font_fallbacks(): Ptr;
   /** The description of the form's fields and enums (JSON). */
   _tv_contract(): Ptr;
   _tv_composed_width(): number;

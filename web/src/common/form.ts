@@ -2,7 +2,7 @@
 // names) as HTML, and syncs it from the core's data after every event. Places
 // and sizes are the core's twips, 15 to a CSS pixel.
 
-import type { Module } from "./core.js";
+import { Module, json } from "./core.js";
 import type { TimerTable } from "./timers.js";
 
 export const kTwipsPerPixel = 15;
@@ -110,12 +110,24 @@ export function cssColour(c: number): string {
   return `#${(c & 0xffffff).toString(16).padStart(6, "0")}`;
 }
 
-/** The font of a text: the pixel size the desktop gives its points, and a
- * sans serif of Arial's metrics where the family is missing. */
+/** The families that stand in for each Windows family, as the core has them
+ * (the desktop's own table), the kind of face last. */
+let fallbacks: Record<string, string[]> = {};
+
+/** Reads the core's table of font fallbacks; once, at the start. */
+export function useFontFallbacks(m: Module) {
+  fallbacks = json<Record<string, string[]>>(m, m._tv_font_fallbacks());
+}
+
+/** The font of a text: the pixel size the desktop gives its points, and the
+ * free families of the same metrics where the family is missing (those of
+ * Arial for a family the table does not hold). */
 export function cssFont(family: string, points: number, bold: boolean, italic: boolean): string {
   const size = Math.max(1, Math.round((points * 96) / 72));
   const weight = family.includes("Black") ? "900" : bold ? "bold" : "normal";
-  return `${italic ? "italic " : ""}${weight} ${size}px "${family}", "Liberation Sans", Arial, sans-serif`;
+  const stand = fallbacks[family] ?? fallbacks["Arial"] ?? ["sans-serif"];
+  const families = [family, ...stand].map((f, i, all) => (i === all.length - 1 && !f.includes(" ") ? f : `"${f}"`));
+  return `${italic ? "italic " : ""}${weight} ${size}px ${families.join(", ")}`;
 }
 
 /** The caption without its '&' markers, and the access key after the first. */

@@ -2,7 +2,7 @@
 // calibration window that times its hidden gas, and the menu window with its
 // water, panels and gas, from which the model program opens in this tab.
 import { FormEvent, Module, formEvent, json, loadCore, withStrings } from "../common/core.js";
-import { FormData, FormPatch, FormView, Pointer, centredInPage, cssColour, cssFont, kTwipsPerPixel, mergeForm } from "../common/form.js";
+import { FormData, FormPatch, FormView, Pointer, centredInPage, cssColour, cssFont, kTwipsPerPixel, mergeForm, useFontFallbacks } from "../common/form.js";
 import { commonHost, keepOffline } from "../common/host.js";
 import { PictureBox } from "../common/picture.js";
 import { Timers } from "../common/timers.js";
@@ -226,6 +226,7 @@ class LauncherPage {
 
 async function main() {
   const m = await loadCore(commonHost());
+  useFontFallbacks(m);
   const page = new LauncherPage(m);
   (window as any).tulvenes = { page, module: m };
   keepOffline();

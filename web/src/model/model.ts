@@ -2,7 +2,7 @@
 // picture and circles, its timers, and the help and measurements windows
 // inside the page.
 import { Host, Module, formEvent, json, loadCore, withStrings } from "../common/core.js";
-import { ControlData, FormData, FormPatch, FormView, centredInPage, cssColour, cssFont, kTwipsPerPixel, mergeForm } from "../common/form.js";
+import { ControlData, FormData, FormPatch, FormView, centredInPage, cssColour, cssFont, kTwipsPerPixel, mergeForm, useFontFallbacks } from "../common/form.js";
 import { PictureBox } from "../common/picture.js";
 import { Timers } from "../common/timers.js";
 import { commonHost, keepOffline, showMessage } from "../common/host.js";
@@ -287,6 +287,7 @@ class ModelPage {
 async function main() {
   const host: Host = commonHost();
   const m = await loadCore(host);
+  useFontFallbacks(m);
   useTexts((name) => withStrings(m, [name], (p) => m.UTF8ToString(m._tv_model_text(p))));
   const params = new URLSearchParams(location.search);
   const page = new ModelPage(m, document.getElementById("app")!);
