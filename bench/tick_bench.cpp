@@ -34,10 +34,10 @@ struct Mixture {
         port.now = 36000;
         port.calibration = CalibrationFile::text(0.07f, 100);  // edge 5
         m.Start({s.width * 15.0, s.height * 15.0, s.ratio});
-        m.MesclaESolid12_Click();
-        m.MesclaS1Sol_Click();
-        m.MesclaS2Sol_Click();
-        m.MesclaDSolid_Click();
+        m.ChooseSolid(3);
+        m.SetSolubility(1, kSoluble);
+        m.SetSolubility(2, kSoluble);
+        m.DropSolids();
         // Until both crystals are used up: every particle is free.
         for (int k = 0;
              k < 1000 && (m.Solid1.falling || m.Solid1.dissolving || m.Solid2.dissolving); ++k)

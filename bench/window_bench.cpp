@@ -35,10 +35,10 @@ void BM_WindowSyncAfterTick(benchmark::State& state) {
     m.ApplyScreenScale(15360, 11520);
     m.ApplyCalibration(std::string("100"));  // edge 5
     m.Load();
-    m.MesclaESolid12_Click();
-    m.MesclaS1Sol_Click();
-    m.MesclaS2Sol_Click();
-    m.MesclaDSolid_Click();
+    m.ChooseSolid(3);
+    m.SetSolubility(1, kSoluble);
+    m.SetSolubility(2, kSoluble);
+    m.DropSolids();
     for (int k = 0; k < 1000 && (m.Solid1.falling || m.Solid1.dissolving || m.Solid2.dissolving);
          ++k)
         m.tmrRellotge_Timer();

@@ -58,6 +58,10 @@ void Tulvenes::ShowChoices() {
     ctl(ControlId::frSolubilitat).visible = saturated;
     for (ControlId id : kTemperatureControls) ctl(id).visible = TempShown;
     ctl(ControlId::VScrollTemp).enabled = !saltAdded;
-    ctl(ControlId::picCrono).visible = CronoShown;
-    Crono.enabled = CronoRunning;
+    ctl(ControlId::picCrono).visible = stopwatch.shown;
+    Crono.enabled = stopwatch.running;
+    // Caja is as large as the scene's picture.
+    Control& caja = ctl(ControlId::Caja);
+    caja.width = BoxWidth;
+    caja.height = BoxHeight;
 }

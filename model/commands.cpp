@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "common/numbers.h"
-#include "model/texts.h"
-#include "model/tulvenes.h"
+#include "model/world.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ bool sameRgb(Rgb a, Rgb b) { return (a & 0xffffffu) == (b & 0xffffffu); }
 
 }  // namespace
 
-void Tulvenes::AccionsInici_Click() {
+void World::Reset() {
     Soluble1 = kInsoluble;
     Soluble2 = kInsoluble;
     BothAdded = false;
@@ -48,12 +47,12 @@ void Tulvenes::AccionsInici_Click() {
     DSAddAllowed = false;
     TempShown = false;
 
-    SetScrollTemp(20);
+    SetTemperature(20);
 
-    measureLog.clear();
+    happened.push_back({WorldEvent::ReadingsCleared});
 }
 
-void Tulvenes::AccionsCongelar_Click() {
+void World::ToggleFreeze() {
     if (Frozen == Freeze::Frozen) {
         Frozen = Freeze::Thawed;
         return;
@@ -62,7 +61,7 @@ void Tulvenes::AccionsCongelar_Click() {
     Frozen = Freeze::Frozen;
 }
 
-void Tulvenes::RestackFreeCircles() {
+void World::RestackFreeCircles() {
     // The free circles that show, back to front as they stand now.
     std::vector<int> free;
     for (int i : scene.circles.stacking())
@@ -86,18 +85,18 @@ void Tulvenes::RestackFreeCircles() {
     for (int i : order) scene.circles.bringToFront(i);
 }
 
-void Tulvenes::AccionsMarcar_Click() { MarkMode = !MarkMode; }
+void World::ToggleMarks() { MarkMode = !MarkMode; }
 
 // Whether the point lies in the closed square of side d at the circle's drawn
 // top-left corner (the nominal diameter, not the drawn one).
-bool Tulvenes::ParticleHit(int i, float x, float y, float d) const {
+bool World::ParticleHit(int i, float x, float y, float d) const {
     const float half = num::F(d / 2.0);
     const float dx = num::F(std::fabs(double(x) - ScrLeft[i] - d / 2.0));
     const float dy = num::F(std::fabs(double(y) - ScrTop[i] - d / 2.0));
     return dx <= half && dy <= half;
 }
 
-void Tulvenes::Caja_MouseDown(int /*button*/, int /*shift*/, float x, float y) {
+void World::MarkAt(float x, float y) {
     // Two searches, solid 1 then solid 2; each stops at its first hit.
     // Positions are kept per slot also for slots whose circle is gone (after
     // a reset, or past the last crystal of the saturated solution); those
@@ -124,14 +123,14 @@ void Tulvenes::Caja_MouseDown(int /*button*/, int /*shift*/, float x, float y) {
     }
 }
 
-void Tulvenes::RebuildMixture() {
+void World::RebuildMixture() {
     ResetMixture();
     CreateMixCrystals();
     AssignSpeeds(1, Edge, NumCrystal);
     AssignSpeeds(2, Edge, NumCrystal);
 }
 
-void Tulvenes::EinesPsolidA_Click() {
+void World::EdgeUp() {
     if (Edge < 5) {
         Edge = static_cast<int16_t>(Edge + 1);
         EdgeCubed = static_cast<int16_t>(Edge * Edge * Edge);
@@ -142,7 +141,7 @@ void Tulvenes::EinesPsolidA_Click() {
     RebuildMixture();
 }
 
-void Tulvenes::EinesPsolidD_Click() {
+void World::EdgeDown() {
     if (Edge > 4) {
         Edge = static_cast<int16_t>(Edge - 1);
         EdgeCubed = static_cast<int16_t>(Edge * Edge * Edge);
@@ -153,7 +152,7 @@ void Tulvenes::EinesPsolidD_Click() {
     RebuildMixture();
 }
 
-void Tulvenes::DiamStepUp() {
+void World::DiamStepUp() {
     // The limit is tested before the step, so the size may end one step
     // beyond the band.
     if (num::F(double(DiamRef) * 1.1) > DiamSet) {
@@ -164,7 +163,7 @@ void Tulvenes::DiamStepUp() {
     }
 }
 
-void Tulvenes::DiamStepDown() {
+void World::DiamStepDown() {
     if (num::F(double(DiamRef) * 0.9) < DiamSet) {
         DiamSet = num::F(double(DiamSet) * 0.99);
         DiamUpAllowed = true;
@@ -173,7 +172,7 @@ void Tulvenes::DiamStepDown() {
     }
 }
 
-void Tulvenes::ApplyDiameter(void (Tulvenes::*step)()) {
+void World::ApplyDiameter(void (World::*step)()) {
     // The tools are reachable only while one experiment is chosen, so one
     // click makes one step.
     if (Chosen != Experiment::Saturated) {
@@ -193,6 +192,6 @@ void Tulvenes::ApplyDiameter(void (Tulvenes::*step)()) {
     }
 }
 
-void Tulvenes::EinesDiamAfAu_Click() { ApplyDiameter(&Tulvenes::DiamStepUp); }
+void World::DiamUp() { ApplyDiameter(&World::DiamStepUp); }
 
-void Tulvenes::EinesDiamAfDi_Click() { ApplyDiameter(&Tulvenes::DiamStepDown); }
+void World::DiamDown() { ApplyDiameter(&World::DiamStepDown); }

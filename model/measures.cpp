@@ -8,20 +8,20 @@
 
 #include "common/numbers.h"
 #include "model/texts.h"
-#include "model/tulvenes.h"
+#include "model/world.h"
 
 namespace {
 
 // Crystals whose particles a stirring has thrown about: all added ones while
 // it lasts, afterwards those it reached.
-int StirredCrystals(const Tulvenes& t) {
+int StirredCrystals(const World& t) {
     if (t.StirState == kStirring) return t.DSAdded;
     if (t.StirState == kStirEnded) return t.DSStirred;
     return 0;
 }
 
 // Counts the slots a .. b−1 by their Bound flag.
-ParticleCounts Count(const Tulvenes& t, int a, int b, bool stirred) {
+ParticleCounts Count(const World& t, int a, int b, bool stirred) {
     ParticleCounts c;
     for (int i = std::max(a, 0); i < b && i < kSlots; ++i) {
         if (!t.Bound[i])
@@ -58,9 +58,9 @@ std::string Trimmed(std::string s) {
     return s;
 }
 
-Experiment CurrentExperiment(const Tulvenes& t) { return t.Chosen; }
+Experiment CurrentExperiment(const World& t) { return t.Chosen; }
 
-MixtureReading ReadMixture(const Tulvenes& t) {
+MixtureReading ReadMixture(const World& t) {
     MixtureReading r;
     if (CurrentExperiment(t) != Experiment::Mixture) return r;
     const int n = t.NumCrystal;
@@ -76,7 +76,7 @@ MixtureReading ReadMixture(const Tulvenes& t) {
     return r;
 }
 
-SaturatedReading ReadSaturated(const Tulvenes& t) {
+SaturatedReading ReadSaturated(const World& t) {
     SaturatedReading r;
     if (CurrentExperiment(t) != Experiment::Saturated) return r;
     r.salt = t.DSType;
@@ -94,11 +94,11 @@ SaturatedReading ReadSaturated(const Tulvenes& t) {
     const ParticleCounts whole = Count(t, stirred, all, false);
     r.counts = {whole.inCrystals, spread.dissolved + whole.dissolved, spread.onFloor};
 
-    const SaltSolubility s = Tulvenes::SolubilityOf(t.DSType, t.Temperature);
+    const SaltSolubility s = World::SolubilityOf(t.DSType, t.Temperature);
     r.grams = s.grams;
     r.mol = s.mol;
-    r.gramsText = Tulvenes::GramsText(s.grams);
-    r.molText = Tulvenes::MolText(s.mol);
+    r.gramsText = World::GramsText(s.grams);
+    r.molText = World::MolText(s.mol);
     // The release step's own limit.
     r.limit = num::F(double(t.DSMax) * kDSCrystalSize * t.Solubility);
     r.saturated = t.Salt.dissolved >= r.limit && r.undissolved > 0;
@@ -109,7 +109,7 @@ SaturatedReading ReadSaturated(const Tulvenes& t) {
 std::vector<CurvePoint> SolubilityCurve(int16_t salt) {
     std::vector<CurvePoint> points;
     for (int T = 20; T <= 70; ++T) {
-        const SaltSolubility s = Tulvenes::SolubilityOf(salt, T);
+        const SaltSolubility s = World::SolubilityOf(salt, T);
         points.push_back({T, s.grams, s.mol});
     }
     return points;
@@ -242,10 +242,10 @@ std::string GraphDescription(const GraphState& g) {
     d += ": ";
     if (g.salt < 1 || g.salt > 3)
         return d + "sulfat de coure(II), clorur de sodi i nitrat de potassi.";
-    const double grams = Tulvenes::SolubilityOf(g.salt, g.temperature).grams;
+    const double grams = World::SolubilityOf(g.salt, g.temperature).grams;
     d += "a " + std::to_string(g.temperature) + texts::kDegrees + " la solubilitat " +
-         Tulvenes::OfSaltName(g.salt) + " és de" + Tulvenes::GramsText(grams) +
-         " g per litre d'aigua; la solució en té" + Tulvenes::GramsText(g.grams) +
+         World::OfSaltName(g.salt) + " és de" + World::GramsText(grams) +
+         " g per litre d'aigua; la solució en té" + World::GramsText(g.grams) +
          " g per litre d'aigua, " +
          (g.saturated ? "sobre la corba: saturada." : "sota la corba: no saturada.");
     return d;
@@ -280,7 +280,7 @@ std::string MeasureLog::csv() const {
                                       std::to_string(r.added),
                                       std::to_string(r.dissolved),
                                       std::to_string(r.undissolved),
-                                      Trimmed(Tulvenes::GramsText(r.grams)),
+                                      Trimmed(World::GramsText(r.grams)),
                                       r.saturated ? texts::kSaturatedYes : texts::kSaturatedNo};
         for (size_t i = 0; i < std::size(fields); ++i) {
             if (i) out += ';';

@@ -10,13 +10,11 @@
 #include "common/drawing.h"
 #include "model/world.h"
 
-class Tulvenes;
-
 /// A number as GramsText and MolText write it, without the space it leads with.
 std::string Trimmed(std::string s);
 
 /// The experiment the window reads: the one chosen.
-Experiment CurrentExperiment(const Tulvenes& t);
+Experiment CurrentExperiment(const World& t);
 
 /// Where the particles of one solid are. The three counts add up to every
 /// particle of its crystals.
@@ -31,7 +29,7 @@ struct MixtureReading {
     bool soluble[2] = {false, false};
     ParticleCounts solid[2];
 };
-MixtureReading ReadMixture(const Tulvenes& t);
+MixtureReading ReadMixture(const World& t);
 
 struct SaturatedReading {
     int16_t salt = 0;  ///< 1 copper sulphate, 2 sodium chloride, 3 potassium nitrate
@@ -49,7 +47,7 @@ struct SaturatedReading {
     /// stands for the solubility, and the particle that crosses it completes it.
     double dissolvedGrams = 0;
 };
-SaturatedReading ReadSaturated(const Tulvenes& t);
+SaturatedReading ReadSaturated(const World& t);
 
 struct CurvePoint {
     int temperature = 0;

@@ -179,7 +179,7 @@ void MeasuresForm::Refresh() {
         value("lblGrams", kMeasuresGrams, Trimmed(r.gramsText));
         value("lblMol", kMeasuresMol, Trimmed(r.molText));
         value("lblEstat", kMeasuresState, r.saturated ? kSaturatedYes : kSaturatedNo);
-        value("lblMassa", kMeasuresMass, Trimmed(Tulvenes::GramsText(r.dissolvedGrams)));
+        value("lblMassa", kMeasuresMass, Trimmed(World::GramsText(r.dissolvedGrams)));
         graph = GraphStateOf(r);
         controls["picGrafica"].accessibleDescription = GraphDescription(graph);
     } else {

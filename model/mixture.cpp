@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "common/numbers.h"
-#include "model/tulvenes.h"
+#include "model/world.h"
 
 using num::F;
 
-void Tulvenes::DrawMixTray(int16_t r11, int16_t r12, int16_t r13, int16_t r21, int16_t r22,
-                           int16_t r23) {
+void World::DrawMixTray(int16_t r11, int16_t r12, int16_t r13, int16_t r21, int16_t r22,
+                        int16_t r23) {
     // Wide enough for both crystals side by side; sized with Diam, not with
     // the (possibly larger) diameters of the solids.
     const float Lx = F(3.0 * Edge * StepFactor * Diam + F(double(Crystal2X) - Crystal1X));
@@ -19,7 +19,7 @@ void Tulvenes::DrawMixTray(int16_t r11, int16_t r12, int16_t r13, int16_t r21, i
     Base.Dibujo_Base(*this, scene.picture, Lx, Ix, Iy, Ax, Ay, r11, r12, r13, r21, r22, r23);
 }
 
-void Tulvenes::CreateMixCrystals() {
+void World::CreateMixCrystals() {
     for (auto& c : Crystals) c.reset();
     scene.circles.destroyAllButZero();
 
@@ -45,34 +45,20 @@ void Tulvenes::CreateMixCrystals() {
         Crystals[2]->Vibracio_Boles(*this, Diam2, NumCrystal, Edge, Edge, Edge);
 }
 
-void Tulvenes::ChooseSolid(int16_t type) {
+void World::ChooseSolid(int16_t type) {
     MixType = type;
     Chosen = Experiment::Mixture;
     CreateMixCrystals();
 }
 
-void Tulvenes::MesclaESolid1_Click() { ChooseSolid(1); }
-
-void Tulvenes::MesclaESolid2_Click() { ChooseSolid(2); }
-
-void Tulvenes::MesclaESolid12_Click() { ChooseSolid(3); }
-
-void Tulvenes::SetSolubility(int16_t solid, int16_t code) {
+void World::SetSolubility(int16_t solid, int16_t code) {
     (solid == 1 ? Soluble1 : Soluble2) = code;
     // New diameters, crystals back on the tray, vessel redrawn.
     ResetMixture();
     CreateMixCrystals();
 }
 
-void Tulvenes::MesclaS1Sol_Click() { SetSolubility(1, kSoluble); }
-
-void Tulvenes::MesclaS1Insol_Click() { SetSolubility(1, kInsoluble); }
-
-void Tulvenes::MesclaS2Sol_Click() { SetSolubility(2, kSoluble); }
-
-void Tulvenes::MesclaS2Insol_Click() { SetSolubility(2, kInsoluble); }
-
-void Tulvenes::MesclaDSolid_Click() {
+void World::DropSolids() {
     if (MixType == 1 || MixType == 3) {
         Solid1.dissolved = 0;
         Solid1.falling = true;
@@ -90,7 +76,7 @@ void Tulvenes::MesclaDSolid_Click() {
     DrawMixTray(BackR, BackG, BackB, BackR, BackG, BackB);
 }
 
-void Tulvenes::AccionsAgitar_Click() {
+void World::Stir() {
     StirState = kStirring;
     StirStart = 0;  // the next tick reads the clock
     if (DSAdded > 0) DSAddAllowed = false;

@@ -9,7 +9,7 @@
 
 #include "common/kinematics.h"
 #include "common/numbers.h"
-#include "model/tulvenes.h"
+#include "model/world.h"
 
 using kin::kDegree;
 using num::F;
@@ -33,13 +33,13 @@ double AxisAngle(float x, float z) {
 
 // ---- Geometry shared by the motion routines ----------------------------------
 
-float Tulvenes::AxisX() const { return F(F(20.0 * MarginUnit) + Radius); }
+float World::AxisX() const { return F(F(20.0 * MarginUnit) + Radius); }
 
-float Tulvenes::LiquidTop() const { return F(F(VesselTopY + double(HeadSpace)) + PerspY); }
+float World::LiquidTop() const { return F(F(VesselTopY + double(HeadSpace)) + PerspY); }
 
-float Tulvenes::LiquidBottom(float d) const { return F(F(LiquidTop() + double(LiquidHeight)) - d); }
+float World::LiquidBottom(float d) const { return F(F(LiquidTop() + double(LiquidHeight)) - d); }
 
-void Tulvenes::Project(int16_t i, float q) {
+void World::Project(int16_t i, float q) {
     // Depth shifts the drawing right by PerspX and up by PerspY at the back.
     const double f = double(PosZ[i]) / F(VesselDepth - double(q));
     const kin::Oblique shift{PerspLen, PerspAngle};
@@ -49,7 +49,7 @@ void Tulvenes::Project(int16_t i, float q) {
 
 // ---- Speeds and velocities ---------------------------------------------------
 
-void Tulvenes::FillSpeedTable() {
+void World::FillSpeedTable() {
     // Bands taken from both ends of the 400 entries: 2, 4, 8, 16 and 20 % of
     // the table, with the values 10..50 at the low end and 100..60 mirrored
     // at the high end.
@@ -67,9 +67,9 @@ void Tulvenes::FillSpeedTable() {
     }
 }
 
-void Tulvenes::SetDirection(float angle1, float u) { Aim(angle1, u, kin::Degrees::TimesPiOver180); }
+void World::SetDirection(float angle1, float u) { Aim(angle1, u, kin::Degrees::TimesPiOver180); }
 
-void Tulvenes::SetVelocity(int16_t i, float s, int p) {
+void World::SetVelocity(int16_t i, float s, int p) {
     StepLen = F(double(Diam) * StepFactor);
     const kin::Vec3f v = Velocity(double(F(double(s) * StepLen)), p);
     VelX[i] = v.x;
@@ -77,7 +77,7 @@ void Tulvenes::SetVelocity(int16_t i, float s, int p) {
     VelZ[i] = v.z;
 }
 
-void Tulvenes::RandomVelocity(int16_t i) {
+void World::RandomVelocity(int16_t i) {
     rnd.reseed(port.timeOfDay());
     const float angle1 = F(rnd.next() * 180.0 + 60.0);
     SetDirection(angle1, rnd.next());
@@ -97,7 +97,7 @@ void Tulvenes::RandomVelocity(int16_t i) {
     SetVelocity(i, s, p);
 }
 
-void Tulvenes::AssignSpeeds(int16_t first, int16_t edge, int16_t count) {
+void World::AssignSpeeds(int16_t first, int16_t edge, int16_t count) {
     FillSpeedTable();
     const int16_t layer = static_cast<int16_t>(edge * edge);
     const int16_t base = static_cast<int16_t>((first - 1) * count);
@@ -108,7 +108,7 @@ void Tulvenes::AssignSpeeds(int16_t first, int16_t edge, int16_t count) {
 
 // ---- Shuffle and scatter -----------------------------------------------------
 
-void Tulvenes::ShuffleList(int16_t n) {
+void World::ShuffleList(int16_t n) {
     rnd.reseed(port.timeOfDay());
     if (n <= 0) return;
     std::copy(ShuffleIn, ShuffleIn + n, ShuffleOut);
@@ -120,7 +120,7 @@ void Tulvenes::ShuffleList(int16_t n) {
     }
 }
 
-void Tulvenes::ScatterParticles() {
+void World::ScatterParticles() {
     rnd.reseed(port.timeOfDay());
     const int16_t n = EdgeCubed;
     if (StirScatters(1)) ScatterRange(0, static_cast<int16_t>(n - 1));
@@ -128,14 +128,14 @@ void Tulvenes::ScatterParticles() {
     if (DSAdded > 0) ScatterRange(0, static_cast<int16_t>(kDSCrystalSize * DSAdded - 1));
 }
 
-bool Tulvenes::StirScatters(int16_t solid) const {
+bool World::StirScatters(int16_t solid) const {
     // The mixture's slot ranges stay set after a reset (MixType is kept), so
     // during a saturated solution they would name circles of other crystals,
     // or none at all: they are passed over then.
     return DSAdded <= 0 && (MixType == solid || BothAdded);
 }
 
-void Tulvenes::ScatterRange(int16_t a, int16_t b) {
+void World::ScatterRange(int16_t a, int16_t b) {
     const float d = Diam;
     const float half = F(d / 2.0);
     const float inner = F(Radius - double(half));
@@ -159,7 +159,7 @@ void Tulvenes::ScatterRange(int16_t a, int16_t b) {
 
 // ---- Motion ------------------------------------------------------------------
 
-void Tulvenes::MoveParticle(int16_t i, float d) {
+void World::MoveParticle(int16_t i, float d) {
     const float half = F(d / 2.0);
     const float ax = AxisX();
     const float inner = F(Radius - double(half));
@@ -202,7 +202,7 @@ void Tulvenes::MoveParticle(int16_t i, float d) {
     s.top = ScrTop[i];
 }
 
-void Tulvenes::ReflectWall(int16_t i) {
+void World::ReflectWall(int16_t i) {
     // Mirror (VelX, VelZ) on the tangent of the wall at the particle's angle:
     // the radial part changes sign, the tangential part stays.
     const float a = F(double(PosX[i]) - AxisX());
@@ -216,7 +216,7 @@ void Tulvenes::ReflectWall(int16_t i) {
     VelZ[i] = F(-2.0 * c * B - e * A);
 }
 
-void Tulvenes::ToPolar(int16_t i, float d) {
+void World::ToPolar(int16_t i, float d) {
     const double half = d / 2.0;
     RelX = F(F(F(double(PosX[i]) - Radius) - 20.0 * MarginUnit) + half);
     RelZ = F(F(double(PosZ[i]) - Radius) + half);

@@ -12,30 +12,13 @@ namespace {
 // The water stands for this many moles per litre when all crystals dissolve.
 constexpr double kMolesOfAllCrystals = 15;
 
-void ChooseSalt(Tulvenes& t, int16_t type) {
-    // The measurements' clock starts with the choice of salt.
-    t.measureLog.begin(t.port.elapsed());
-    t.DSType = type;
-    t.Chosen = Experiment::Saturated;
-    t.CreateDSCrystals();
-    t.DSAddAllowed = true;
-    t.TempAllowed = true;
-
-    // The frame is filled for 20 degrees at once, also when the temperature
-    // is 20 already and setting the bar would not count as a change.
-    t.Temperature = 20;
-    t.VScrollTemp_Change();
-
-    t.Solubility = num::F(Tulvenes::SolubilityOf(type, 20).ruleMol / kMolesOfAllCrystals);
-}
-
 }  // namespace
 
-std::string Tulvenes::GramsText(double grams) { return num::StrD(num::Round0(grams)); }
+std::string World::GramsText(double grams) { return num::StrD(num::Round0(grams)); }
 
-std::string Tulvenes::MolText(double mol) { return num::StrD(num::Round0(mol * 10) / 10); }
+std::string World::MolText(double mol) { return num::StrD(num::Round0(mol * 10) / 10); }
 
-void Tulvenes::DrawDSTray(bool erase) {
+void World::DrawDSTray(bool erase) {
     if (DSAdded < 0 || DSAdded >= DSMax || !Crystals[DSAdded] || !Crystals[DSMax - 1]) return;
     const CSolido& c = *Crystals[DSAdded];  // the next crystal to fall
     const CSolido& l = *Crystals[DSMax - 1];
@@ -51,7 +34,7 @@ void Tulvenes::DrawDSTray(bool erase) {
         Base.Dibujo_Base(*this, scene.picture, Lx, Ix, Iy, Ax, Ay, 255, 160, 160, 255, 200, 160);
 }
 
-void Tulvenes::CreateDSCrystals() {
+void World::CreateDSCrystals() {
     for (int i = 0; i < DSMax; ++i) Crystals[i].reset();
     scene.circles.destroyAllButZero();
     for (int i = 0; i < DSMax; ++i) {
@@ -87,17 +70,30 @@ const SaltTexts& TextsOf(int16_t salt) { return kSaltTexts[salt >= 1 && salt <= 
 
 }  // namespace
 
-const char* Tulvenes::SaltName(int16_t salt) { return TextsOf(salt).name; }
-const char* Tulvenes::SaltCaption(int16_t salt) { return TextsOf(salt).caption; }
-const char* Tulvenes::OfSaltName(int16_t salt) { return TextsOf(salt).ofSalt; }
+const char* World::SaltName(int16_t salt) { return TextsOf(salt).name; }
+const char* World::SaltCaption(int16_t salt) { return TextsOf(salt).caption; }
+const char* World::OfSaltName(int16_t salt) { return TextsOf(salt).ofSalt; }
 
-void Tulvenes::DSTipusA_Click() { ChooseSalt(*this, 1); }
-void Tulvenes::DSTipusB_Click() { ChooseSalt(*this, 2); }
-void Tulvenes::DSTipusC_Click() { ChooseSalt(*this, 3); }
+void World::ChooseSalt(int16_t type) {
+    // The measurements' clock starts with the choice of salt.
+    happened.push_back({WorldEvent::ReadingsBegun});
+    DSType = type;
+    Chosen = Experiment::Saturated;
+    CreateDSCrystals();
+    DSAddAllowed = true;
+    TempAllowed = true;
 
-void Tulvenes::DSTemp_Click() { TempShown = true; }
+    // The frame is filled for 20 degrees at once, also when the temperature
+    // is 20 already and setting the bar would not count as a change.
+    Temperature = 20;
+    TemperatureChanged();
 
-void Tulvenes::DSAfegir_Click() {
+    Solubility = num::F(SolubilityOf(type, 20).ruleMol / kMolesOfAllCrystals);
+}
+
+void World::ShowTemperature() { TempShown = true; }
+
+void World::AddSalt() {
     if (DSAdded >= DSMax) return;  // every crystal is in already
     Salt.falling = true;
     // Nothing more until this one has landed and stopped releasing; and once
@@ -111,21 +107,23 @@ void Tulvenes::DSAfegir_Click() {
     if (DSAdded < DSMax) DrawDSTray(false);  // the tray now starts at the next crystal
 }
 
-void Tulvenes::SetScrollTemp(int value) {
+void World::SetTemperature(int value) {
     if (Temperature == value) return;
     Temperature = static_cast<int16_t>(value);
-    VScrollTemp_Change();
+    TemperatureChanged();
 }
 
-void Tulvenes::VScrollTemp_Change() {
+void World::TemperatureChanged() {
     if (DSType >= 1 && DSType <= 3)
         Solubility = num::F(SolubilityOf(DSType, Temperature).ruleMol / kMolesOfAllCrystals);
     // The bar's change is an event of its own, also where a reset or the
-    // choice of a salt sets it: the frame shows the new temperature at once.
+    // choice of a salt sets it: the frame shows the new temperature.
     happened.push_back({WorldEvent::TemperatureSet});
+}
+
+void Tulvenes::SetScrollTemp(int value) {
+    SetTemperature(value);
     ShowWhatHappened();
-    if (CurrentExperiment(*this) == Experiment::Saturated)
-        measureLog.record(port.elapsed(), ReadSaturated(*this));
 }
 
 void Tulvenes::ShowSolubilities() {

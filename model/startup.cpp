@@ -23,12 +23,12 @@ void Tulvenes::ApplyScreenScale(double windowWidthTwips, double windowHeightTwip
     Rescale = r.Rescale;
 }
 
-void Tulvenes::ReadCalibration() {
+void World::ReadCalibration() {
     const std::optional<std::string> text = port.readCalibration();
     ApplyCalibration(text ? CalibrationFile::secondField(*text) : std::nullopt);
 }
 
-void Tulvenes::ApplyCalibration(const std::optional<std::string>& secondField) {
+void World::ApplyCalibration(const std::optional<std::string>& secondField) {
     Edge = 0;
     // Any failure leaves the values as they stand and goes on to the limits
     // below, which turn them into the defaults.
@@ -54,7 +54,7 @@ void Tulvenes::ApplyCalibration(const std::optional<std::string>& secondField) {
     }
 }
 
-void Tulvenes::InitDefaults() {
+void World::InitDefaults() {
     DiamRef = 64;
     MarginUnit = 10;
 }

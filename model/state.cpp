@@ -1,8 +1,8 @@
 // The two resets through which every rebuild of an experiment goes.
 #include "common/numbers.h"
-#include "model/tulvenes.h"
+#include "model/world.h"
 
-void Tulvenes::ResetMixture() {
+void World::ResetMixture() {
     Diam = DiamSet;
     // An insoluble solid has larger particles than a soluble one.
     if (Soluble1 == kInsoluble) Diam1 = num::F(Diam * 1.2);
@@ -19,7 +19,7 @@ void Tulvenes::ResetMixture() {
     DrawVessel();
 }
 
-void Tulvenes::ResetSaturated() {
+void World::ResetSaturated() {
     Diam = DiamSet;
     DSAdded = 0;
     Salt.dissolved = 0;

@@ -8,11 +8,11 @@
 #include <algorithm>
 
 #include "common/numbers.h"
-#include "model/tulvenes.h"
+#include "model/world.h"
 
 using num::F;
 
-CrystalKind Tulvenes::MixKind(int16_t solid) {
+CrystalKind World::MixKind(int16_t solid) {
     const bool one = solid == 1;
     CrystalKind c;
     c.lattice = Crystals[one ? 1 : 2].get();
@@ -29,7 +29,7 @@ CrystalKind Tulvenes::MixKind(int16_t solid) {
     return c;
 }
 
-CrystalKind Tulvenes::DSKind(int16_t n) {
+CrystalKind World::DSKind(int16_t n) {
     CrystalKind c;
     c.lattice = n >= 1 && n <= 10 ? Crystals[n - 1].get() : nullptr;
     c.first = static_cast<int16_t>(kDSCrystalSize * (n - 1));
@@ -46,16 +46,16 @@ CrystalKind Tulvenes::DSKind(int16_t n) {
     return c;
 }
 
-float Tulvenes::FloorLevel() const {
+float World::FloorLevel() const {
     const float liquidBottom = F(F(F(VesselTopY + double(HeadSpace)) + LiquidHeight) + PerspY);
     return F(liquidBottom - F(double(StepFactor) * Diam));
 }
 
-float Tulvenes::SurfaceLevel() const {
+float World::SurfaceLevel() const {
     return F(F(F(VesselTopY + double(HeadSpace)) + PerspY) - F(double(StepFactor) * Diam));
 }
 
-void Tulvenes::FallStep(Crystal& crystal, const CrystalKind& c) {
+void World::FallStep(Crystal& crystal, const CrystalKind& c) {
     float& y = crystal.y;
     const int16_t last = static_cast<int16_t>(std::min<int>(c.first + c.count, kSlots) - 1);
     if (FloorLevel() > y) {
@@ -102,13 +102,13 @@ bool Crystal::ReleaseOne(float limit, bool* bound) {
     return true;
 }
 
-void Tulvenes::Fall1() { FallStep(Solid1, MixKind(1)); }
+void World::Fall1() { FallStep(Solid1, MixKind(1)); }
 
-void Tulvenes::Fall2() { FallStep(Solid2, MixKind(2)); }
+void World::Fall2() { FallStep(Solid2, MixKind(2)); }
 
-void Tulvenes::FallDS(int16_t n) { FallStep(Salt, DSKind(n)); }
+void World::FallDS(int16_t n) { FallStep(Salt, DSKind(n)); }
 
-void Tulvenes::Dissolve1() {
+void World::Dissolve1() {
     // An insoluble crystal stays whole on the floor, and so "dissolving".
     if (Soluble1 != kSoluble) return;
     if (!Solid1.ReleaseOne(NumCrystal, Bound)) {
@@ -117,7 +117,7 @@ void Tulvenes::Dissolve1() {
     }
 }
 
-void Tulvenes::Dissolve2() {
+void World::Dissolve2() {
     if (Soluble2 != kSoluble) return;
     if (!Solid2.ReleaseOne(NumCrystal, Bound)) {
         Solid2.dissolving = false;
@@ -125,7 +125,7 @@ void Tulvenes::Dissolve2() {
     }
 }
 
-void Tulvenes::DissolveDS(int16_t n) {
+void World::DissolveDS(int16_t n) {
     // A falling crystal's release order is written only when it lands.
     if (Salt.falling) return;
     // Release stops when every particle added so far is out, or when the

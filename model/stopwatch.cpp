@@ -68,8 +68,6 @@ void Tulvenes::CreateStopwatchControls() {
     controls.add(units);
 }
 
-void Tulvenes::EinesCrono_Click() { CronoShown = true; }
-
 void Tulvenes::ShowCronoZero() {
     // assign(1, '0') rather than = "0": g++ 12 warns falsely (-Wrestrict) on
     // a one-character literal assigned to a string.
@@ -77,58 +75,58 @@ void Tulvenes::ShowCronoZero() {
     for (ControlId id : {lblMinuts, lblSegons, lblCent}) ctl(id).text.assign(1, '0');
 }
 
-void Tulvenes::cmdIniciCrono_Click() {
-    if (CronoRunning) {
+void Stopwatch::StartStop() {
+    if (running) {
         // Stop: the display keeps its last values.
-        CronoRunning = false;
+        running = false;
         return;
     }
     // Start, always from zero: there is no resume.
-    CronoTicks = 0;
-    CronoSec = 0;
-    CronoMin = 0;
-    CronoStart = num::F(port.elapsed());
+    ticks = 0;
+    seconds = 0;
+    minutes = 0;
+    start = num::F(port.elapsed());
     happened.push_back({WorldEvent::StopwatchZeroed});
-    CronoRunning = true;
-    CronoCent = 1;
+    running = true;
+    hundredths = 1;
 }
 
-void Tulvenes::Crono_Timer() {
-    CronoNow = num::F(port.elapsed());
-    auto elapsedNow = [this] { return double(CronoNow) - double(CronoStart); };
+void Stopwatch::Tick() {
+    now = num::F(port.elapsed());
+    auto elapsedNow = [this] { return double(now) - double(start); };
     float e = num::F(elapsedNow());
     float old = 0;
 
     // The hundredths, once per tenth of a second of elapsed time.
-    if (e >= CronoTicks) {
-        CronoTicks = num::F(double(CronoTicks) + 0.1);
-        old = CronoCent;
+    if (e >= ticks) {
+        ticks = num::F(double(ticks) + 0.1);
+        old = hundredths;
         double d = elapsedNow();
-        CronoCent = num::F(std::floor(double(num::F(d * 100)) - std::floor(d) * 100));
+        hundredths = num::F(std::floor(double(num::F(d * 100)) - std::floor(d) * 100));
         happened.push_back({WorldEvent::HundredthsRead});
     }
 
     // The minutes, while the seconds read 59; after an hour start again.
-    if (CronoSec == 59) {
-        CronoMin = num::F(std::floor(elapsedNow() / 60));
-        if (CronoMin == 60) {
-            CronoTicks = 0;
-            CronoSec = 0;
-            CronoMin = 0;
-            CronoStart = CronoNow = num::F(port.elapsed());
+    if (seconds == 59) {
+        minutes = num::F(std::floor(elapsedNow() / 60));
+        if (minutes == 60) {
+            ticks = 0;
+            seconds = 0;
+            minutes = 0;
+            start = now = num::F(port.elapsed());
         }
         happened.push_back({WorldEvent::MinutesRead});
     }
 
     // The hundredths wrapped: a new second has begun.
-    if (CronoCent < old) {
-        CronoSec = num::F(std::floor(elapsedNow()) - double(CronoMin) * 60);
+    if (hundredths < old) {
+        seconds = num::F(std::floor(elapsedNow()) - double(minutes) * 60);
         happened.push_back({WorldEvent::SecondsRead});
     }
 }
 
-void Tulvenes::cmdTancarCrono_Click() {
-    CronoShown = false;
-    CronoRunning = false;
+void Stopwatch::Close() {
+    shown = false;
+    running = false;
     happened.push_back({WorldEvent::StopwatchZeroed});
 }

@@ -7,8 +7,7 @@
 
 using num::F;
 
-void Tulvenes::FreeParticleStep(const int16_t* released, const int16_t* moving, int16_t n,
-                                float d) {
+void World::FreeParticleStep(const int16_t* released, const int16_t* moving, int16_t n, float d) {
     // Collisions among the particles are not worked out one by one: every
     // particle of the group takes the velocity of a randomly chosen one.
     for (int16_t k = 0; k < n; ++k) ShuffleIn[k] = released[k];
@@ -29,7 +28,7 @@ void Tulvenes::FreeParticleStep(const int16_t* released, const int16_t* moving, 
     }
 }
 
-void Tulvenes::SedimentStep(int16_t a, int16_t b, float d) {
+void World::SedimentStep(int16_t a, int16_t b, float d) {
     // Sinks half a diameter a tick down to the bottom line, where it stays.
     const float line = F(F(LiquidTop() + double(LiquidHeight)) - F(double(StepFactor) * d));
     for (int16_t i = a; i <= b && i < kSlots; ++i) {
@@ -43,7 +42,7 @@ void Tulvenes::SedimentStep(int16_t a, int16_t b, float d) {
     }
 }
 
-void Tulvenes::tmrRellotge_Timer() {
+void World::Tick() {
     const int16_t n = NumCrystal;
 
     // Solid 1 of the mixture.
@@ -113,6 +112,10 @@ void Tulvenes::tmrRellotge_Timer() {
         }
         RedrawLiquid();
     }
+}
+
+void Tulvenes::tmrRellotge_Timer() {
+    Tick();
     ShowWhatHappened();
 }
 
@@ -128,20 +131,30 @@ void Tulvenes::ShowWhatHappened() {
                 else  // what this crystal changed goes into the measurements' log
                     measureLog.record(port.elapsed(), ReadSaturated(*this));
                 break;
+            case WorldEvent::ReadingsBegun:
+                // The measurements' clock starts with the choice of salt.
+                measureLog.begin(port.elapsed());
+                break;
+            case WorldEvent::ReadingsCleared:
+                measureLog.clear();
+                break;
             case WorldEvent::StopwatchZeroed:
                 ShowCronoZero();
                 break;
             case WorldEvent::HundredthsRead:
-                ctl(ControlId::lblCent).text = num::Str(CronoCent);
+                ctl(ControlId::lblCent).text = num::Str(stopwatch.hundredths);
                 break;
             case WorldEvent::SecondsRead:
-                ctl(ControlId::lblSegons).text = num::Str(CronoSec);
+                ctl(ControlId::lblSegons).text = num::Str(stopwatch.seconds);
                 break;
             case WorldEvent::MinutesRead:
-                ctl(ControlId::lblMinuts).text = num::Str(CronoMin);
+                ctl(ControlId::lblMinuts).text = num::Str(stopwatch.minutes);
                 break;
             case WorldEvent::TemperatureSet:
                 ShowSolubilities();
+                // A change while a salt is chosen goes into the log.
+                if (CurrentExperiment(*this) == Experiment::Saturated)
+                    measureLog.record(port.elapsed(), ReadSaturated(*this));
                 break;
         }
     }

@@ -2,6 +2,7 @@
 // clicks to their handlers.
 #include "model/tulvenes.h"
 
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -21,34 +22,39 @@ MenuItem& Tulvenes::menu(const std::string& name) {
 }
 
 void Tulvenes::RegisterHandlers() {
+    // The experiment's commands are the World's rules.
+    World& w = *this;
+    const std::pair<const char*, std::function<void()>> rules[] = {
+        {"AccionsInici", [&w] { w.Reset(); }},
+        {"AccionsCongelar", [&w] { w.ToggleFreeze(); }},
+        {"AccionsMarcar", [&w] { w.ToggleMarks(); }},
+        {"AccionsAgitar", [&w] { w.Stir(); }},
+        {"EinesPsolidA", [&w] { w.EdgeUp(); }},
+        {"EinesPsolidD", [&w] { w.EdgeDown(); }},
+        {"EinesDiamAfAu", [&w] { w.DiamUp(); }},
+        {"EinesDiamAfDi", [&w] { w.DiamDown(); }},
+        {"EinesCrono", [&w] { w.stopwatch.Show(); }},
+        {"MesclaESolid1", [&w] { w.ChooseSolid(1); }},
+        {"MesclaESolid2", [&w] { w.ChooseSolid(2); }},
+        {"MesclaESolid12", [&w] { w.ChooseSolid(3); }},
+        {"MesclaS1Sol", [&w] { w.SetSolubility(1, kSoluble); }},
+        {"MesclaS1Insol", [&w] { w.SetSolubility(1, kInsoluble); }},
+        {"MesclaS2Sol", [&w] { w.SetSolubility(2, kSoluble); }},
+        {"MesclaS2Insol", [&w] { w.SetSolubility(2, kInsoluble); }},
+        {"MesclaDSolid", [&w] { w.DropSolids(); }},
+        {"DSTipusA", [&w] { w.ChooseSalt(1); }},
+        {"DSTipusB", [&w] { w.ChooseSalt(2); }},
+        {"DSTipusC", [&w] { w.ChooseSalt(3); }},
+        {"DSTemp", [&w] { w.ShowTemperature(); }},
+        {"DSAfegir", [&w] { w.AddSalt(); }},
+    };
+    // The window's own: documents, reports, help and the measurements.
     using H = void (Tulvenes::*)();
-    static const std::pair<const char*, H> menuHandlers[] = {
+    static const std::pair<const char*, H> windowHandlers[] = {
         {"ArxiuText", &Tulvenes::ArxiuText_Click},
         {"ArxiuInformExem", &Tulvenes::ArxiuInformExem_Click},
         {"ArxiuInformFitxa", &Tulvenes::ArxiuInformFitxa_Click},
         {"ArxiuSortir", &Tulvenes::ArxiuSortir_Click},
-        {"AccionsInici", &Tulvenes::AccionsInici_Click},
-        {"AccionsCongelar", &Tulvenes::AccionsCongelar_Click},
-        {"AccionsMarcar", &Tulvenes::AccionsMarcar_Click},
-        {"AccionsAgitar", &Tulvenes::AccionsAgitar_Click},
-        {"EinesPsolidA", &Tulvenes::EinesPsolidA_Click},
-        {"EinesPsolidD", &Tulvenes::EinesPsolidD_Click},
-        {"EinesDiamAfAu", &Tulvenes::EinesDiamAfAu_Click},
-        {"EinesDiamAfDi", &Tulvenes::EinesDiamAfDi_Click},
-        {"EinesCrono", &Tulvenes::EinesCrono_Click},
-        {"MesclaESolid1", &Tulvenes::MesclaESolid1_Click},
-        {"MesclaESolid2", &Tulvenes::MesclaESolid2_Click},
-        {"MesclaESolid12", &Tulvenes::MesclaESolid12_Click},
-        {"MesclaS1Sol", &Tulvenes::MesclaS1Sol_Click},
-        {"MesclaS1Insol", &Tulvenes::MesclaS1Insol_Click},
-        {"MesclaS2Sol", &Tulvenes::MesclaS2Sol_Click},
-        {"MesclaS2Insol", &Tulvenes::MesclaS2Insol_Click},
-        {"MesclaDSolid", &Tulvenes::MesclaDSolid_Click},
-        {"DSTipusA", &Tulvenes::DSTipusA_Click},
-        {"DSTipusB", &Tulvenes::DSTipusB_Click},
-        {"DSTipusC", &Tulvenes::DSTipusC_Click},
-        {"DSTemp", &Tulvenes::DSTemp_Click},
-        {"DSAfegir", &Tulvenes::DSAfegir_Click},
         {"FinPre", &Tulvenes::FinPre_Click},
         {"FinTeo", &Tulvenes::FinTeo_Click},
         {"FinProp", &Tulvenes::FinProp_Click},
@@ -56,27 +62,27 @@ void Tulvenes::RegisterHandlers() {
         {"mnuAjuda", &Tulvenes::mnuAjuda_Click},
         {"FinMesures", &Tulvenes::FinMesures_Click},
     };
-    static const std::pair<const char*, H> buttonHandlers[] = {
-        {"cmdIniciCrono", &Tulvenes::cmdIniciCrono_Click},
-        {"cmdTancarCrono", &Tulvenes::cmdTancarCrono_Click},
-    };
     // After each event the window shows what the experiment reported.
-    auto run = [this](H h) {
-        return [this, h] {
-            (this->*h)();
+    auto run = [this](std::function<void()> rule) {
+        return [this, rule = std::move(rule)] {
+            rule();
             ShowWhatHappened();
         };
     };
-    for (auto [name, h] : menuHandlers) on(FormEvent::Menu, name, run(h));
-    for (auto [name, h] : buttonHandlers) on(FormEvent::Click, name, run(h));
-    on(FormEvent::Timer, "Crono", run(&Tulvenes::Crono_Timer));
+    for (const auto& [name, rule] : rules) on(FormEvent::Menu, name, run(rule));
+    for (const auto& entry : windowHandlers) {
+        const H h = entry.second;
+        on(FormEvent::Menu, entry.first, run([this, h] { (this->*h)(); }));
+    }
+    on(FormEvent::Click, "cmdIniciCrono", run([&w] { w.stopwatch.StartStop(); }));
+    on(FormEvent::Click, "cmdTancarCrono", run([&w] { w.stopwatch.Close(); }));
+    on(FormEvent::Timer, "Crono", run([&w] { w.stopwatch.Tick(); }));
     // The animation tick shows what happened itself, as its last step; so
     // does the temperature's change.
     on(FormEvent::Timer, "tmrRellotge", [this] { tmrRellotge_Timer(); });
     on(FormEvent::Change, "VScrollTemp",
        [this](const FormEventArgs& a) { SetScrollTemp(a.value); });
-    on(FormEvent::MouseDown, "Caja",
-       [this](const FormEventArgs& a) { Caja_MouseDown(a.button, a.shift, a.x, a.y); });
+    on(FormEvent::MouseDown, "Caja", [&w](const FormEventArgs& a) { w.MarkAt(a.x, a.y); });
     // The main window closes only as the program ends: its windows go with it.
     on(FormEvent::Close, "", [this] {
         if (help.open) help.handle(FormEvent::Close, "");

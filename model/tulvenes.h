@@ -49,7 +49,8 @@ class Tulvenes : public World, public Form {
     TimerState Crono{100, false};
     /// The help window, loaded by mnuAjuda.
     HelpForm help;
-    /// The readings logged since the salt was chosen.
+    /// The readings logged since the salt was chosen, as the World reports
+    /// them.
     MeasureLog measureLog;
     /// The measurements window, owned by this one.
     MeasuresForm measures{*this};
@@ -70,11 +71,6 @@ class Tulvenes : public World, public Form {
     /// front-end starts it: the screen rule, Caja's pixels at the screen's
     /// ratio, the calibration file as the port reads it, and the load.
     void Start(const StartScreen& screen);
-    /// Calibration step of the start-up window: Edge and NumBudget from the
-    /// second field of the calibration file (empty when it could not be read).
-    void ApplyCalibration(const std::optional<std::string>& secondField);
-    /// The same with the calibration file as the port reads it.
-    void ReadCalibration();
     /// The screen-size rule applied to the maximized start-up window's outer
     /// size in twips: sets ScaleFactor and Rescale.
     void ApplyScreenScale(double windowWidthTwips, double windowHeightTwips);
@@ -86,52 +82,14 @@ class Tulvenes : public World, public Form {
     /// The load of the window, from step 2 on (the single-instance rule is the
     /// Qt layer's, before the core exists).
     void Load();
-    void InitDefaults();
     void LayoutControls();
     void ScaleControls();
     /// The controls and menus as designed, before LayoutControls; their
     /// names resolved.
     void BuildDesign();
 
-    // ---- Resets (state.cpp) -------------------------------------------------
-    void ResetMixture();
-    void ResetSaturated();
-
-    // ---- Vessel (vessel.cpp) ------------------------------------------------
-    void DrawVessel();
-    void RedrawLiquid();
-    /// The liquid column of the vessel, drawn with the colours of the moment.
-    void DrawLiquidPiece();
-
-    // ---- Motion (motion.cpp) ------------------------------------------------
-    void FillSpeedTable();
-    void RandomVelocity(int16_t i);
-    void AssignSpeeds(int16_t first, int16_t edge, int16_t count);
-    void ShuffleList(int16_t n);
-    void ScatterParticles();
-    /// Whether a stirring throws about the particles of the mixture's solid
-    /// 1 or 2.
-    bool StirScatters(int16_t solid) const;
-    void MoveParticle(int16_t i, float d);
-    void ReflectWall(int16_t i);
-    void ToPolar(int16_t i, float d);
-    /// x of the vessel axis.
-    float AxisX() const;
-    /// y of the liquid surface, the highest PosY of a free particle.
-    float LiquidTop() const;
-    /// The lowest PosY of a free particle of diameter d.
-    float LiquidBottom(float d) const;
-    /// Oblique projection of slot i onto the picture with divisor q.
-    void Project(int16_t i, float q);
-    /// The direction cosines from the first angle (degrees) and a uniform
-    /// number u that picks the second within its band.
-    void SetDirection(float angle1, float u);
-    /// Velocity of slot i from speed s and the order p (1..6) of the cosines.
-    void SetVelocity(int16_t i, float s, int p);
-    /// Random places in the liquid for the slots a..b that have a circle.
-    void ScatterRange(int16_t a, int16_t b);
-
     // ---- Animation tick (tick.cpp) -----------------------------------------
+    /// The animation's timer: the World's step, then what it reported.
     void tmrRellotge_Timer();
     /// Shows in the menus and the tick's interval what the steps of the
     /// experiment reported since the last time, and forgets it; then what
@@ -144,108 +102,23 @@ class Tulvenes : public World, public Form {
     /// Tick intervals: normal, and while a mixture crystal lies releasing.
     static constexpr int kFastTick = 20;
     static constexpr int kSlowTick = 40;
-    /// Velocity permutation of a group's free particles, then one move each.
-    void FreeParticleStep(const int16_t* released, const int16_t* moving, int16_t n, float d);
-    /// Slots a..b sink half a diameter toward the bottom line.
-    void SedimentStep(int16_t a, int16_t b, float d);
-
-    // ---- Falling and release steps (steps.cpp) ------------------------------
-    void Fall1();
-    void Dissolve1();
-    void Fall2();
-    void Dissolve2();
-    void FallDS(int16_t n);
-    void DissolveDS(int16_t n);
-    CrystalKind MixKind(int16_t solid);
-    CrystalKind DSKind(int16_t n);
-    /// Lowest height of a crystal's bottom row before it counts as landed.
-    float FloorLevel() const;
-    /// Above it a falling crystal is still in the air.
-    float SurfaceLevel() const;
-    void FallStep(Crystal& crystal, const CrystalKind& kind);
-
-    // ---- Mixture experiments (mixture.cpp) ----------------------------------
-    void CreateMixCrystals();
-    void MesclaESolid1_Click();
-    void MesclaESolid2_Click();
-    void MesclaESolid12_Click();
-    void MesclaS1Sol_Click();
-    void MesclaS1Insol_Click();
-    void MesclaS2Sol_Click();
-    void MesclaS2Insol_Click();
-    void MesclaDSolid_Click();
-    void AccionsAgitar_Click();
-    /// The tray under the mixture crystals, in the colours given.
-    void DrawMixTray(int16_t r11, int16_t r12, int16_t r13, int16_t r21, int16_t r22, int16_t r23);
-    /// "1", "2" or "Tots dos": type 1, 2 or 3.
-    void ChooseSolid(int16_t type);
-    /// "Soluble" (kSoluble) or "Insoluble" (kInsoluble) for solid 1 or 2.
-    void SetSolubility(int16_t solid, int16_t code);
 
     // ---- Saturated solutions (saturated.cpp) --------------------------------
-    void CreateDSCrystals();
-    void DSTipusA_Click();
-    void DSTipusB_Click();
-    void DSTipusC_Click();
-    void DSTemp_Click();
-    void DSAfegir_Click();
-    /// The temperature set on the scroll bar, by the pupil or by the program;
-    /// runs the change handler when it changes.
+    /// The temperature's scroll bar changed (or is set as if it had): the
+    /// World's temperature, then what it reported.
     void SetScrollTemp(int value);
-    void VScrollTemp_Change();
     /// The bar, the temperature's box, the frame's caption and the solubility
     /// boxes with their names, for the temperature now.
     void ShowSolubilities();
-    /// Solubility of a salt (1 copper sulphate, 2 sodium chloride, 3 potassium
-    /// nitrate) at T degrees: grams and moles per litre of water (salts.h).
-    static SaltSolubility SolubilityOf(int16_t salt, int T) { return SaltSolubilityAt(salt, T); }
-    /// The salt's name as Caja and the measurements show it; "" for no salt.
-    static const char* SaltName(int16_t salt);
-    /// The salt's caption, as its menu item shows it; "" for no salt.
-    static const char* SaltCaption(int16_t salt);
-    /// "of the salt" in the screen reader's words ("del sulfat cúpric"); ""
-    /// for no salt.
-    static const char* OfSaltName(int16_t salt);
-    /// The texts of the frame's boxes: whole grams; moles to one decimal.
-    static std::string GramsText(double grams);
-    static std::string MolText(double mol);
-    /// Draws the tray under the waiting crystals (from crystal DSAdded to the
-    /// last), or erases it in the background colour.
-    void DrawDSTray(bool erase);
 
     // ---- Simulation commands (commands.cpp) ---------------------------------
-    void AccionsInici_Click();
-    void AccionsCongelar_Click();
-    void AccionsMarcar_Click();
-    void Caja_MouseDown(int button, int shift, float x, float y);
-    void EinesPsolidA_Click();
-    void EinesPsolidD_Click();
-    void EinesDiamAfAu_Click();
-    void EinesDiamAfDi_Click();
     /// Captions of the freeze item once it has been used.
     static constexpr const char* kCaptionFreeze = texts::kAccionsCongelarRun;
     static constexpr const char* kCaptionUnfreeze = texts::kAccionsDescongelar;
-    /// Before a freeze: where free circles overlap, the larger (nearer) one is
-    /// stacked in front. No circle moves.
-    void RestackFreeCircles();
-    /// The pointer (twips in Caja) lies in the closed square of side d at the
-    /// drawn top-left corner of slot i.
-    bool ParticleHit(int i, float x, float y, float d) const;
-    /// ResetMixture, CreateMixCrystals and new velocities for both crystals.
-    void RebuildMixture();
-    /// One step of the diameter up or down, inside the band around DiamRef.
-    void DiamStepUp();
-    void DiamStepDown();
-    /// A diameter step applied to each experiment the choice leaves open.
-    void ApplyDiameter(void (Tulvenes::*step)());
 
     // ---- Stopwatch (stopwatch.cpp) -------------------------------------------
     /// Adds the stopwatch panel's controls (inside picCrono) to `controls`.
     void CreateStopwatchControls();
-    void EinesCrono_Click();
-    void cmdIniciCrono_Click();
-    void Crono_Timer();
-    void cmdTancarCrono_Click();
     /// The three number labels show the literal "0" (start and close).
     void ShowCronoZero();
 

@@ -5,7 +5,7 @@
 #include "common/canvas.h"
 #include "common/kinematics.h"
 #include "common/numbers.h"
-#include "model/tulvenes.h"
+#include "model/world.h"
 
 using num::kPi;
 
@@ -63,9 +63,10 @@ void CCilindro::Cilindro(ModelCommon& Frm, Canvas& Caixa, float Lx, float Ly, fl
     fillAt(Frm, Caixa, Ix + 0.1 * Lx, Iy + 0.5 * Ly, rgb(r61, r62, r63));
 }
 
-void Tulvenes::DrawVessel() {
-    Control& caja = ctl(ControlId::Caja);
-    scene.picture.clear(caja.back);
+void World::DrawVessel() {
+    // The picture's background is the box's.
+    const Rgb back = rgb(BackR, BackG, BackB);
+    scene.picture.clear(back);
 
     VesselDepth = VesselWidth;
     DepthFactor = num::F(TempFactor / 10.0 + 0.05);
@@ -78,10 +79,8 @@ void Tulvenes::DrawVessel() {
     Radius = num::F(VesselWidth / 2.0);
     BoxWidth = num::F(double(PerspX) + VesselWidth + 40.0 * MarginUnit);
 
-    caja.width = BoxWidth;
-    caja.height = BoxHeight;
     scene.picture.resize(BoxWidth, BoxHeight);
-    scene.picture.clear(caja.back);
+    scene.picture.clear(back);
 
     Vessel.Cilindro(*this, scene.picture, num::F(VesselWidth * 1.02), HeadSpace,
                     num::F(14.0 * MarginUnit + PerspX / 2.0), num::F(PerspY / 2.0 + VesselTopY),
@@ -95,7 +94,7 @@ void Tulvenes::DrawVessel() {
     DrawLiquidPiece();
 }
 
-void Tulvenes::DrawLiquidPiece() {
+void World::DrawLiquidPiece() {
     Liquid.Cilindro(*this, scene.picture, num::F(VesselWidth * 1.02), num::F(LiquidHeight * 1.01),
                     num::F(14.0 * MarginUnit + PerspX / 2.0),
                     num::F(double(VesselTopY) + HeadSpace + PerspY / 2.0),
@@ -108,7 +107,7 @@ void Tulvenes::DrawLiquidPiece() {
                     LiquidR, LiquidG, LiquidB);                       // the column
 }
 
-void Tulvenes::RedrawLiquid() {
+void World::RedrawLiquid() {
     Liquid = CCilindro();
     DrawLiquidPiece();
 }

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "common/canvas.h"
@@ -14,8 +16,11 @@
 #include "common/random.h"
 #include "common/shapearray.h"
 #include "model/crystal.h"
+#include "model/events.h"
+#include "model/salts.h"
 #include "model/solids.h"
 #include "model/state.h"
+#include "model/stopwatch.h"
 #include "model/vessel.h"
 
 /// The experiment chosen since the last reset: a mixture of the solids
@@ -24,25 +29,6 @@ enum class Experiment { None, Mixture, Saturated };
 
 /// The animation as "Congelar imatge" left it.
 enum class Freeze { NeverFrozen, Frozen, Thawed };
-
-/// What a step of the experiment reports, for the window to show.
-struct WorldEvent {
-    enum Kind {
-        CrystalLanded,  ///< a crystal lies on the floor of the vessel
-        ReleaseEnded,   ///< a crystal gives away no more particles
-        // The stopwatch's readings.
-        StopwatchZeroed,  ///< started afresh or closed: its numbers read "0"
-        HundredthsRead,   ///< it took its hundredths (CronoCent) anew
-        SecondsRead,      ///< and its seconds (CronoSec)
-        MinutesRead,      ///< and its minutes (CronoMin)
-        // The vessel's temperature (Temperature) was set, from the bar or by a reset.
-        TemperatureSet,
-    };
-    Kind kind;
-    int16_t crystal = 0;     ///< the crystal it concerns (the count added, for a stirring)
-    bool slowTick = false;   ///< a landing: the tick slows while it releases
-    bool saturated = false;  ///< a release: the crystal is the saturated solution's
-};
 
 /// What the experiment shows, for a window to show it: the persistent
 /// picture of the vessel and the trays, and a circle per particle slot above
@@ -99,7 +85,6 @@ struct World : ModelCommon {
     /// falls or releases now (its order and what it freed run on over the
     /// whole row of crystals).
     Crystal Solid1, Solid2, Salt;
-    float CronoNow = 0, CronoStart = 0, CronoMin = 0, CronoSec = 0, CronoCent = 0, CronoTicks = 0;
 
     // What the pupil has done so far, as far as it decides what may be chosen
     // next. Most of it is history: a reset clears some of it and leaves the rest.
@@ -109,8 +94,6 @@ struct World : ModelCommon {
     bool DSAddAllowed = false;  ///< the next saturated-solution crystal may go in
     bool TempAllowed = false;   ///< the temperature may be shown (a reset leaves it)
     bool TempShown = false;     ///< the temperature bar and its labels show
-    bool CronoShown = false;    ///< the stopwatch panel shows
-    bool CronoRunning = false;  ///< and counts
     Freeze Frozen = Freeze::NeverFrozen;
     int16_t EdgeStep = 0;  ///< the last step of the particle count: +1, -1 or none yet
     bool EdgeUpAllowed = true, EdgeDownAllowed = true;
@@ -118,4 +101,147 @@ struct World : ModelCommon {
 
     /// What the steps reported since the window last showed it.
     std::vector<WorldEvent> happened;
+    Stopwatch stopwatch{port, happened};
+
+    // ---- Start-up (startup.cpp) -------------------------------------------
+    /// Edge and NumBudget from the second field of the calibration file
+    /// (empty when it could not be read).
+    void ApplyCalibration(const std::optional<std::string>& secondField);
+    /// The same with the calibration file as the port reads it.
+    void ReadCalibration();
+    void InitDefaults();
+
+    // ---- Resets (state.cpp) -------------------------------------------------
+    void ResetMixture();
+    void ResetSaturated();
+
+    // ---- Vessel (vessel.cpp) ------------------------------------------------
+    void DrawVessel();
+    void RedrawLiquid();
+    /// The liquid column of the vessel, drawn with the colours of the moment.
+    void DrawLiquidPiece();
+
+    // ---- Motion (motion.cpp) ------------------------------------------------
+    void FillSpeedTable();
+    void RandomVelocity(int16_t i);
+    void AssignSpeeds(int16_t first, int16_t edge, int16_t count);
+    void ShuffleList(int16_t n);
+    void ScatterParticles();
+    /// Whether a stirring throws about the particles of the mixture's solid
+    /// 1 or 2.
+    bool StirScatters(int16_t solid) const;
+    void MoveParticle(int16_t i, float d);
+    void ReflectWall(int16_t i);
+    void ToPolar(int16_t i, float d);
+    /// x of the vessel axis.
+    float AxisX() const;
+    /// y of the liquid surface, the highest PosY of a free particle.
+    float LiquidTop() const;
+    /// The lowest PosY of a free particle of diameter d.
+    float LiquidBottom(float d) const;
+    /// Oblique projection of slot i onto the picture with divisor q.
+    void Project(int16_t i, float q);
+    /// The direction cosines from the first angle (degrees) and a uniform
+    /// number u that picks the second within its band.
+    void SetDirection(float angle1, float u);
+    /// Velocity of slot i from speed s and the order p (1..6) of the cosines.
+    void SetVelocity(int16_t i, float s, int p);
+    /// Random places in the liquid for the slots a..b that have a circle.
+    void ScatterRange(int16_t a, int16_t b);
+
+    // ---- The animation's step (tick.cpp) -------------------------------------
+    /// Everything that moves moves, in a fixed order.
+    void Tick();
+    /// Velocity permutation of a group's free particles, then one move each.
+    void FreeParticleStep(const int16_t* released, const int16_t* moving, int16_t n, float d);
+    /// Slots a..b sink half a diameter toward the bottom line.
+    void SedimentStep(int16_t a, int16_t b, float d);
+
+    // ---- Falling and release steps (steps.cpp) ------------------------------
+    void Fall1();
+    void Dissolve1();
+    void Fall2();
+    void Dissolve2();
+    void FallDS(int16_t n);
+    void DissolveDS(int16_t n);
+    CrystalKind MixKind(int16_t solid);
+    CrystalKind DSKind(int16_t n);
+    /// Lowest height of a crystal's bottom row before it counts as landed.
+    float FloorLevel() const;
+    /// Above it a falling crystal is still in the air.
+    float SurfaceLevel() const;
+    void FallStep(Crystal& crystal, const CrystalKind& kind);
+
+    // ---- Mixture experiments (mixture.cpp) ----------------------------------
+    void CreateMixCrystals();
+    /// The tray under the mixture crystals, in the colours given.
+    void DrawMixTray(int16_t r11, int16_t r12, int16_t r13, int16_t r21, int16_t r22, int16_t r23);
+    /// "1", "2" or "Tots dos": type 1, 2 or 3.
+    void ChooseSolid(int16_t type);
+    /// "Soluble" (kSoluble) or "Insoluble" (kInsoluble) for solid 1 or 2.
+    void SetSolubility(int16_t solid, int16_t code);
+    /// "Dissoldre el sòlid": the chosen crystals go into the liquid.
+    void DropSolids();
+    /// "Agitar la mescla".
+    void Stir();
+
+    // ---- Saturated solutions (saturated.cpp) --------------------------------
+    /// "Tipus de sòlid": salt 1, 2 or 3.
+    void ChooseSalt(int16_t type);
+    void CreateDSCrystals();
+    /// "Temperatura": the temperature bar shows.
+    void ShowTemperature();
+    /// "Afegir sòlid": the next crystal of the row falls.
+    void AddSalt();
+    /// The temperature set on the scroll bar, by the pupil or by the program;
+    /// TemperatureChanged when it changes.
+    void SetTemperature(int value);
+    /// The solubility for the temperature now, reported for the window.
+    void TemperatureChanged();
+    /// Solubility of a salt (1 copper sulphate, 2 sodium chloride, 3 potassium
+    /// nitrate) at T degrees: grams and moles per litre of water (salts.h).
+    static SaltSolubility SolubilityOf(int16_t salt, int T) { return SaltSolubilityAt(salt, T); }
+    /// The salt's name as Caja and the measurements show it; "" for no salt.
+    static const char* SaltName(int16_t salt);
+    /// The salt's caption, as its menu item shows it; "" for no salt.
+    static const char* SaltCaption(int16_t salt);
+    /// "of the salt" in the screen reader's words ("del sulfat cúpric"); ""
+    /// for no salt.
+    static const char* OfSaltName(int16_t salt);
+    /// The texts of the frame's boxes: whole grams; moles to one decimal.
+    static std::string GramsText(double grams);
+    static std::string MolText(double mol);
+    /// Draws the tray under the waiting crystals (from crystal DSAdded to the
+    /// last), or erases it in the background colour.
+    void DrawDSTray(bool erase);
+
+    // ---- Simulation commands (commands.cpp) ---------------------------------
+    /// "Situació inicial": back to the vessel alone.
+    void Reset();
+    /// "Congelar imatge" / "Descongelar imatge".
+    void ToggleFreeze();
+    /// "Marcar partícules".
+    void ToggleMarks();
+    /// A press over the picture at (x, y) twips: marks or unmarks the
+    /// particle there while marking is on.
+    void MarkAt(float x, float y);
+    /// "Augmentar" and "Disminuir" the particles per crystal.
+    void EdgeUp();
+    void EdgeDown();
+    /// "Augmentar" and "Disminuir" the particle diameter.
+    void DiamUp();
+    void DiamDown();
+    /// Before a freeze: where free circles overlap, the larger (nearer) one is
+    /// stacked in front. No circle moves.
+    void RestackFreeCircles();
+    /// The pointer (twips in Caja) lies in the closed square of side d at the
+    /// drawn top-left corner of slot i.
+    bool ParticleHit(int i, float x, float y, float d) const;
+    /// ResetMixture, CreateMixCrystals and new velocities for both crystals.
+    void RebuildMixture();
+    /// One step of the diameter up or down, inside the band around DiamRef.
+    void DiamStepUp();
+    void DiamStepDown();
+    /// A diameter step applied to each experiment the choice leaves open.
+    void ApplyDiameter(void (World::*step)());
 };

@@ -166,7 +166,7 @@ TEST_F(Commands, ResetFromEverySituationGivesTheStartingModel) {
         // Marking, a running stopwatch and the help window survive the reset.
         m->menu("AccionsMarcar");
         m->menu("mnuAjuda");
-        t().EinesCrono_Click();
+        t().stopwatch.Show();
         ASSERT_TRUE(t().onButton("cmdIniciCrono"));
         ASSERT_TRUE(t().Crono.enabled);
         s.reach(*m);
@@ -365,7 +365,7 @@ class Marking : public Commands {
         t().ScrLeft[i] = left;
         t().ScrTop[i] = top;
     }
-    void click(float x, float y) { t().Caja_MouseDown(1, 0, x, y); }
+    void click(float x, float y) { t().MarkAt(x, y); }
     std::vector<std::pair<Rgb, Rgb>> colours() {
         std::vector<std::pair<Rgb, Rgb>> v;
         for (int i : m->existing())
@@ -395,7 +395,8 @@ TEST_F(Marking, OffChangesNothing) {
     place(3, 1000, 1000);
     place(n + 3, 1000, 1000);
     const auto before = colours();
-    for (int button : {1, 2, 4}) t().Caja_MouseDown(button, 0, 1032, 1032);
+    for (int button : {1, 2, 4})
+        t().dispatch(FormEvent::MouseDown, "Caja", {0, button, 0, 1032, 1032});
     EXPECT_EQ(colours(), before);
 }
 
@@ -405,7 +406,7 @@ TEST_F(Marking, TwoClicksMarkAndUnmarkASolid1Particle) {
     const auto before = colours();
     click(1032, 2032);
     expectColours(3, kRed, kBlack);
-    t().Caja_MouseDown(2, 1, 1032, 2032);  // any button marks
+    t().dispatch(FormEvent::MouseDown, "Caja", {0, 2, 1, 1032, 2032});  // any button marks
     expectColours(3, kBlue, kBlueBorder);
     EXPECT_EQ(colours(), before);
 }
@@ -513,7 +514,7 @@ TEST_F(Commands, MarkingInTheSaturatedExperimentGoesBySlotNumber) {
         x.ScrLeft[c.slot] = left;
         x.ScrTop[c.slot] = 1000;
         for (const auto& [fill, border] : c.steps) {
-            x.Caja_MouseDown(1, 0, left + x.Diam / 2, 1000 + x.Diam / 2);
+            x.MarkAt(left + x.Diam / 2, 1000 + x.Diam / 2);
             EXPECT_TRUE(sameRgb(x.scene.circles[c.slot].fill, fill) &&
                         sameRgb(x.scene.circles[c.slot].border, border));
         }
@@ -550,7 +551,7 @@ TEST_F(Commands, ParticleCountStaysWithinFourAndFiveAndAlwaysRebuilds) {
         if (c.before) m->menu(c.before);
         m->menu("AccionsMarcar");
         const Tulvenes& x = t();
-        t().Caja_MouseDown(1, 0, x.ScrLeft[0] + x.Diam1 / 2, x.ScrTop[0] + x.Diam1 / 2);
+        t().MarkAt(x.ScrLeft[0] + x.Diam1 / 2, x.ScrTop[0] + x.Diam1 / 2);
         ASSERT_TRUE(sameRgb(x.scene.circles[0].fill, kRed));
         // The crystals moved off the tray, as if they had been added: only
         // crystals built anew stand on it again.
@@ -690,7 +691,7 @@ TEST_F(Commands, EveryRebuildThrowsTheMarksAway) {
         const int n0 = x.NumCrystal;
         for (int i : {0, n0}) {
             const float d = i == 0 ? x.Diam1 : x.Diam2;
-            x.Caja_MouseDown(1, 0, x.ScrLeft[i] + d / 2, x.ScrTop[i] + d / 2);
+            x.MarkAt(x.ScrLeft[i] + d / 2, x.ScrTop[i] + d / 2);
             ASSERT_TRUE(sameRgb(x.scene.circles[i].fill, kRed));
         }
         m->menu(item);

@@ -194,8 +194,8 @@ TEST(SolubilityCurve, EveryPointIsWhatTheFrameShows) {
         for (const CurvePoint& p : curve) {
             s.t.SetScrollTemp(p.temperature);
             SCOPED_TRACE(testing::Message() << "salt " << salt << " at " << p.temperature);
-            EXPECT_EQ(Tulvenes::GramsText(p.grams), s.t.ctl(boxes[salt - 1][0]).text);
-            EXPECT_EQ(Tulvenes::MolText(p.mol), s.t.ctl(boxes[salt - 1][1]).text);
+            EXPECT_EQ(World::GramsText(p.grams), s.t.ctl(boxes[salt - 1][0]).text);
+            EXPECT_EQ(World::MolText(p.mol), s.t.ctl(boxes[salt - 1][1]).text);
             if (salt == 1) {
                 const SaturatedReading r = ReadSaturated(s.t);
                 EXPECT_EQ(r.gramsText, s.t.ctl("txtAg").text);

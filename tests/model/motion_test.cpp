@@ -138,7 +138,7 @@ TEST_F(MotionTest, ScatterPlacesTheChosenSolidsInTheLiquidAndNothingElse) {
     const float d = 64;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mixType);
-        m.MesclaESolid12_Click();  // both crystals on the tray, slots 0..127
+        m.ChooseSolid(3);  // both crystals on the tray, slots 0..127
         m.MixType = c.mixType;
         m.BothAdded = c.both;
         for (int i = 0; i < 128; ++i) m.VelX[i] = static_cast<float>(i);

@@ -149,8 +149,7 @@ TEST(SaturatedTable, EveryWholeTemperatureShowsTheTableWithLeadingBlanks) {
             const double grams = num::Val(w.t.ctl(kBoxes[2 * salt - 2]).text);
             const double mol = num::Val(w.t.ctl(kBoxes[2 * salt - 1]).text);
             EXPECT_NEAR(mol, grams / kMolarMass[salt], 0.05 + 1e-9) << salt;
-            EXPECT_EQ(Tulvenes::MolText(grams / kMolarMass[salt]),
-                      w.t.ctl(kBoxes[2 * salt - 1]).text)
+            EXPECT_EQ(World::MolText(grams / kMolarMass[salt]), w.t.ctl(kBoxes[2 * salt - 1]).text)
                 << salt;
         }
     }

@@ -17,12 +17,12 @@ class StepsTest : public ExperimentTest {
     /// Chooses the solids (1, 2 or 3 for both) with their solubility codes
     /// and adds them.
     void Add(int type, int16_t soluble1, int16_t soluble2) {
-        if (type == 1) m.MesclaESolid1_Click();
-        if (type == 2) m.MesclaESolid2_Click();
-        if (type == 3) m.MesclaESolid12_Click();
-        if (soluble1 == 2) m.MesclaS1Sol_Click();
-        if (soluble2 == 2) m.MesclaS2Sol_Click();
-        m.MesclaDSolid_Click();
+        if (type == 1) m.ChooseSolid(1);
+        if (type == 2) m.ChooseSolid(2);
+        if (type == 3) m.ChooseSolid(3);
+        if (soluble1 == 2) m.SetSolubility(1, kSoluble);
+        if (soluble2 == 2) m.SetSolubility(2, kSoluble);
+        m.DropSolids();
     }
     /// The heights of a crystal dropped from CrystalStartY, tick by tick,
     /// up to the height it lands at.
@@ -136,7 +136,7 @@ TEST_F(StepsTest, LandingSlowsTheTickOnlyWhenTheOtherSolidIsNotReleasing) {
     const Case cases[] = {{1, false, 40}, {1, true, 20}, {2, false, 40}, {2, true, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.solid * 10 + c.otherReleasing);
-        m.MesclaESolid12_Click();
+        m.ChooseSolid(3);
         m.tmrRellotge.interval = 20;
         (c.solid == 1 ? m.Solid1.falling : m.Solid2.falling) = true;
         (c.solid == 1 ? m.Solid2.dissolving : m.Solid1.dissolving) = c.otherReleasing;
@@ -165,13 +165,13 @@ TEST_F(StepsTest, ALandingIsReportedAndTheTickShowsItInTheMenu) {
 
 TEST_F(StepsTest, SaturatedCrystalLandsWithItsOwnOrderAndSpeedsAndReleasesAtOnce) {
     // Potassium nitrate at 70: no crystal of the first two meets the limit.
-    m.DSTipusC_Click();
-    m.DSTemp_Click();
+    m.ChooseSalt(3);
+    m.ShowTemperature();
     m.SetScrollTemp(70);
     for (int16_t n = 1; n <= 2; ++n) {
         SCOPED_TRACE(n);
         ASSERT_TRUE(m.menu("DSAfegir").enabled);
-        m.DSAfegir_Click();
+        m.AddSalt();
         ASSERT_EQ(m.DSAdded, n);
         const int first = kDSCrystalSize * (n - 1);
         const std::vector<float> ys = ExpectedFall(m.CrystalStartY);
@@ -210,8 +210,8 @@ TEST_F(StepsTest, SaturatedCrystalLandsWithItsOwnOrderAndSpeedsAndReleasesAtOnce
 }
 
 TEST_F(StepsTest, SaturatedReleaseWaitsForTheLandingThatWritesItsOrder) {
-    m.DSTipusC_Click();
-    m.DSAfegir_Click();
+    m.ChooseSalt(3);
+    m.AddSalt();
     m.Salt.dissolving = true;  // as if a release were still under way
     int ticks = 0;
     while (m.Salt.falling && ticks < 200) {

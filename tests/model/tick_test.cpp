@@ -16,10 +16,10 @@ class TickTest : public ExperimentTest {
     /// "Tots dos", one solid soluble (1 unless told) and the other insoluble,
     /// added and left to run until the soluble one is used up.
     void SolubleAndInsolubleOnTheFloor(int soluble = 1) {
-        m.MesclaESolid12_Click();
-        if (soluble == 1) m.MesclaS1Sol_Click();
-        if (soluble == 2) m.MesclaS2Sol_Click();
-        m.MesclaDSolid_Click();
+        m.ChooseSolid(3);
+        if (soluble == 1) m.SetSolubility(1, kSoluble);
+        if (soluble == 2) m.SetSolubility(2, kSoluble);
+        m.DropSolids();
         const bool& releasing = soluble == 1 ? m.Solid1.dissolving : m.Solid2.dissolving;
         TicksUntil([&] { return !m.Solid1.falling && !releasing; });
         ASSERT_EQ(soluble == 1 ? m.Solid1.dissolved : m.Solid2.dissolved, 64);
@@ -29,7 +29,7 @@ class TickTest : public ExperimentTest {
     /// later one 20 ms on. Returns the ticks until stirring ended; `last` and
     /// `previous` get the clock readings of the last two ticks.
     int Stir(double start, double* last = nullptr, double* previous = nullptr) {
-        m.AccionsAgitar_Click();
+        m.Stir();
         port.sinceStart = start;
         int ticks = 0;
         double prev = start;
@@ -50,7 +50,7 @@ class TickTest : public ExperimentTest {
 };
 
 TEST_F(TickTest, IdleTickChangesNothing) {
-    m.MesclaESolid1_Click();
+    m.ChooseSolid(1);
     const std::vector<char> before(reinterpret_cast<const char*>(&m.PosX[0]),
                                    reinterpret_cast<const char*>(&m.Bound[kSlots]));
     const Image picture = m.scene.picture.image();
@@ -66,7 +66,7 @@ TEST_F(TickTest, IdleTickChangesNothing) {
 TEST_F(TickTest, FreeParticlesExchangeTheirVelocities) {
     // Free particles of solid 1 in mid-liquid, with slow velocities that no
     // wall changes in one tick.
-    m.MesclaESolid1_Click();
+    m.ChooseSolid(1);
     struct Case {
         int n;
     };
@@ -129,7 +129,7 @@ TEST_F(TickTest, StirringLastsFiveSecondsFromItsFirstTick) {
 
 TEST_F(TickTest, StirringFlickersTheLiquidAndThrowsTheParticlesAbout) {
     SolubleAndInsolubleOnTheFloor();
-    m.AccionsAgitar_Click();
+    m.Stir();
     EXPECT_EQ(m.StirState, kStirring);
     EXPECT_EQ(m.StirStart, 0);
     const float y = m.PosY[100];
@@ -199,7 +199,7 @@ TEST_F(TickTest, StirringASaturatedSolutionLeavesTheOldMixtureSlotsAlone) {
     // the tray.
     std::vector<float> x(m.PosX, m.PosX + kSlots), left(kSlots);
     for (int i = 0; i < kSlots; ++i) left[i] = m.scene.circles[i].left;
-    m.AccionsAgitar_Click();
+    m.Stir();
     m.tmrRellotge_Timer();
     int moved = 0;
     for (int i = 0; i < kDSCrystalSize; ++i) moved += m.PosX[i] != x[i];

@@ -81,7 +81,7 @@ TEST_F(AccessTest, TabReachesTheTemperatureBarAndTheKeysMoveItTheWayItIsDrawn) {
     press(Qt::Key_Home);
     EXPECT_EQ(bar->sliderPosition(), bar->minimum());  // the thumb at the top
     EXPECT_EQ(static_cast<QLineEdit*>(window->widget("txtCg"))->text().toStdString(),
-              Tulvenes::GramsText(Tulvenes::SolubilityOf(3, 70).grams));
+              World::GramsText(World::SolubilityOf(3, 70).grams));
 }
 
 TEST_F(AccessTest, TheSolubilityBoxesTakeTheFocusButNoTyping) {
