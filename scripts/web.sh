@@ -16,8 +16,9 @@ for a in "$@"; do
 done
 
 extra=(emscripten node-acorn python3)
-# The browser tests run in Debian's Chromium and Firefox ESR.
-$test && extra+=(chromium firefox-esr)
+# The browser tests run in Debian's Chromium and Firefox ESR, and a smoke
+# test in WebKitGTK through its WebDriver, on a virtual display.
+$test && extra+=(chromium firefox-esr webkit2gtk-driver xvfb xauth)
 # npm comes with a Node.js from elsewhere; Debian's own needs its package.
 command -v node >/dev/null || extra+=(nodejs)
 command -v npm >/dev/null || extra+=(npm)
@@ -110,6 +111,8 @@ if $test; then
   TULVENES_BROWSER=firefox TULVENES_SITE="$PWD/$SITE" TULVENES_SERVE="$PWD/web/serve.py" \
     TULVENES_SCENE_DUMP="$PWD/$OUT/native/web/tulvenes_scene_dump" \
     node --test "$OUT/npm/tests/site.test.mjs"
+  TULVENES_SITE="$PWD/$SITE" TULVENES_SERVE="$PWD/web/serve.py" \
+    xvfb-run -a node --test "$OUT/npm/tests/webkit.mjs"
 fi
 
 if $serve; then
