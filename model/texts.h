@@ -318,7 +318,9 @@ inline constexpr const char* kAccGraph = "Gràfica de solubilitat";
 // The graph.
 inline constexpr const char* kGraphAxisT = "Temperatura (°C)";
 inline constexpr const char* kGraphAxisS = "Solubilitat (g per litre d'aigua)";
-// The notes file's editor where the program runs in a browser.
+// Where the program runs in a browser: the menus' one button on a narrow
+// page, and the notes file's editor.
+inline constexpr const char* kMenuButton = "Menús";
 inline constexpr const char* kNotesDownload = "Descarrega";
 inline constexpr const char* kNotesClear = "Esborra";
 inline constexpr const char* kNotesNotKept =

@@ -326,6 +326,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_model_help_text() {
 /// The texts of the page's own notes editor, by name.
 EMSCRIPTEN_KEEPALIVE const char* tv_model_text(const char* name) {
     const std::string n = name;
+    if (n == "menuButton") return texts::kMenuButton;
     if (n == "notesDownload") return texts::kNotesDownload;
     if (n == "notesClear") return texts::kNotesClear;
     if (n == "notesNotKept") return texts::kNotesNotKept;

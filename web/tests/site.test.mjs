@@ -60,6 +60,9 @@ async function alt(p, key) {
 async function page(path, calibration, viewport, at = base) {
   const p = await browser.newPage();
   if (viewport) await p.setViewport(viewport);
+  // Firefox's remote protocol emulates no touch screen: the page is told of one.
+  if (viewport?.hasTouch && engine === "firefox")
+    await p.evaluateOnNewDocument(() => Object.defineProperty(Navigator.prototype, "maxTouchPoints", { get: () => 5 }));
   // What the launcher left, if anything, is the only state a page reads.
   if (calibration !== undefined)
     await p.evaluateOnNewDocument((text) => {
@@ -668,3 +671,80 @@ test("the page's form interfaces and enums are the ones the core describes, fiel
   assert.deepEqual(core.unions.FormEvent, described.enums.FormEvent, "FormEvent: the page's names against the core's");
 });
 
+/** What a pupil meets at this size: controls out of the page sideways, a
+ * page that scrolls sideways, texts under 12 px, touch targets under 44 px. */
+function misfits() {
+  const vw = document.documentElement.clientWidth;
+  const client = document.querySelector(".client");
+  const out = { sideways: client.scrollWidth > client.clientWidth || document.documentElement.scrollWidth > vw };
+  const shown = (e) => {
+    const r = e.getBoundingClientRect();
+    return r.width > 0 && r.height > 0;
+  };
+  const scale = (e) => {
+    let z = 1;
+    for (let a = e; a && a !== document.body; a = a.parentElement) {
+      const t = getComputedStyle(a).transform;
+      if (t && t !== "none") {
+        const m = new DOMMatrix(t);
+        z *= Math.hypot(m.a, m.b);
+      }
+    }
+    return z;
+  };
+  out.outside = [...document.querySelectorAll(".surface .ctl")]
+    .filter(shown)
+    .filter((e) => e.getBoundingClientRect().left < -0.5 || e.getBoundingClientRect().right > vw + 0.5)
+    .map((e) => e.dataset.name);
+  out.small = [];
+  const walk = (e) => {
+    if (!shown(e)) return;
+    const text = [...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
+    if ((text || (e.tagName === "INPUT" && e.type === "text")) && parseFloat(getComputedStyle(e).fontSize) * scale(e) < 11.5)
+      out.small.push(e.dataset.name || e.className || e.tagName);
+    for (const c of e.children) walk(c);
+  };
+  walk(document.querySelector(".form"));
+  out.targets = [...document.querySelectorAll("button, .menu-top > .menuitem, input[type=range]")]
+    .filter(shown)
+    .filter((e) => e.getBoundingClientRect().width < 44 || e.getBoundingClientRect().height < 44)
+    .map((e) => e.dataset.name || e.className);
+  return out;
+}
+
+test("phones and tablets, upright and on their side: everything in the page, readable and big enough for a finger", async () => {
+  const fits = { sideways: false, outside: [], small: [], targets: [] };
+  for (const [width, height] of [[390, 844], [844, 390], [820, 1180], [1180, 820]]) {
+    const p = await page("model.html", null, { width, height, hasTouch: true });
+    await p.evaluate(() => ["DSTipusA", "DSTemp"].forEach((n) => tulvenes.page.menu(n)));
+    assert.deepEqual(await p.evaluate(misfits), fits, `${width}x${height}`);
+    assert.deepEqual(p.errors, []);
+    await p.close();
+  }
+});
+
+test("a tablet turned mid-run lays the page out again and keeps the experiment", async () => {
+  const p = await page(`model.html?seed=${seed}&clock=${clock}&paused`, null, { width: 1180, height: 820, hasTouch: true });
+  await p.evaluate(() => {
+    for (const n of ["MesclaESolid1", "MesclaS1Sol", "MesclaDSolid"]) tulvenes.page.menu(n);
+    tulvenes.page.step(60);
+  });
+  const before = await p.evaluate(() => tulvenes.page.dump());
+  await p.setViewport({ width: 820, height: 1180, hasTouch: true });
+  await p.waitForFunction(() => document.body.classList.contains("small"));
+  assert.deepEqual(await p.evaluate(misfits), { sideways: false, outside: [], small: [], targets: [] });
+  assert.equal(await p.evaluate(() => tulvenes.page.dump()), before, "the mixture is the same after the turn");
+  // Its menus: one button, then the page's width.
+  await p.click(".menu-button");
+  const items = await p.$$eval(".menubar .menu-top > .menuitem", (m) => m.map((i) => Math.round(i.getBoundingClientRect().width)));
+  assert.ok(items.length >= 6 && items.every((w) => w >= 800), JSON.stringify(items));
+  await p.click('.menuitem[data-name="mnuAccions"]');
+  await p.click('.menuitem[data-name="AccionsInici"]');
+  assert.equal(await p.evaluate(() => document.body.classList.contains("menus-open")), false);
+  // Back to its side: the desktop's layout again.
+  await p.setViewport({ width: 1180, height: 820, hasTouch: true });
+  await p.waitForFunction(() => !document.body.classList.contains("small"));
+  assert.deepEqual(await p.evaluate(misfits), { sideways: false, outside: [], small: [], targets: [] });
+  assert.deepEqual(p.errors, []);
+  await p.close();
+});

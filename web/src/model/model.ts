@@ -8,6 +8,7 @@ import { Timers } from "../common/timers.js";
 import { commonHost, keepOffline, showMessage } from "../common/host.js";
 import { Box, MainWindowBoxes, MeasuresWindow, union } from "./measures.js";
 import { pageWindow } from "../common/windows.js";
+import { SurfaceFit } from "../common/fit.js";
 import { useTexts } from "../common/documents.js";
 
 /** What the main window sends besides its form; the help window's place
@@ -32,6 +33,9 @@ interface ModelWindow {
 type ModelForm = FormData & ModelWindow;
 type ModelPatch = FormPatch & ModelWindow;
 
+/** Below this page width (CSS px) the page lays the model out for a phone. */
+const kSmallestDesktop = 800;
+
 class ModelPage {
   private view!: FormView;
   private caja: PictureBox | null = null;
@@ -52,11 +56,16 @@ class ModelPage {
   /** No timer runs by itself: the ticks come from step() (scenes, tests). */
   paused = false;
 
+  private fit!: SurfaceFit;
+
   start(seed: number, fixedClock: number) {
     const ratio = window.devicePixelRatio || 1;
+    // A phone's page gets the layout of a small computer's screen, which the
+    // page then rearranges (SurfaceFit); a larger page, the desktop's own.
+    const phone = window.innerWidth < kSmallestDesktop;
     this.m._tv_model_start(
-      window.innerWidth * kTwipsPerPixel,
-      window.innerHeight * kTwipsPerPixel,
+      (phone ? 1024 : window.innerWidth) * kTwipsPerPixel,
+      (phone ? 768 : window.innerHeight) * kTwipsPerPixel,
       ratio,
       seed,
       fixedClock,
@@ -74,13 +83,15 @@ class ModelPage {
         // A tap on a particle marks it, as a click does.
         box.addEventListener("pointerdown", (e) => {
           const r = canvas.getBoundingClientRect();
+          // The box may be shown larger or smaller than its layout's size.
+          const k = r.width > 0 ? canvas.offsetWidth / r.width : 1;
           const button = e.button === 2 ? 2 : e.button === 1 ? 4 : 1;
           const shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
           formEvent(this.m, "Brismar", "mousedown", "Caja", {
             button,
             shift,
-            x: (e.clientX - r.left) * kTwipsPerPixel,
-            y: (e.clientY - r.top) * kTwipsPerPixel,
+            x: (e.clientX - r.left) * k * kTwipsPerPixel,
+            y: (e.clientY - r.top) * k * kTwipsPerPixel,
           });
           this.sync();
         });
@@ -96,10 +107,29 @@ class ModelPage {
       scrolled: (_name, value) => this.scroll(value),
     });
     document.addEventListener("keydown", (e) => this.shortcut(e));
-    window.addEventListener("resize", () => {
-      this.place();
-      this.measures?.place();
+    // The menus' one button on a narrow screen.
+    const button = document.createElement("button");
+    button.className = "menu-button";
+    button.textContent = "☰";
+    button.setAttribute("aria-label", this.text("menuButton"));
+    button.setAttribute("aria-haspopup", "menu");
+    button.addEventListener("click", () => {
+      const open = document.body.classList.toggle("menus-open");
+      button.setAttribute("aria-expanded", String(open));
     });
+    this.root.prepend(button);
+    if (navigator.maxTouchPoints > 0 || matchMedia("(pointer: coarse)").matches) document.body.classList.add("touch");
+    this.fit = new SurfaceFit(this.view.surface, (n) => this.view.element(n), [
+      ["Caja"],
+      ["VScrollTemp", "txtTemp", "lblTempMax", "lblTempMin", "lblTemp"],
+    ]);
+    // A turned tablet or a resized window: laid out again, the state kept.
+    const refit = () => {
+      this.place(true);
+      this.measures?.place();
+    };
+    window.addEventListener("resize", refit);
+    screen.orientation?.addEventListener?.("change", refit);
     this.applySync(this.data);
   }
 
@@ -128,8 +158,14 @@ class ModelPage {
     this.sync();
   }
 
+  /** A text of the model's table by its name. */
+  text(name: string): string {
+    return withStrings(this.m, [name], (p) => this.m.UTF8ToString(this.m._tv_model_text(p)));
+  }
+
   /** A click on the menu item of this name. */
   menu(name: string) {
+    document.body.classList.remove("menus-open");
     formEvent(this.m, "Brismar", "menu", name);
     this.sync();
   }
@@ -207,11 +243,25 @@ class ModelPage {
     this.caja.show(this.m, count, this.cajaData.widthPx, this.cajaData.heightPx);
   }
 
-  /** The scaled layout centred in the page, as the desktop centres it in its window. */
-  private place() {
-    const { left, top } = centredInPage(this.m, this.data.scaleFactor);
-    this.view.surface.style.left = `${left}px`;
-    this.view.surface.style.top = `${top}px`;
+  /** The layout fitted to the page: the desktop's, centred as the desktop
+   * centres it in its window, or the small screen's own. */
+  private place(force = false) {
+    const width = this.view.client.clientWidth, height = this.view.client.clientHeight;
+    const bodyText = (11 * this.data.scaleFactor);
+    if (!this.fit.fit(this.data.controls, width, height, bodyText, force)) return;
+    const r = this.fit.result;
+    document.body.classList.toggle("small", r.small);
+    const s = this.view.surface.style;
+    if (r.small) {
+      s.left = s.top = "0px";
+    } else if (r.scale < 1) {
+      s.left = `${Math.max(0, Math.round((width - r.width) / 2))}px`;
+      s.top = "0px";
+    } else {
+      const { left, top } = centredInPage(this.m, this.data.scaleFactor);
+      s.left = `${left}px`;
+      s.top = `${top}px`;
+    }
   }
 
   /** Opened once, brought forward after, as the desktop's window. */
@@ -239,12 +289,18 @@ class ModelPage {
     const out: MainWindowBoxes = { free, caja: null, all: null, temperature: null };
     for (const c of this.data.controls) {
       if (c.container) continue;
-      const b: Box = {
-        left: origin.left + c.leftPx,
-        top: origin.top + c.topPx,
-        right: origin.left + c.leftPx + c.widthPx,
-        bottom: origin.top + c.topPx + c.heightPx,
-      };
+      // Where the page shows it (moved and scaled by the layout), else where the form has it.
+      const el = this.view.element(c.name);
+      const r = c.visible && el ? el.getBoundingClientRect() : null;
+      const b: Box =
+        r && r.width > 0
+          ? { left: r.left, top: r.top, right: r.right, bottom: r.bottom }
+          : {
+              left: origin.left + c.leftPx,
+              top: origin.top + c.topPx,
+              right: origin.left + c.leftPx + c.widthPx,
+              bottom: origin.top + c.topPx + c.heightPx,
+            };
       out.all = union(out.all, b);
       if (c.name === "Caja") out.caja = b;
       if (this.data.temperatureControls.includes(c.name)) out.temperature = union(out.temperature, b);
