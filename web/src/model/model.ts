@@ -251,6 +251,11 @@ class ModelPage {
     if (!this.fit.fit(this.data.controls, width, height, bodyText, force)) return;
     const r = this.fit.result;
     document.body.classList.toggle("small", r.small);
+    // A scroll bar that came with the small layout takes its width: once more.
+    const client = this.view.client;
+    if (r.small && client.clientWidth < width) {
+      this.fit.fit(this.data.controls, client.clientWidth, client.clientHeight, bodyText, true);
+    }
     const s = this.view.surface.style;
     if (r.small) {
       s.left = s.top = "0px";
