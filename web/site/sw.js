@@ -51,7 +51,7 @@ function update(list) {
     await Promise.all(
       Object.entries(list.files).map(async ([file, hash]) => {
         const url = keyOf(new URL(file, base).href);
-        if (kept.files[file] === hash && (await cache.match(url))) return;
+        if (kept.files[file] === hash && (await cache.match(url, { ignoreVary: true }))) return;
         const r = await fetch(url, { cache: "no-cache" });
         if (!r.ok) throw new Error(`${file}: ${r.status}`);
         await cache.put(url, r);
@@ -94,7 +94,7 @@ self.addEventListener("message", (event) => {
       for (const url of urls) {
         if (typeof url !== "string" || !url.startsWith(base.href)) continue;
         const key = keyOf(url);
-        if (await cache.match(key)) continue;
+        if (await cache.match(key, { ignoreVary: true })) continue;
         try {
           const r = await fetch(key, { cache: "no-cache" });
           if (r.ok) await cache.put(key, r);
@@ -125,7 +125,7 @@ async function answer(event) {
   const late = new Promise((resolve) => setTimeout(resolve, kPatienceMs, null));
   const first = await Promise.race([network.catch(() => null), late]);
   if (first) return first;
-  const kept = await cache.match(key);
+  const kept = await cache.match(key, { ignoreVary: true });
   if (kept) return kept;
   return network;
 }

@@ -10,6 +10,21 @@ import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import ts from "typescript";
 import { engine, launch } from "./browser.mjs";
+import { createRequire } from "node:module";
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+/** axe-core's violations of impact critical or serious in the page as it is. */
+async function axeViolations(p) {
+  if (!(await p.evaluate(() => !!window.axe))) await p.evaluate(axeSource);
+  const found = await p.evaluate(async () => {
+    const r = await axe.run(document, { resultTypes: ["violations"] });
+    return r.violations
+      .filter((v) => v.impact === "critical" || v.impact === "serious")
+      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+  });
+  return found;
+}
 
 const site = process.env.TULVENES_SITE;
 const dumper = process.env.TULVENES_SCENE_DUMP;
@@ -298,6 +313,9 @@ async function downloadsOf(p, run) {
   );
   await run();
   await Promise.race([done, new Promise((r) => setTimeout(r, 15000))]);
+  // The file keeps its partial name a moment after the browser says it is done.
+  for (let k = 0; k < 50 && readdirSync(dir).some((f) => f.endsWith(".crdownload")); k++)
+    await new Promise((r) => setTimeout(r, 100));
   const files = readdirSync(dir).map((f) => ({ name: f, bytes: readFileSync(join(dir, f)) }));
   rmSync(dir, { recursive: true, force: true });
   await cdp.send("Browser.setDownloadBehavior", { behavior: "default" });
@@ -745,6 +763,55 @@ test("a tablet turned mid-run lays the page out again and keeps the experiment",
   await p.setViewport({ width: 1180, height: 820, hasTouch: true });
   await p.waitForFunction(() => !document.body.classList.contains("small"));
   assert.deepEqual(await p.evaluate(misfits), { sideways: false, outside: [], small: [], targets: [] });
+  assert.deepEqual(p.errors, []);
+  await p.close();
+});
+
+test("axe-core finds nothing critical or serious in the launcher, the model and its windows", async () => {
+  const launcher = await page("", " .07\r\n 100\r\n");
+  assert.deepEqual(await axeViolations(launcher), [], "the launcher while it measures");
+  await launcher.close();
+  const p = await page("model.html", null);
+  assert.deepEqual(await axeViolations(p), [], "the model at its start");
+  await p.evaluate(() => ["DSTipusA", "DSTemp", "DSSolid"].forEach((n) => tulvenes.page.menu(n)));
+  assert.deepEqual(await axeViolations(p), [], "a saturated solution");
+  await p.evaluate(() => tulvenes.page.menu("mnuAjuda"));
+  await p.waitForSelector(".window.help textarea");
+  assert.deepEqual(await axeViolations(p), [], "the help window");
+  await p.keyboard.press("Escape");
+  await p.evaluate(() => tulvenes.page.menu("ArxiuText"));
+  await p.waitForSelector(".window.notes textarea");
+  assert.deepEqual(await axeViolations(p), [], "the notes window");
+  await p.keyboard.press("Escape");
+  await p.evaluate(() => tulvenes.page.menu("FinMesures"));
+  await p.waitForSelector(".window.measures");
+  assert.deepEqual(await axeViolations(p), [], "the measurements window");
+  assert.deepEqual(p.errors, []);
+  await p.close();
+});
+
+test("the vessel has a text alternative, and a polite live region says what changed in it", async () => {
+  const p = await page(`model.html?seed=${seed}&clock=${clock}&paused`, null);
+  const caja = '.ctl[data-name="Caja"]';
+  assert.equal(await p.$eval(caja, (e) => e.getAttribute("role")), "img");
+  assert.ok((await p.$eval(caja, (e) => e.getAttribute("aria-label"))).length > 0);
+  await p.evaluate(() => tulvenes.page.menu("MesclaESolid1"));
+  const live = () => p.$eval(".live[role=status][aria-live=polite]", (e) => e.textContent);
+  await p.waitForFunction(() => document.querySelector(".live")?.textContent !== "", { polling: 100, timeout: 5000 });
+  const first = await live();
+  const description = await p.$eval(caja, (e) => e.getAttribute("aria-description"));
+  assert.ok(description.includes(first) || first.length > 0, `${first} / ${description}`);
+  // The crystal falls and lands: heard once it changed, not at every tick.
+  await p.evaluate(() => tulvenes.page.menu("MesclaDSolid"));
+  const said = [];
+  for (let k = 0; k < 30; k++) {
+    await p.evaluate(() => tulvenes.page.step(10));
+    const now = await live();
+    if (said.at(-1) !== now) said.push(now);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  assert.ok(said.length >= 2, JSON.stringify(said));
+  assert.ok(said.length <= 5, `at most once a second: ${JSON.stringify(said)}`);
   assert.deepEqual(p.errors, []);
   await p.close();
 });

@@ -182,3 +182,40 @@ export class SurfaceFit {
     return true;
   }
 }
+
+// ---- Contrast ---------------------------------------------------------------
+
+function channels(css: string): number[] | null {
+  const m = /rgba?\(([^)]+)\)/.exec(css);
+  if (!m) return null;
+  const v = m[1].split(/[ ,/]+/).filter(Boolean).map(Number);
+  if (v.length >= 4 && v[3] === 0) return null;
+  return v.slice(0, 3);
+}
+
+function luminance([r, g, b]: number[]): number {
+  const lin = (c: number) => {
+    c /= 255;
+    return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+  };
+  return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+/** Darkens a text's colour, keeping its hue, where it reads too faintly on
+ * what lies behind it (WCAG's 4.5 : 1): the desktop's bright red on pale
+ * cyan, say. */
+export function readableColour(el: HTMLElement) {
+  const fore = channels(getComputedStyle(el).color);
+  let back: number[] | null = null;
+  for (let a: HTMLElement | null = el; a && !back; a = a.parentElement) back = channels(getComputedStyle(a).backgroundColor);
+  if (!fore || !back) return;
+  const lb = luminance(back);
+  const ratio = (f: number[]) => {
+    const lf = luminance(f);
+    return (Math.max(lf, lb) + 0.05) / (Math.min(lf, lb) + 0.05);
+  };
+  if (ratio(fore) >= 4.5) return;
+  let f = fore;
+  for (let k = 0; k < 20 && ratio(f) < 4.5; k++) f = f.map((c) => Math.floor(c * 0.85));
+  el.style.color = `rgb(${f.join(", ")})`;
+}

@@ -76,6 +76,8 @@ class WindowLayer {
     if (data.hasBackImage) {
       const canvas = document.createElement("canvas");
       canvas.className = "backdrop";
+      // The window's painted background: nothing to read.
+      canvas.setAttribute("aria-hidden", "true");
       this.element.append(canvas);
       this.background = new PictureBox(canvas);
     }
@@ -86,8 +88,10 @@ class WindowLayer {
       makeElement: (c) => {
         if (c.kind !== "picture") return null;
         const box = document.createElement("div");
+        // The box is the picture a screen reader names; its canvas, the pixels.
+        box.setAttribute("role", "img");
         const canvas = document.createElement("canvas");
-        canvas.setAttribute("role", "img");
+        canvas.setAttribute("aria-hidden", "true");
         box.append(canvas);
         this.boxes.set(c.name, new PictureBox(canvas));
         box.addEventListener("click", () => page.event(data.name, "click", c.name));
@@ -111,6 +115,12 @@ class WindowLayer {
     this.element.style.color = cssColour(d.fore);
     document.title = shown ? d.caption || document.title : document.title;
     this.view.sync(d, changed, menus);
+    // A box the core names is a picture; one it does not (the calibration's
+    // invisible gas) is nothing to a screen reader.
+    for (const name of this.boxes.keys()) {
+      const el = this.view.element(name);
+      el?.setAttribute("role", el.hasAttribute("aria-label") ? "img" : "none");
+    }
     for (const [name, p] of Object.entries(d.pointers)) {
       const el = this.view.element(name);
       if (el) el.style.cursor = cursors[p] ?? "";

@@ -8,7 +8,7 @@ import { Timers } from "../common/timers.js";
 import { commonHost, keepOffline, showMessage } from "../common/host.js";
 import { Box, MainWindowBoxes, MeasuresWindow, union } from "./measures.js";
 import { pageWindow } from "../common/windows.js";
-import { SurfaceFit } from "../common/fit.js";
+import { SurfaceFit, readableColour } from "../common/fit.js";
 import { useTexts } from "../common/documents.js";
 
 /** What the main window sends besides its form; the help window's place
@@ -75,9 +75,12 @@ class ModelPage {
     this.view = new FormView(this.root, this.data, {
       makeElement: (c) => {
         if (c.name !== "Caja") return null;
+        // The box is the picture a screen reader names and describes; the
+        // canvas inside it is only its pixels.
         const box = document.createElement("div");
+        box.setAttribute("role", "img");
         const canvas = document.createElement("canvas");
-        canvas.setAttribute("role", "img");
+        canvas.setAttribute("aria-hidden", "true");
         box.append(canvas);
         this.caja = new PictureBox(canvas);
         // A tap on a particle marks it, as a click does.
@@ -158,6 +161,45 @@ class ModelPage {
     this.sync();
   }
 
+  /** The polite live region that says what changed in the vessel. */
+  private live: HTMLElement | null = null;
+  private heard = "";
+  private toTell: string | null = null;
+  private toldAt = -Infinity;
+  private telling = 0;
+
+  /** Says, at most once a second, the sentences of the vessel's description
+   * that are new: a crystal landed, the solution is saturated, the stirring
+   * ended. A count that only moves on (particles dissolved) is not news. */
+  private tell(description: string) {
+    if (!this.live) {
+      this.live = document.createElement("div");
+      this.live.className = "live";
+      this.live.setAttribute("role", "status");
+      this.live.setAttribute("aria-live", "polite");
+      document.body.append(this.live);
+    }
+    if (description === (this.toTell ?? this.heard)) return;
+    this.toTell = description;
+    if (this.telling) return;
+    this.telling = window.setTimeout(
+      () => {
+        this.telling = 0;
+        const now = this.toTell ?? this.heard;
+        this.toTell = null;
+        const gist = (t: string) => t.replace(/[0-9]+/g, "#");
+        const before = new Set(this.heard.split(/(?<=\.)\s+/).map(gist));
+        const news = now.split(/(?<=\.)\s+/).filter((t) => t && !before.has(gist(t)));
+        this.heard = now;
+        if (news.length) {
+          this.live!.textContent = news.join(" ");
+          this.toldAt = performance.now();
+        }
+      },
+      Math.max(0, this.toldAt + 1000 - performance.now()),
+    );
+  }
+
   /** A text of the model's table by its name. */
   text(name: string): string {
     return withStrings(this.m, [name], (p) => this.m.UTF8ToString(this.m._tv_model_text(p)));
@@ -223,8 +265,14 @@ class ModelPage {
     this.data = d;
     this.root.style.background = cssColour(d.windowBack);
     this.view.sync(d, changed, menus);
+    for (const c of d.controls)
+      if (c.kind === "label" && c.visible && (!changed || changed.has(c.name))) {
+        const el = this.view.element(c.name);
+        if (el) readableColour(el);
+      }
     this.cajaData = d.controls.find((c) => c.name === "Caja") ?? null;
     this.drawCaja();
+    if (this.cajaData) this.tell(this.cajaData.accessibleDescription);
     this.timers.sync(this.paused ? {} : d.timers);
     for (const c of d.commands) {
       if (c.window === "frmAjuda" && (c.kind === "open" || c.kind === "front")) this.openHelp(c.kind === "open");
