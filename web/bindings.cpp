@@ -358,9 +358,10 @@ EMSCRIPTEN_KEEPALIVE int tv_form_event(const char* window, const char* kind, con
     a.y = y;
     const Dispatched d = f->dispatch(e, name, a);
     // The desktop's rule abandons only that event; the page says so in its console.
-    if (d == Dispatched::Failed)
-        EM_ASM({ console.error("an event failed: " + UTF8ToString($0) + " " + UTF8ToString($1)); },
-               window, name);
+    if (d == Dispatched::Failed) {
+        const std::string failed = std::string(window) + " " + name;
+        EM_ASM({ console.error("an event failed: " + UTF8ToString($0)); }, failed.c_str());
+    }
     return d != Dispatched::NoHandler && d != Dispatched::Dropped;
 }
 

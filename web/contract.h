@@ -157,8 +157,9 @@ bool fromName(const std::string& name, E& out) {
 inline void put(std::string& o, const char* k, const std::string& v) { json::field(o, k, v); }
 inline void put(std::string& o, const char* k, bool v) { json::flag(o, k, v); }
 template <typename T>
-requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) void put(std::string& o,
-                                                                       const char* k, T v) {
+concept Number = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+template <Number T>
+void put(std::string& o, const char* k, T v) {
     json::field(o, k, static_cast<double>(v));
 }
 inline void put(std::string& o, const char* k, ControlKind v) { json::field(o, k, nameOf(v)); }

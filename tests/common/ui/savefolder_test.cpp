@@ -102,7 +102,9 @@ TEST(SaveFolder, TheDialogOpensInTheDocumentsFolderOrElseAtHome) {
             ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
             dirs.write(c.userDirs);
         }
-        if (c.makeFolder) ASSERT_TRUE(QDir(home).mkpath(c.makeFolder));
+        if (c.makeFolder) {
+            ASSERT_TRUE(QDir(home).mkpath(c.makeFolder));
+        }
         const QString expected = QDir(QDir(home).filePath(c.expected)).absolutePath();
         EXPECT_EQ(savefolder::current().toStdString(), expected.toStdString());
         EXPECT_EQ(saveDialogFolder(port).toStdString(), expected.toStdString());
