@@ -34,21 +34,22 @@ struct Mixture {
         port.now = 36000;
         port.calibration = CalibrationFile::text(0.07f, 100);  // edge 5
         m.Start({s.width * 15.0, s.height * 15.0, s.ratio});
-        m.ChooseSolid(3);
-        m.SetSolubility(1, kSoluble);
-        m.SetSolubility(2, kSoluble);
-        m.DropSolids();
+        m.world.ChooseSolid(3);
+        m.world.SetSolubility(1, kSoluble);
+        m.world.SetSolubility(2, kSoluble);
+        m.world.DropSolids();
         // Until both crystals are used up: every particle is free.
-        for (int k = 0;
-             k < 1000 && (m.Solid1.falling || m.Solid1.dissolving || m.Solid2.dissolving); ++k)
+        for (int k = 0; k < 1000 && (m.world.Solid1.falling || m.world.Solid1.dissolving ||
+                                     m.world.Solid2.dissolving);
+             ++k)
             m.tmrRellotge_Timer();
     }
-    bool allFree() const { return m.Solid1.dissolved + m.Solid2.dissolved == 250; }
+    bool allFree() const { return m.world.Solid1.dissolved + m.world.Solid2.dissolved == 250; }
 };
 
 void label(benchmark::State& state, const Screen& s, const Tulvenes& m) {
     state.SetLabel(std::to_string(s.width) + "x" + std::to_string(s.height) + "@" +
-                   std::to_string(int(s.ratio)) + " f=" + std::to_string(m.ScaleFactor));
+                   std::to_string(int(s.ratio)) + " f=" + std::to_string(m.world.ScaleFactor));
 }
 
 void BM_TickWith250FreeParticles(benchmark::State& state) {
@@ -80,8 +81,9 @@ struct CajaPaint {
     explicit CajaPaint(const Screen& s) : mix(s), screen(size * s.ratio, QImage::Format_RGB32) {
         frame.setGeometry(size, s.ratio);
         screen.setDevicePixelRatio(s.ratio);
-        m.scene.picture.takeDrawn();
-        frame.sync(caja.back, &m.scene.picture.image(), PixelRect{}, m.scene.circles, 15.0);
+        m.world.scene.picture.takeDrawn();
+        frame.sync(caja.back, &m.world.scene.picture.image(), PixelRect{}, m.world.scene.circles,
+                   15.0);
     }
 };
 
@@ -97,8 +99,8 @@ void BM_PaintCajaAfterTick(benchmark::State& state) {
         m.tmrRellotge_Timer();  // every circle moves
         state.ResumeTiming();
         const QRegion changed =
-            paint->frame.sync(paint->caja.back, &m.scene.picture.image(),
-                              m.scene.picture.takeDrawn(), m.scene.circles, 15.0);
+            paint->frame.sync(paint->caja.back, &m.world.scene.picture.image(),
+                              m.world.scene.picture.takeDrawn(), m.world.scene.circles, 15.0);
         QPainter p(&paint->screen);
         p.setClipRegion(changed);  // as a paint event has it
         paint->frame.paint(p, changed);

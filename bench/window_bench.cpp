@@ -20,9 +20,9 @@ void BM_CoreLoad(benchmark::State& state) {
         Random rnd{7};
         Tulvenes core(port, rnd);
         core.ApplyScreenScale(15360, 11520);
-        core.ApplyCalibration(std::string("100"));
+        core.world.ApplyCalibration(std::string("100"));
         core.Load();
-        benchmark::DoNotOptimize(core.scene.picture.image().data());
+        benchmark::DoNotOptimize(core.world.scene.picture.image().data());
     }
 }
 BENCHMARK(BM_CoreLoad)->Unit(benchmark::kMicrosecond);
@@ -33,13 +33,14 @@ void BM_WindowSyncAfterTick(benchmark::State& state) {
     Random rnd{7};
     Tulvenes m(port, rnd);
     m.ApplyScreenScale(15360, 11520);
-    m.ApplyCalibration(std::string("100"));  // edge 5
+    m.world.ApplyCalibration(std::string("100"));  // edge 5
     m.Load();
-    m.ChooseSolid(3);
-    m.SetSolubility(1, kSoluble);
-    m.SetSolubility(2, kSoluble);
-    m.DropSolids();
-    for (int k = 0; k < 1000 && (m.Solid1.falling || m.Solid1.dissolving || m.Solid2.dissolving);
+    m.world.ChooseSolid(3);
+    m.world.SetSolubility(1, kSoluble);
+    m.world.SetSolubility(2, kSoluble);
+    m.world.DropSolids();
+    for (int k = 0; k < 1000 && (m.world.Solid1.falling || m.world.Solid1.dissolving ||
+                                 m.world.Solid2.dissolving);
          ++k)
         m.tmrRellotge_Timer();
     MainWindow window(m);
@@ -55,7 +56,7 @@ void BM_WindowSyncAfterTick(benchmark::State& state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         QCoreApplication::processEvents();
     }
-    state.counters["particles"] = m.Solid1.dissolved + m.Solid2.dissolved;
+    state.counters["particles"] = m.world.Solid1.dissolved + m.world.Solid2.dissolved;
 }
 BENCHMARK(BM_WindowSyncAfterTick)->Unit(benchmark::kMicrosecond);
 

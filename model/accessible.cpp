@@ -32,9 +32,9 @@ void Tulvenes::NameControls() {
 
 void Tulvenes::NameSolubilityBoxes() {
     using namespace texts;
-    const std::string at = std::to_string(Temperature) + kDegrees;
+    const std::string at = std::to_string(world.Temperature) + kDegrees;
     for (int16_t salt = 1; salt <= 3; ++salt) {
-        const std::string of = std::string(kAccSolubilityOf) + OfSaltName(salt);
+        const std::string of = std::string(kAccSolubilityOf) + world.OfSaltName(salt);
         ctl(kSolubilityBoxes[salt - 1][0]).accessibleName = of + kAccInGrams + at;
         ctl(kSolubilityBoxes[salt - 1][1]).accessibleName = of + kAccInMoles + at;
     }
@@ -44,17 +44,17 @@ std::string Tulvenes::CajaDescription() const {
     using namespace texts;
     // Slot 0's circle is always there; the experiments' circles come and go
     // with their crystals.
-    if (scene.circles.stacking().size() <= 1) return kAccEmpty;
+    if (world.scene.circles.stacking().size() <= 1) return kAccEmpty;
 
-    if (Chosen == Experiment::Saturated) {
-        std::string d = std::string(kAccSaturated) + OfSaltName(DSType) + kAccAt +
-                        std::to_string(Temperature) + kDegrees + "." + kAccCrystalsAdded +
-                        std::to_string(DSAdded) + kAccOf + std::to_string(DSMax);
-        if (Salt.falling)
+    if (world.Chosen == Experiment::Saturated) {
+        std::string d = std::string(kAccSaturated) + world.OfSaltName(world.DSType) + kAccAt +
+                        std::to_string(world.Temperature) + kDegrees + "." + kAccCrystalsAdded +
+                        std::to_string(world.DSAdded) + kAccOf + std::to_string(world.DSMax);
+        if (world.Salt.falling)
             d += kAccLastFalling;
-        else if (Salt.dissolving)
+        else if (world.Salt.dissolving)
             d += kAccLastDissolving;
-        return d + kAccDissolved + count(Salt.dissolved) + kAccEnd;
+        return d + kAccDissolved + count(world.Salt.dissolved) + kAccEnd;
     }
 
     std::string d = kAccMixture;
@@ -65,15 +65,15 @@ std::string Tulvenes::CajaDescription() const {
         } else if (c.dissolving || c.dissolved > 0) {
             d += kAccOnBottom;
             if (soluble == kSoluble)
-                d += ", " + count(c.dissolved) + kAccDissolvedOf + count(NumCrystal);
+                d += ", " + count(c.dissolved) + kAccDissolvedOf + count(world.NumCrystal);
             d += kAccEnd;
         } else {
             d += kAccOnTray;
         }
     };
-    if (MixType == 1 || MixType == 3) solid(1, Solid1, Soluble1);
-    if (MixType == 2 || MixType == 3) solid(2, Solid2, Soluble2);
-    if (StirState == kStirring) d += kAccStirring;
-    if (StirState == kStirEnded) d += kAccStirred;
+    if (world.MixType == 1 || world.MixType == 3) solid(1, world.Solid1, world.Soluble1);
+    if (world.MixType == 2 || world.MixType == 3) solid(2, world.Solid2, world.Soluble2);
+    if (world.StirState == kStirring) d += kAccStirring;
+    if (world.StirState == kStirEnded) d += kAccStirred;
     return d;
 }

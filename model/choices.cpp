@@ -7,61 +7,61 @@
 
 void Tulvenes::ShowChoices() {
     using enum MenuId;
-    const bool mixture = Chosen == Experiment::Mixture;
-    const bool saturated = Chosen == Experiment::Saturated;
+    const bool mixture = world.Chosen == Experiment::Mixture;
+    const bool saturated = world.Chosen == Experiment::Saturated;
     // Once the first crystal of salt is in, the temperature (and with it the
     // limit) stays.
-    const bool saltAdded = DSAdded > 0;
+    const bool saltAdded = world.DSAdded > 0;
 
     // Choosing one experiment closes the other's menu until a reset.
     menu(mnuMD).enabled = !saturated;
     menu(mnuDSaturades).enabled = !mixture;
 
-    menu(AccionsCongelar).caption = Frozen == Freeze::Frozen   ? kCaptionUnfreeze
-                                    : Frozen == Freeze::Thawed ? kCaptionFreeze
-                                                               : texts::kAccionsCongelar;
-    tmrRellotge.enabled = Frozen != Freeze::Frozen;
-    menu(AccionsMarcar).checked = MarkMode;
-    menu(AccionsAgitar).enabled = StirAllowed;
+    menu(AccionsCongelar).caption = world.Frozen == Freeze::Frozen   ? kCaptionUnfreeze
+                                    : world.Frozen == Freeze::Thawed ? kCaptionFreeze
+                                                                     : texts::kAccionsCongelar;
+    tmrRellotge.enabled = world.Frozen != Freeze::Frozen;
+    menu(AccionsMarcar).checked = world.MarkMode;
+    menu(AccionsAgitar).enabled = world.StirAllowed;
 
     // The tools tune the crystals while they still wait on the tray.
-    menu(mnuEines).enabled = (mixture && !MixAdded) || (saturated && !saltAdded);
+    menu(mnuEines).enabled = (mixture && !world.MixAdded) || (saturated && !saltAdded);
     menu(EinesPsolid).enabled = !saturated;
-    menu(EinesPsolidA).enabled = EdgeUpAllowed;
-    menu(EinesPsolidA).checked = EdgeStep > 0;
-    menu(EinesPsolidD).enabled = EdgeDownAllowed;
-    menu(EinesPsolidD).checked = EdgeStep < 0;
-    menu(EinesDiamAfAu).enabled = DiamUpAllowed;
-    menu(EinesDiamAfDi).enabled = DiamDownAllowed;
+    menu(EinesPsolidA).enabled = world.EdgeUpAllowed;
+    menu(EinesPsolidA).checked = world.EdgeStep > 0;
+    menu(EinesPsolidD).enabled = world.EdgeDownAllowed;
+    menu(EinesPsolidD).checked = world.EdgeStep < 0;
+    menu(EinesDiamAfAu).enabled = world.DiamUpAllowed;
+    menu(EinesDiamAfDi).enabled = world.DiamDownAllowed;
 
     menu(MesclaESolid).enabled = !mixture;
     menu(MesclaSolubilitat).enabled = mixture;
-    menu(MesclaS1).enabled = !MixAdded;
-    menu(MesclaS2).enabled = !MixAdded;
-    menu(MesclaS1Sol).checked = Soluble1 == kSoluble;
-    menu(MesclaS1Insol).checked = Soluble1 == kInsoluble;
-    menu(MesclaS2Sol).checked = Soluble2 == kSoluble;
-    menu(MesclaS2Insol).checked = Soluble2 == kInsoluble;
-    menu(MesclaDSolid).enabled = mixture && !MixAdded;
+    menu(MesclaS1).enabled = !world.MixAdded;
+    menu(MesclaS2).enabled = !world.MixAdded;
+    menu(MesclaS1Sol).checked = world.Soluble1 == kSoluble;
+    menu(MesclaS1Insol).checked = world.Soluble1 == kInsoluble;
+    menu(MesclaS2Sol).checked = world.Soluble2 == kSoluble;
+    menu(MesclaS2Insol).checked = world.Soluble2 == kInsoluble;
+    menu(MesclaDSolid).enabled = mixture && !world.MixAdded;
 
     menu(DSTipus).enabled = !saturated;
-    menu(DSTemp).enabled = TempAllowed;
-    menu(DSAfegir).enabled = DSAddAllowed;
+    menu(DSTemp).enabled = world.TempAllowed;
+    menu(DSAfegir).enabled = world.DSAddAllowed;
 
     // The measurements have something to show while an experiment is chosen.
-    menu(FinMesures).enabled = Chosen != Experiment::None;
+    menu(FinMesures).enabled = world.Chosen != Experiment::None;
 
-    ctl(ControlId::lblDSTipus).text = saturated ? SaltName(DSType) : "";
+    ctl(ControlId::lblDSTipus).text = saturated ? world.SaltName(world.DSType) : "";
     ctl(ControlId::lblPropietats).text = mixture     ? TextMixtures
                                          : saturated ? TextSaturated
                                                      : TextIntro;
     ctl(ControlId::frSolubilitat).visible = saturated;
-    for (ControlId id : kTemperatureControls) ctl(id).visible = TempShown;
+    for (ControlId id : kTemperatureControls) ctl(id).visible = world.TempShown;
     ctl(ControlId::VScrollTemp).enabled = !saltAdded;
-    ctl(ControlId::picCrono).visible = stopwatch.shown;
-    Crono.enabled = stopwatch.running;
+    ctl(ControlId::picCrono).visible = world.stopwatch.shown;
+    Crono.enabled = world.stopwatch.running;
     // Caja is as large as the scene's picture.
     Control& caja = ctl(ControlId::Caja);
-    caja.width = BoxWidth;
-    caja.height = BoxHeight;
+    caja.width = world.BoxWidth;
+    caja.height = world.BoxHeight;
 }

@@ -133,7 +133,7 @@ void Tulvenes::BuildDesign() {
     CreateStopwatchControls();
 
     // Particle circle 0 exists from the start.
-    Shape& c0 = scene.circles[0];
+    Shape& c0 = world.scene.circles[0];
     c0.left = 960;
     c0.top = 4680;
     c0.width = 255;

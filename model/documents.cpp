@@ -93,6 +93,6 @@ void Tulvenes::mnuAjuda_Click() {
     }
     // A fresh window: its place, size and text as loaded, whatever the pupil
     // typed into the previous one.
-    help.Load(ScaleFactor);
+    help.Load(world.ScaleFactor);
     post({FormCommand::Open, kHelpWindow});
 }

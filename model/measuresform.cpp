@@ -145,7 +145,7 @@ void MeasuresForm::Layout(float width, float height) {
 
 void MeasuresForm::Refresh() {
     using namespace texts;
-    const Experiment shown = CurrentExperiment(t_);
+    const Experiment shown = CurrentExperiment(t_.world);
     const bool saturated = shown == Experiment::Saturated;
     const bool mixture = shown == Experiment::Mixture;
     controls["lblBuit"].visible = shown == Experiment::None;
@@ -169,8 +169,8 @@ void MeasuresForm::Refresh() {
     };
 
     if (saturated) {
-        const SaturatedReading r = ReadSaturated(t_);
-        value("lblSal", kMeasuresSalt, SaltFullName(t_.DSType));
+        const SaturatedReading r = ReadSaturated(t_.world);
+        value("lblSal", kMeasuresSalt, SaltFullName(t_.world.DSType));
         value("lblTemp", kMeasuresTemperature, std::to_string(r.temperature) + kDegrees);
         value("lblAfegits", kMeasuresAdded,
               std::to_string(r.added) + kMeasuresOf + std::to_string(r.available));
@@ -188,7 +188,7 @@ void MeasuresForm::Refresh() {
     }
 
     if (mixture) {
-        const MixtureReading m = ReadMixture(t_);
+        const MixtureReading m = ReadMixture(t_.world);
         for (int k = 0; k < 2; ++k) {
             const std::string col = std::to_string(k + 1);
             const std::string solid = std::string(k == 0 ? kMeasuresSolid1 : kMeasuresSolid2) +

@@ -122,19 +122,19 @@ void World::TemperatureChanged() {
 }
 
 void Tulvenes::SetScrollTemp(int value) {
-    SetTemperature(value);
+    world.SetTemperature(value);
     ShowWhatHappened();
 }
 
 void Tulvenes::ShowSolubilities() {
-    ctl(ControlId::VScrollTemp).value = Temperature;
-    ctl(ControlId::txtTemp).text = std::to_string(Temperature);
+    ctl(ControlId::VScrollTemp).value = world.Temperature;
+    ctl(ControlId::txtTemp).text = std::to_string(world.Temperature);
     ctl(ControlId::frSolubilitat).text =
-        texts::kSolubilityAt + num::StrD(Temperature) + texts::kDegrees;
+        texts::kSolubilityAt + num::StrD(world.Temperature) + texts::kDegrees;
     for (int16_t salt = 1; salt <= 3; ++salt) {
-        const SaltSolubility s = SolubilityOf(salt, Temperature);
-        ctl(kSolubilityBoxes[salt - 1][0]).text = GramsText(s.grams);
-        ctl(kSolubilityBoxes[salt - 1][1]).text = MolText(s.mol);
+        const SaltSolubility s = world.SolubilityOf(salt, world.Temperature);
+        ctl(kSolubilityBoxes[salt - 1][0]).text = world.GramsText(s.grams);
+        ctl(kSolubilityBoxes[salt - 1][1]).text = world.MolText(s.mol);
     }
     NameSolubilityBoxes();
 }

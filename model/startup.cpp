@@ -12,15 +12,15 @@
 
 void Tulvenes::Start(const StartScreen& screen) {
     ApplyScreenScale(screen.widthTwips, screen.heightTwips);
-    scene.picture.setPixelRatio(screen.pixelRatio);
-    ReadCalibration();
+    world.scene.picture.setPixelRatio(screen.pixelRatio);
+    world.ReadCalibration();
     Load();
 }
 
 void Tulvenes::ApplyScreenScale(double windowWidthTwips, double windowHeightTwips) {
     const ScreenScaleResult r = ScreenScale(windowWidthTwips, windowHeightTwips);
-    ScaleFactor = r.ScaleFactor;
-    Rescale = r.Rescale;
+    world.ScaleFactor = r.ScaleFactor;
+    world.Rescale = r.Rescale;
 }
 
 void World::ReadCalibration() {
@@ -62,17 +62,17 @@ void World::InitDefaults() {
 void Tulvenes::LayoutControls() {
     windowFontSize = 12;
 
-    BoxHeight = 10000;
-    VesselTopY = 2000;
-    VesselWidth = 6000;
-    HeadSpace = 2000;
-    LiquidHeight = 4000;
-    Crystal1X = 2000;
-    Crystal2X = 4000;
-    CrystalStartY = 1500;
-    CrystalZ = 3000;
+    world.BoxHeight = 10000;
+    world.VesselTopY = 2000;
+    world.VesselWidth = 6000;
+    world.HeadSpace = 2000;
+    world.LiquidHeight = 4000;
+    world.Crystal1X = 2000;
+    world.Crystal2X = 4000;
+    world.CrystalStartY = 1500;
+    world.CrystalZ = 3000;
 
-    const Rgb back = rgb(BackR, BackG, BackB);
+    const Rgb back = rgb(world.BackR, world.BackG, world.BackB);
     const Rgb window = rgb(220, 255, 255);
     struct Row {
         ControlId id;
@@ -113,26 +113,26 @@ void Tulvenes::LayoutControls() {
 }
 
 void Tulvenes::ScaleControls() {
-    const double f = ScaleFactor;
+    const double f = world.ScaleFactor;
     auto scale = [f](float& v) { v = num::F(v * f); };
 
     scale(windowFontSize);
-    scale(DiamRef);
-    scale(MarginUnit);
-    scale(BoxHeight);
-    VesselTopY = num::F(2000 * f);
-    VesselWidth = num::F(6000 * f);
-    HeadSpace = num::F(2000 * f);
-    LiquidHeight = num::F(4000 * f);
+    scale(world.DiamRef);
+    scale(world.MarginUnit);
+    scale(world.BoxHeight);
+    world.VesselTopY = num::F(2000 * f);
+    world.VesselWidth = num::F(6000 * f);
+    world.HeadSpace = num::F(2000 * f);
+    world.LiquidHeight = num::F(4000 * f);
 
     Control& caja = ctl(ControlId::Caja);
     scale(caja.left);
     scale(caja.top);
 
-    scale(Crystal1X);
-    scale(Crystal2X);
-    scale(CrystalStartY);
-    scale(CrystalZ);
+    scale(world.Crystal1X);
+    scale(world.Crystal2X);
+    scale(world.CrystalStartY);
+    scale(world.CrystalZ);
 
     // Controls that scale their place, size and font, and those whose font
     // stays.
@@ -161,13 +161,13 @@ void Tulvenes::ScaleControls() {
 
 void Tulvenes::Load() {
     // 2. Neither the first circle nor the face shape shows.
-    scene.circles[0].visible = false;
+    world.scene.circles[0].visible = false;
     ctl(ControlId::shpCara).visible = false;
 
     // 3. The drawing objects.
-    Vessel = CCilindro();
-    Liquid = CCilindro();
-    Base = CBase();
+    world.Vessel = CCilindro();
+    world.Liquid = CCilindro();
+    world.Base = CBase();
 
     // 4. The theory texts.
     TextIntro = texts::kTextIntro;
@@ -178,41 +178,41 @@ void Tulvenes::Load() {
     maximized = true;
 
     // 6. Colours.
-    BackR = 255;
-    BackG = 255;
-    BackB = 200;
+    world.BackR = 255;
+    world.BackG = 255;
+    world.BackB = 200;
     windowBack = rgb(220, 255, 255);
-    LiquidR = 225;
-    LiquidG = 255;
-    LiquidB = 200;
-    SurfaceR = 170;
-    SurfaceG = 255;
-    SurfaceB = 185;
+    world.LiquidR = 225;
+    world.LiquidG = 255;
+    world.LiquidB = 200;
+    world.SurfaceR = 170;
+    world.SurfaceG = 255;
+    world.SurfaceB = 185;
 
     // 7. Layout for this screen.
-    TempFactor = 1;
-    InitDefaults();
+    world.TempFactor = 1;
+    world.InitDefaults();
     LayoutControls();
-    if (Rescale) ScaleControls();
+    if (world.Rescale) ScaleControls();
 
     // 8. Particle sizes and counts.
-    DiamSet = DiamRef;
-    Diam = DiamRef;
-    StepFactor = 1;
-    EdgeCubed = static_cast<int16_t>(Edge * Edge * Edge);
-    DSMax = num::CInt(num::Round0(NumBudget / double(kDSCrystalSize)));
-    if (DSMax > 10) DSMax = 10;
+    world.DiamSet = world.DiamRef;
+    world.Diam = world.DiamRef;
+    world.StepFactor = 1;
+    world.EdgeCubed = static_cast<int16_t>(world.Edge * world.Edge * world.Edge);
+    world.DSMax = num::CInt(num::Round0(world.NumBudget / double(kDSCrystalSize)));
+    if (world.DSMax > 10) world.DSMax = 10;
 
     // 9. The vessel.
     ctl(ControlId::Caja).visible = true;
-    DSType = 0;
-    ResetMixture();
-    ResetSaturated();
+    world.DSType = 0;
+    world.ResetMixture();
+    world.ResetSaturated();
 
     // 10.
     tmrRellotge.interval = 20;
-    Soluble1 = kInsoluble;
-    Soluble2 = kInsoluble;
+    world.Soluble1 = kInsoluble;
+    world.Soluble2 = kInsoluble;
 
     // 11. Nothing is chosen yet, so nothing of the saturated solution or
     // the stopwatch shows and the tools wait.

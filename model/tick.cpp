@@ -115,12 +115,12 @@ void World::Tick() {
 }
 
 void Tulvenes::tmrRellotge_Timer() {
-    Tick();
+    world.Tick();
     ShowWhatHappened();
 }
 
 void Tulvenes::ShowWhatHappened() {
-    for (const WorldEvent& e : happened) {
+    for (const WorldEvent& e : world.happened) {
         switch (e.kind) {
             case WorldEvent::CrystalLanded:
                 if (e.slowTick) tmrRellotge.interval = kSlowTick;
@@ -129,7 +129,7 @@ void Tulvenes::ShowWhatHappened() {
                 if (!e.saturated)
                     tmrRellotge.interval = kFastTick;
                 else  // what this crystal changed goes into the measurements' log
-                    measureLog.record(port.elapsed(), ReadSaturated(*this));
+                    measureLog.record(port.elapsed(), ReadSaturated(world));
                 break;
             case WorldEvent::ReadingsBegun:
                 // The measurements' clock starts with the choice of salt.
@@ -142,22 +142,22 @@ void Tulvenes::ShowWhatHappened() {
                 ShowCronoZero();
                 break;
             case WorldEvent::HundredthsRead:
-                ctl(ControlId::lblCent).text = num::Str(stopwatch.hundredths);
+                ctl(ControlId::lblCent).text = num::Str(world.stopwatch.hundredths);
                 break;
             case WorldEvent::SecondsRead:
-                ctl(ControlId::lblSegons).text = num::Str(stopwatch.seconds);
+                ctl(ControlId::lblSegons).text = num::Str(world.stopwatch.seconds);
                 break;
             case WorldEvent::MinutesRead:
-                ctl(ControlId::lblMinuts).text = num::Str(stopwatch.minutes);
+                ctl(ControlId::lblMinuts).text = num::Str(world.stopwatch.minutes);
                 break;
             case WorldEvent::TemperatureSet:
                 ShowSolubilities();
                 // A change while a salt is chosen goes into the log.
-                if (CurrentExperiment(*this) == Experiment::Saturated)
-                    measureLog.record(port.elapsed(), ReadSaturated(*this));
+                if (CurrentExperiment(world) == Experiment::Saturated)
+                    measureLog.record(port.elapsed(), ReadSaturated(world));
                 break;
         }
     }
-    happened.clear();
+    world.happened.clear();
     ShowChoices();
 }

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-Tulvenes::Tulvenes(Platform& p, Random& r) : World(p, r) {
+Tulvenes::Tulvenes(Platform& p, Random& r) : port(p), world(p, r) {
     BuildDesign();
     timers = {{"tmrRellotge", &tmrRellotge}, {"Crono", &Crono}};
     RegisterHandlers();
@@ -23,7 +23,7 @@ MenuItem& Tulvenes::menu(const std::string& name) {
 
 void Tulvenes::RegisterHandlers() {
     // The experiment's commands are the World's rules.
-    World& w = *this;
+    World& w = world;
     const std::pair<const char*, std::function<void()>> rules[] = {
         {"AccionsInici", [&w] { w.Reset(); }},
         {"AccionsCongelar", [&w] { w.ToggleFreeze(); }},

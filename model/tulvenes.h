@@ -30,9 +30,15 @@ struct StartScreen {
     double pixelRatio = 1;
 };
 
-class Tulvenes : public World, public Form {
+/// The main window: a form that shows the experiment, a World it owns.
+class Tulvenes : public Form {
   public:
     Tulvenes(Platform& port, Random& rnd);
+
+    /// The outside, for the documents, the help and the measurements.
+    Platform& port;
+    /// The experiment: its state, its rules and the scene they fill.
+    World world;
 
     // ---- Window fields, in storage order (the experiment's are the World's) --
     std::string TextIntro, TextMixtures, TextSaturated;

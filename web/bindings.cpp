@@ -300,7 +300,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_model_form(int whole) {
     }
     o += ']';
     field(o, "windowFontSize", t.windowFontSize);
-    field(o, "scaleFactor", t.ScaleFactor);
+    field(o, "scaleFactor", t.world.ScaleFactor);
     commands(o, t);
     key(o, "help");
     o += '{';
@@ -417,13 +417,13 @@ EMSCRIPTEN_KEEPALIVE const char* tv_measures_graph(int width, int height) {
 /// Caja's persistent picture: its pixels (0xAARRGGBB words), width and
 /// height.
 EMSCRIPTEN_KEEPALIVE const Rgb* tv_model_caja_pixels() {
-    return model ? model->core.scene.picture.image().data() : nullptr;
+    return model ? model->core.world.scene.picture.image().data() : nullptr;
 }
 EMSCRIPTEN_KEEPALIVE int tv_model_caja_width() {
-    return model ? model->core.scene.picture.image().width() : 0;
+    return model ? model->core.world.scene.picture.image().width() : 0;
 }
 EMSCRIPTEN_KEEPALIVE int tv_model_caja_height() {
-    return model ? model->core.scene.picture.image().height() : 0;
+    return model ? model->core.world.scene.picture.image().height() : 0;
 }
 /// Composes Caja at its size at `ratio` device pixels a CSS pixel: the count
 /// of changed rectangles, read with tv_composed_*().
@@ -432,12 +432,13 @@ EMSCRIPTEN_KEEPALIVE int tv_model_caja_compose(double ratio) {
     Tulvenes& t = model->core;
     const Control& caja = t.ctl(ControlId::Caja);
     return compose("Brismar/Caja", twipsToPx(caja.width), twipsToPx(caja.height), ratio, caja.back,
-                   &t.scene.picture.image(), t.scene.picture.takeDrawn(), &t.scene.circles);
+                   &t.world.scene.picture.image(), t.world.scene.picture.takeDrawn(),
+                   &t.world.scene.circles);
 }
 /// The visible circles of Caja from back to front into tv_circles(); their
 /// count.
 EMSCRIPTEN_KEEPALIVE int tv_model_circles() {
-    return model ? listCircles(model->core.scene.circles) : 0;
+    return model ? listCircles(model->core.world.scene.circles) : 0;
 }
 
 // ---- Velkano ----------------------------------------------------------------

@@ -91,14 +91,14 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const Image& img = core.scene.picture.image();
+    const Image& img = core.world.scene.picture.image();
     std::string out;
     put32(out, static_cast<uint32_t>(img.width()));
     put32(out, static_cast<uint32_t>(img.height()));
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) put32(out, img.pixel(x, y));
     std::vector<Circle> shown;
-    visibleCircles(core.scene.circles, shown);
+    visibleCircles(core.world.scene.circles, shown);
     put32(out, static_cast<uint32_t>(shown.size()));
     for (const Circle& c : shown) {
         put32(out, c.fill);
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     Compositor frame(Compositor::Order::Rgba);
     const Control& caja = core.ctl(ControlId::Caja);
     frame.setGeometry(twipsToPx(caja.width), twipsToPx(caja.height), 1);
-    frame.sync(caja.back, &img, PixelRect{}, core.scene.circles, kTwipsPerPixel);
+    frame.sync(caja.back, &img, PixelRect{}, core.world.scene.circles, kTwipsPerPixel);
     put32(out, static_cast<uint32_t>(frame.frame().width()));
     put32(out, static_cast<uint32_t>(frame.frame().height()));
     out.append(reinterpret_cast<const char*>(frame.frame().data()),

@@ -24,9 +24,9 @@ CajaBox::CajaBox(Tulvenes& core, QWidget* parent) : PictureWidget(parent), core_
 }
 
 QRegion CajaBox::compose() {
-    Canvas& picture = core_.scene.picture;
+    Canvas& picture = core_.world.scene.picture;
     return frame_.syncFor(*this, core_.ctl(ControlId::Caja).back, &picture.image(),
-                          picture.takeDrawn(), core_.scene.circles, kTwipsPerPixel);
+                          picture.takeDrawn(), core_.world.scene.circles, kTwipsPerPixel);
 }
 
 bool CajaBox::syncPicture() {
@@ -189,7 +189,7 @@ void MainWindow::placeLayout() {
     // stays at the corner, as laid out.
     const QSize outer = frameGeometry().size();
     const LayoutOrigin o = CentredOrigin(outer.width() * kTwipsPerPixel,
-                                         outer.height() * kTwipsPerPixel, core_.ScaleFactor);
+                                         outer.height() * kTwipsPerPixel, core_.world.ScaleFactor);
     const QPoint at(twipsToPx(o.left), twipsToPx(o.top));
     layout_->setGeometry(QRect(at, client_->size() - QSize(at.x(), at.y())));
 }

@@ -9,7 +9,7 @@
 #include "common/calibrationfile.h"
 #include "common/numbers.h"
 #include "launcher_fixture.h"
-#include "model/tulvenes.h"
+#include "model/world.h"
 
 namespace {
 
@@ -162,12 +162,12 @@ TEST_F(CalibrationTest, TheModelProgramReadsBackEveryCountTheLauncherWrites) {
 
         FakePlatform modelPort;
         Random modelRnd;
-        auto model = std::make_unique<Tulvenes>(modelPort, modelRnd);
-        model->ApplyCalibration(field);
+        World model(modelPort, modelRnd);
+        model.ApplyCalibration(field);
         int16_t edge = 0, budget = 0;
         expected(count, edge, budget);
-        EXPECT_EQ(model->Edge, edge);
-        EXPECT_EQ(model->NumBudget, budget);
+        EXPECT_EQ(model.Edge, edge);
+        EXPECT_EQ(model.NumBudget, budget);
     }
 }
 

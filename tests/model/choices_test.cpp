@@ -228,10 +228,12 @@ class ChoicesTest : public ExperimentTest, public ::testing::WithParamInterface<
                 in >> w;
                 ASSERT_TRUE(m.onButton(w)) << w;
             } else if (w == "land") {
-                TicksUntil(
-                    [&] { return !m.Solid1.falling && !m.Solid2.falling && !m.Salt.falling; });
+                TicksUntil([&] {
+                    return !m.world.Solid1.falling && !m.world.Solid2.falling &&
+                           !m.world.Salt.falling;
+                });
             } else if (w == "settle") {
-                TicksUntil([&] { return !m.Salt.falling && !m.Salt.dissolving; });
+                TicksUntil([&] { return !m.world.Salt.falling && !m.world.Salt.dissolving; });
             } else {
                 // "Item*N" chooses it N times.
                 const std::size_t star = w.find('*');
@@ -251,7 +253,7 @@ class ChoicesTest : public ExperimentTest, public ::testing::WithParamInterface<
         if (m.ctl(VScrollTemp).enabled) r += " bar-on";
         if (m.ctl(txtTemp).enabled) r += " box-on";
         if (m.Crono.enabled) r += " counting";
-        r += " | " + std::to_string(m.Temperature) + " " +
+        r += " | " + std::to_string(m.world.Temperature) + " " +
              std::to_string(m.ctl(VScrollTemp).value) + " " + m.ctl(txtTemp).text;
         const std::string& text = m.ctl(lblPropietats).text;
         r += text == m.TextIntro       ? " | intro"

@@ -28,7 +28,7 @@ struct Model {
     Tulvenes t{port, rnd};
 
     explicit Model(const std::optional<std::string>& calibration) {
-        t.ApplyCalibration(calibration);
+        t.world.ApplyCalibration(calibration);
         t.Load();
     }
     void tick(int n = 1) {
@@ -53,8 +53,8 @@ struct Model {
     }
     std::vector<int> existing() const {
         std::vector<int> v;
-        for (int i = 0; i < t.scene.circles.capacity(); ++i)
-            if (t.scene.circles.exists(i)) v.push_back(i);
+        for (int i = 0; i < t.world.scene.circles.capacity(); ++i)
+            if (t.world.scene.circles.exists(i)) v.push_back(i);
         return v;
     }
 };

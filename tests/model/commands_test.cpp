@@ -44,47 +44,48 @@ std::vector<Situation> situations() {
              m.menu("MesclaESolid12");
              m.menu("MesclaS1Sol");
              m.menu("MesclaS2Sol");
-             ASSERT_EQ(m.t.Soluble1, kSoluble);
+             ASSERT_EQ(m.t.world.Soluble1, kSoluble);
          }},
         {"falling",
          [](Model& m) {
              m.menu("MesclaESolid1");
              m.menu("MesclaDSolid");
              m.tick(2);
-             ASSERT_TRUE(m.t.Solid1.falling);
+             ASSERT_TRUE(m.t.world.Solid1.falling);
          }},
         {"dissolving",
          [](Model& m) {
              m.menu("MesclaESolid12");
              m.menu("MesclaS1Sol");
              m.menu("MesclaDSolid");
-             ASSERT_TRUE(m.tickUntil([&] { return m.t.Solid1.dissolved >= 10; }));
-             ASSERT_TRUE(m.t.Solid1.dissolving && m.t.Solid2.dissolving && m.t.BothAdded);
+             ASSERT_TRUE(m.tickUntil([&] { return m.t.world.Solid1.dissolved >= 10; }));
+             ASSERT_TRUE(m.t.world.Solid1.dissolving && m.t.world.Solid2.dissolving &&
+                         m.t.world.BothAdded);
          }},
         {"stirred",
          [](Model& m) {
              m.menu("MesclaESolid2");
              m.menu("MesclaS2Sol");
              m.menu("MesclaDSolid");
-             ASSERT_TRUE(m.tickUntil([&] { return m.t.Solid2.dissolved >= 5; }));
+             ASSERT_TRUE(m.tickUntil([&] { return m.t.world.Solid2.dissolved >= 5; }));
              m.menu("AccionsAgitar");
              m.tick(10);
-             ASSERT_TRUE(m.tickUntil([&] { return m.t.LiquidB == 150; }, 3));
-             ASSERT_EQ(m.t.StirState, kStirring);
+             ASSERT_TRUE(m.tickUntil([&] { return m.t.world.LiquidB == 150; }, 3));
+             ASSERT_EQ(m.t.world.StirState, kStirring);
          }},
         {"salt chosen",
          [](Model& m) {
              m.menu("DSTipusC");
              m.menu("DSTemp");
              m.t.SetScrollTemp(55);
-             ASSERT_EQ(m.t.Temperature, 55);
+             ASSERT_EQ(m.t.world.Temperature, 55);
          }},
         {"crystal releasing",
          [](Model& m) {
              m.menu("DSTipusB");
              m.menu("DSAfegir");
-             ASSERT_TRUE(m.tickUntil([&] { return m.t.Salt.dissolved >= 5; }));
-             ASSERT_TRUE(m.t.Salt.dissolving);
+             ASSERT_TRUE(m.tickUntil([&] { return m.t.world.Salt.dissolved >= 5; }));
+             ASSERT_TRUE(m.t.world.Salt.dissolving);
          }},
     };
 }
@@ -135,12 +136,12 @@ struct Untouched {
     std::map<std::string, std::pair<bool, bool>> items;  // enabled, checked
 
     static Untouched of(Tulvenes& t) {
-        Untouched u{t.Edge,
-                    t.EdgeCubed,
-                    t.MixType,
-                    t.DSType,
-                    t.DiamSet,
-                    t.MarkMode,
+        Untouched u{t.world.Edge,
+                    t.world.EdgeCubed,
+                    t.world.MixType,
+                    t.world.DSType,
+                    t.world.DiamSet,
+                    t.world.MarkMode,
                     t.menu("AccionsMarcar").checked,
                     t.tmrRellotge.enabled,
                     t.tmrRellotge.interval,
@@ -166,7 +167,7 @@ TEST_F(Commands, ResetFromEverySituationGivesTheStartingModel) {
         // Marking, a running stopwatch and the help window survive the reset.
         m->menu("AccionsMarcar");
         m->menu("mnuAjuda");
-        t().stopwatch.Show();
+        t().world.stopwatch.Show();
         ASSERT_TRUE(t().onButton("cmdIniciCrono"));
         ASSERT_TRUE(t().Crono.enabled);
         s.reach(*m);
@@ -176,22 +177,23 @@ TEST_F(Commands, ResetFromEverySituationGivesTheStartingModel) {
         m->menu("AccionsInici");
 
         Tulvenes& x = t();
-        EXPECT_EQ(x.Solid1.dissolved, 0);
-        EXPECT_EQ(x.Solid2.dissolved, 0);
-        EXPECT_EQ(x.Salt.dissolved, 0);
-        EXPECT_EQ(x.DSAdded, 0);
-        EXPECT_FALSE(x.Solid1.falling || x.Solid2.falling || x.Salt.falling);
-        EXPECT_FALSE(x.Solid1.dissolving || x.Solid2.dissolving || x.Salt.dissolving);
-        EXPECT_EQ(x.Soluble1, kInsoluble);
-        EXPECT_EQ(x.Soluble2, kInsoluble);
-        EXPECT_FALSE(x.BothAdded);
-        EXPECT_EQ(x.StirState, kNotStirred);
-        EXPECT_EQ(x.LiquidB, 200);
-        EXPECT_EQ(x.Temperature, 20);
+        EXPECT_EQ(x.world.Solid1.dissolved, 0);
+        EXPECT_EQ(x.world.Solid2.dissolved, 0);
+        EXPECT_EQ(x.world.Salt.dissolved, 0);
+        EXPECT_EQ(x.world.DSAdded, 0);
+        EXPECT_FALSE(x.world.Solid1.falling || x.world.Solid2.falling || x.world.Salt.falling);
+        EXPECT_FALSE(x.world.Solid1.dissolving || x.world.Solid2.dissolving ||
+                     x.world.Salt.dissolving);
+        EXPECT_EQ(x.world.Soluble1, kInsoluble);
+        EXPECT_EQ(x.world.Soluble2, kInsoluble);
+        EXPECT_FALSE(x.world.BothAdded);
+        EXPECT_EQ(x.world.StirState, kNotStirred);
+        EXPECT_EQ(x.world.LiquidB, 200);
+        EXPECT_EQ(x.world.Temperature, 20);
         EXPECT_EQ(x.ctl("VScrollTemp").value, 20);
-        EXPECT_EQ(x.Solid1.y, x.CrystalStartY);
-        EXPECT_EQ(x.Solid2.y, x.CrystalStartY);
-        EXPECT_EQ(x.Diam, x.DiamSet);
+        EXPECT_EQ(x.world.Solid1.y, x.world.CrystalStartY);
+        EXPECT_EQ(x.world.Solid2.y, x.world.CrystalStartY);
+        EXPECT_EQ(x.world.Diam, x.world.DiamSet);
         EXPECT_EQ(x.ctl("lblPropietats").text, x.TextIntro);
         EXPECT_EQ(x.ctl("lblDSTipus").text, "");
 
@@ -209,16 +211,16 @@ TEST_F(Commands, ResetFromEverySituationGivesTheStartingModel) {
         }
 
         EXPECT_EQ(m->existing(), std::vector<int>{0});
-        EXPECT_FALSE(x.scene.circles[0].visible);
-        EXPECT_TRUE(x.scene.picture.image() == fresh.t.scene.picture.image())
+        EXPECT_FALSE(x.world.scene.circles[0].visible);
+        EXPECT_TRUE(x.world.scene.picture.image() == fresh.t.world.scene.picture.image())
             << "the picture is not a clean vessel with its liquid";
 
         EXPECT_TRUE(Untouched::of(x) == before);
 
         // Nothing moves any more.
         m->tick(20);
-        EXPECT_EQ(x.Solid1.dissolved + x.Solid2.dissolved + x.Salt.dissolved, 0);
-        EXPECT_TRUE(x.scene.picture.image() == fresh.t.scene.picture.image());
+        EXPECT_EQ(x.world.Solid1.dissolved + x.world.Solid2.dissolved + x.world.Salt.dissolved, 0);
+        EXPECT_TRUE(x.world.scene.picture.image() == fresh.t.world.scene.picture.image());
     }
 }
 
@@ -226,19 +228,19 @@ TEST_F(Commands, ResetEndsASaturatedReleaseForGood) {
     start(kEdge4);
     m->menu("DSTipusA");
     m->menu("DSAfegir");
-    ASSERT_TRUE(m->tickUntil([&] { return t().Salt.dissolved >= 3; }));
-    ASSERT_TRUE(t().Salt.dissolving);
+    ASSERT_TRUE(m->tickUntil([&] { return t().world.Salt.dissolved >= 3; }));
+    ASSERT_TRUE(t().world.Salt.dissolving);
 
     m->menu("AccionsInici");
     m->tick(200);
-    EXPECT_FALSE(t().Salt.dissolving || t().Salt.falling);
-    EXPECT_EQ(t().Salt.dissolved, 0);
-    EXPECT_EQ(t().DSAdded, 0);
+    EXPECT_FALSE(t().world.Salt.dissolving || t().world.Salt.falling);
+    EXPECT_EQ(t().world.Salt.dissolved, 0);
+    EXPECT_EQ(t().world.DSAdded, 0);
     EXPECT_FALSE(t().menu("DSAfegir").enabled);
     t().onMenu("DSAfegir");
     m->tick(20);
-    EXPECT_FALSE(t().Salt.falling);
-    EXPECT_EQ(t().DSAdded, 0);
+    EXPECT_FALSE(t().world.Salt.falling);
+    EXPECT_EQ(t().world.DSAdded, 0);
 
     // Only a new choice of salt offers it again.
     m->menu("DSTipusB");
@@ -269,7 +271,7 @@ TEST_F(Commands, ResetWhileFrozenStaysFrozen) {
     m->menu("MesclaESolid1");
     m->menu("MesclaS1Sol");
     m->menu("MesclaDSolid");
-    ASSERT_TRUE(m->tickUntil([&] { return t().Solid1.dissolved >= 4; }));
+    ASSERT_TRUE(m->tickUntil([&] { return t().world.Solid1.dissolved >= 4; }));
     m->menu("AccionsCongelar");
     const int interval = t().tmrRellotge.interval;
 
@@ -278,7 +280,7 @@ TEST_F(Commands, ResetWhileFrozenStaysFrozen) {
     EXPECT_EQ(t().tmrRellotge.interval, interval);
     EXPECT_EQ(t().menu("AccionsCongelar").caption, "Descongelar Imatge");
     EXPECT_EQ(m->existing(), std::vector<int>{0});
-    EXPECT_TRUE(t().scene.picture.image() == fresh.t.scene.picture.image());
+    EXPECT_TRUE(t().world.scene.picture.image() == fresh.t.world.scene.picture.image());
 
     m->menu("AccionsCongelar");
     EXPECT_TRUE(t().tmrRellotge.enabled);
@@ -291,7 +293,7 @@ TEST_F(Commands, FreezeStacksTheNearerOfOverlappingFreeCirclesInFront) {
     m->menu("MesclaS1Sol");
     m->menu("MesclaS2Sol");
     m->menu("MesclaDSolid");
-    ASSERT_TRUE(m->tickUntil([&] { return t().Solid1.dissolved >= 100; }));
+    ASSERT_TRUE(m->tickUntil([&] { return t().world.Solid1.dissolved >= 100; }));
     m->tick(50);  // let them spread through the liquid
 
     Tulvenes& x = t();
@@ -301,24 +303,24 @@ TEST_F(Commands, FreezeStacksTheNearerOfOverlappingFreeCirclesInFront) {
     };
     std::map<int, Place> before;
     std::vector<int> boundOrder;
-    for (int i : x.scene.circles.stacking()) {
-        const Shape& s = x.scene.circles[i];
+    for (int i : x.world.scene.circles.stacking()) {
+        const Shape& s = x.world.scene.circles[i];
         before[i] = {s.left, s.top, s.width, s.height, s.visible};
-        if (x.Bound[i]) boundOrder.push_back(i);
+        if (x.world.Bound[i]) boundOrder.push_back(i);
     }
 
     m->menu("AccionsCongelar");
 
     std::map<int, size_t> rank;
     std::vector<int> boundAfter;
-    for (size_t k = 0; k < x.scene.circles.stacking().size(); ++k) {
-        const int i = x.scene.circles.stacking()[k];
+    for (size_t k = 0; k < x.world.scene.circles.stacking().size(); ++k) {
+        const int i = x.world.scene.circles.stacking()[k];
         rank[i] = k;
-        if (x.Bound[i]) boundAfter.push_back(i);
+        if (x.world.Bound[i]) boundAfter.push_back(i);
     }
     ASSERT_EQ(rank.size(), before.size());
     for (const auto& [i, p] : before) {
-        const Shape& s = x.scene.circles[i];
+        const Shape& s = x.world.scene.circles[i];
         EXPECT_TRUE(s.left == p.l && s.top == p.t && s.width == p.w && s.height == p.h &&
                     s.visible == p.v)
             << "circle " << i << " moved";
@@ -326,14 +328,15 @@ TEST_F(Commands, FreezeStacksTheNearerOfOverlappingFreeCirclesInFront) {
     EXPECT_EQ(boundAfter, boundOrder) << "the crystals' circles keep their stacking";
 
     int overlapping = 0;
-    const int n = 2 * x.NumCrystal;
+    const int n = 2 * x.world.NumCrystal;
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j) {
-            if (x.Bound[i] || x.Bound[j] || !x.scene.circles[i].visible ||
-                !x.scene.circles[j].visible)
+            if (x.world.Bound[i] || x.world.Bound[j] || !x.world.scene.circles[i].visible ||
+                !x.world.scene.circles[j].visible)
                 continue;
-            const float di = x.ScrDiam[i], dj = x.ScrDiam[j];
-            const double dist = std::hypot(x.ScrTop[j] - x.ScrTop[i], x.ScrLeft[j] - x.ScrLeft[i]);
+            const float di = x.world.ScrDiam[i], dj = x.world.ScrDiam[j];
+            const double dist = std::hypot(x.world.ScrTop[j] - x.world.ScrTop[i],
+                                           x.world.ScrLeft[j] - x.world.ScrLeft[i]);
             if (dist >= (di + dj) / 2 || di == dj) continue;
             ++overlapping;
             const int nearer = di > dj ? i : j, deeper = di > dj ? j : i;
@@ -354,44 +357,44 @@ class Marking : public Commands {
         start(kEdge4);
         m->menu("MesclaESolid12");
         m->menu("MesclaS1Sol");
-        ASSERT_EQ(t().Diam1, 64.0f);
-        ASSERT_EQ(t().Diam2, num::F(64 * 1.2));
+        ASSERT_EQ(t().world.Diam1, 64.0f);
+        ASSERT_EQ(t().world.Diam2, num::F(64 * 1.2));
         parkAll();
     }
     void parkAll() {
-        for (int i = 0; i < kSlots; ++i) t().ScrLeft[i] = t().ScrTop[i] = -100000;
+        for (int i = 0; i < kSlots; ++i) t().world.ScrLeft[i] = t().world.ScrTop[i] = -100000;
     }
     void place(int i, float left, float top) {
-        t().ScrLeft[i] = left;
-        t().ScrTop[i] = top;
+        t().world.ScrLeft[i] = left;
+        t().world.ScrTop[i] = top;
     }
-    void click(float x, float y) { t().MarkAt(x, y); }
+    void click(float x, float y) { t().world.MarkAt(x, y); }
     std::vector<std::pair<Rgb, Rgb>> colours() {
         std::vector<std::pair<Rgb, Rgb>> v;
         for (int i : m->existing())
-            v.push_back({t().scene.circles[i].fill, t().scene.circles[i].border});
+            v.push_back({t().world.scene.circles[i].fill, t().world.scene.circles[i].border});
         return v;
     }
     void expectColours(int i, Rgb fill, Rgb border) {
-        EXPECT_TRUE(sameRgb(t().scene.circles[i].fill, fill) &&
-                    sameRgb(t().scene.circles[i].border, border))
-            << "slot " << i << std::hex << " fill " << t().scene.circles[i].fill << " border "
-            << t().scene.circles[i].border;
+        EXPECT_TRUE(sameRgb(t().world.scene.circles[i].fill, fill) &&
+                    sameRgb(t().world.scene.circles[i].border, border))
+            << "slot " << i << std::hex << " fill " << t().world.scene.circles[i].fill << " border "
+            << t().world.scene.circles[i].border;
     }
 };
 
 TEST_F(Marking, SwitchChecksTheItem) {
-    EXPECT_FALSE(t().MarkMode);
+    EXPECT_FALSE(t().world.MarkMode);
     m->menu("AccionsMarcar");
-    EXPECT_TRUE(t().MarkMode);
+    EXPECT_TRUE(t().world.MarkMode);
     EXPECT_TRUE(t().menu("AccionsMarcar").checked);
     m->menu("AccionsMarcar");
-    EXPECT_FALSE(t().MarkMode);
+    EXPECT_FALSE(t().world.MarkMode);
     EXPECT_FALSE(t().menu("AccionsMarcar").checked);
 }
 
 TEST_F(Marking, OffChangesNothing) {
-    const int n = t().NumCrystal;
+    const int n = t().world.NumCrystal;
     place(3, 1000, 1000);
     place(n + 3, 1000, 1000);
     const auto before = colours();
@@ -413,7 +416,7 @@ TEST_F(Marking, TwoClicksMarkAndUnmarkASolid1Particle) {
 
 TEST_F(Marking, TheHitIsTheClosedSquareOfTheNominalDiameter) {
     m->menu("AccionsMarcar");
-    const int n = t().NumCrystal;
+    const int n = t().world.NumCrystal;
     struct Case {
         int slot;
         float x, y;
@@ -421,7 +424,7 @@ TEST_F(Marking, TheHitIsTheClosedSquareOfTheNominalDiameter) {
     };
     // Solid 1 at (1000, 1000), side 64; solid 2 at (3000, 1000), side 76.8,
     // drawn smaller than that: the drawn size does not count.
-    t().ScrDiam[n + 1] = 20;
+    t().world.ScrDiam[n + 1] = 20;
     const Case cases[] = {
         {1, 1000, 1000, true},      {1, 1064, 1064, true},     {1, 1064, 1000, true},
         {1, 1064.5, 1032, false},   {1, 999.5, 1032, false},   {1, 1032, 1064.5, false},
@@ -433,16 +436,16 @@ TEST_F(Marking, TheHitIsTheClosedSquareOfTheNominalDiameter) {
         parkAll();
         place(1, 1000, 1000);
         place(n + 1, 3000, 1000);
-        const Rgb fill = t().scene.circles[c.slot].fill;
+        const Rgb fill = t().world.scene.circles[c.slot].fill;
         click(c.x, c.y);
-        EXPECT_EQ(!sameRgb(t().scene.circles[c.slot].fill, fill), c.hit);
-        if (!sameRgb(t().scene.circles[c.slot].fill, fill)) click(c.x, c.y);  // back
+        EXPECT_EQ(!sameRgb(t().world.scene.circles[c.slot].fill, fill), c.hit);
+        if (!sameRgb(t().world.scene.circles[c.slot].fill, fill)) click(c.x, c.y);  // back
     }
 }
 
 TEST_F(Marking, OverlapOfTwoSolidsRecoloursBoth) {
     m->menu("AccionsMarcar");
-    const int n = t().NumCrystal;
+    const int n = t().world.NumCrystal;
     place(5, 1000, 1000);
     place(n + 7, 1030, 1030);
     click(1050, 1050);
@@ -455,17 +458,17 @@ TEST_F(Marking, OverlapOfTwoSolidsRecoloursBoth) {
 
 TEST_F(Marking, OverlapWithinOneSolidChangesOnlyTheLowerSlot) {
     m->menu("AccionsMarcar");
-    const int n = t().NumCrystal;
+    const int n = t().world.NumCrystal;
     for (auto [lower, upper] : {std::pair{2, 9}, std::pair{n + 2, n + 9}}) {
         SCOPED_TRACE(lower);
         parkAll();
         place(upper, 1000, 1000);
         place(lower, 1010, 1010);
-        const Shape upperBefore = t().scene.circles[upper];
+        const Shape upperBefore = t().world.scene.circles[upper];
         click(1040, 1040);
         expectColours(lower, kRed, kBlack);
-        EXPECT_TRUE(t().scene.circles[upper].fill == upperBefore.fill &&
-                    t().scene.circles[upper].border == upperBefore.border);
+        EXPECT_TRUE(t().world.scene.circles[upper].fill == upperBefore.fill &&
+                    t().world.scene.circles[upper].border == upperBefore.border);
     }
 }
 
@@ -473,13 +476,13 @@ TEST_F(Marking, AfterAResetAClickTouchesNoGoneCircle) {
     m->menu("AccionsMarcar");
     place(5, 1000, 1000);
     m->menu("AccionsInici");
-    const Shape zero = t().scene.circles[0], gone = t().scene.circles[5];
+    const Shape zero = t().world.scene.circles[0], gone = t().world.scene.circles[5];
     click(1032, 1032);
     EXPECT_EQ(m->existing(), std::vector<int>{0});
-    EXPECT_EQ(t().scene.circles[0].fill, zero.fill);
-    EXPECT_TRUE(t().scene.circles[5].fill == gone.fill &&
-                t().scene.circles[5].border == gone.border);
-    EXPECT_FALSE(t().scene.circles[0].visible);
+    EXPECT_EQ(t().world.scene.circles[0].fill, zero.fill);
+    EXPECT_TRUE(t().world.scene.circles[5].fill == gone.fill &&
+                t().world.scene.circles[5].border == gone.border);
+    EXPECT_FALSE(t().world.scene.circles[0].visible);
 }
 
 TEST_F(Commands, MarkingInTheSaturatedExperimentGoesBySlotNumber) {
@@ -487,17 +490,17 @@ TEST_F(Commands, MarkingInTheSaturatedExperimentGoesBySlotNumber) {
     m->menu("DSTipusA");
     m->menu("AccionsMarcar");
     Tulvenes& x = t();
-    const int n = x.NumCrystal;
-    ASSERT_EQ(m->existing().back(), kDSCrystalSize * x.DSMax - 1);
-    ASSERT_GT(kDSCrystalSize * x.DSMax, 2 * n);
+    const int n = x.world.NumCrystal;
+    ASSERT_EQ(m->existing().back(), kDSCrystalSize * x.world.DSMax - 1);
+    ASSERT_GT(kDSCrystalSize * x.world.DSMax, 2 * n);
     for (int i : m->existing())
         if (i > 0) {
-            EXPECT_TRUE(sameRgb(x.scene.circles[i].fill, kBlue)) << i;
+            EXPECT_TRUE(sameRgb(x.world.scene.circles[i].fill, kBlue)) << i;
         }
 
     // Both searches use the mixture's diameters (1.2 × Diam for the insoluble
     // solids of the start); a click at Diam/2 from the corner lies inside.
-    for (int i = 0; i < kSlots; ++i) x.ScrLeft[i] = x.ScrTop[i] = -100000;
+    for (int i = 0; i < kSlots; ++i) x.world.ScrLeft[i] = x.world.ScrTop[i] = -100000;
     struct Case {
         int slot;
         std::vector<std::pair<Rgb, Rgb>> steps;
@@ -511,12 +514,12 @@ TEST_F(Commands, MarkingInTheSaturatedExperimentGoesBySlotNumber) {
     float left = 200;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
-        x.ScrLeft[c.slot] = left;
-        x.ScrTop[c.slot] = 1000;
+        x.world.ScrLeft[c.slot] = left;
+        x.world.ScrTop[c.slot] = 1000;
         for (const auto& [fill, border] : c.steps) {
-            x.MarkAt(left + x.Diam / 2, 1000 + x.Diam / 2);
-            EXPECT_TRUE(sameRgb(x.scene.circles[c.slot].fill, fill) &&
-                        sameRgb(x.scene.circles[c.slot].border, border));
+            x.world.MarkAt(left + x.world.Diam / 2, 1000 + x.world.Diam / 2);
+            EXPECT_TRUE(sameRgb(x.world.scene.circles[c.slot].fill, fill) &&
+                        sameRgb(x.world.scene.circles[c.slot].border, border));
         }
         left += 500;
     }
@@ -551,46 +554,48 @@ TEST_F(Commands, ParticleCountStaysWithinFourAndFiveAndAlwaysRebuilds) {
         if (c.before) m->menu(c.before);
         m->menu("AccionsMarcar");
         const Tulvenes& x = t();
-        t().MarkAt(x.ScrLeft[0] + x.Diam1 / 2, x.ScrTop[0] + x.Diam1 / 2);
-        ASSERT_TRUE(sameRgb(x.scene.circles[0].fill, kRed));
+        t().world.MarkAt(x.world.ScrLeft[0] + x.world.Diam1 / 2,
+                         x.world.ScrTop[0] + x.world.Diam1 / 2);
+        ASSERT_TRUE(sameRgb(x.world.scene.circles[0].fill, kRed));
         // The crystals moved off the tray, as if they had been added: only
         // crystals built anew stand on it again.
         for (int k : {1, 2}) {
-            x.Crystals[k]->XB(-1);
-            x.Crystals[k]->YB(-1);
-            x.Crystals[k]->ZB(-1);
+            x.world.Crystals[k]->XB(-1);
+            x.world.Crystals[k]->YB(-1);
+            x.world.Crystals[k]->ZB(-1);
         }
 
         m->menu(c.item);
 
         const int n = c.edge * c.edge * c.edge;
-        EXPECT_EQ(x.Edge, c.edge);
-        EXPECT_EQ(x.EdgeCubed, n);
-        EXPECT_EQ(x.NumCrystal, n);
+        EXPECT_EQ(x.world.Edge, c.edge);
+        EXPECT_EQ(x.world.EdgeCubed, n);
+        EXPECT_EQ(x.world.NumCrystal, n);
         EXPECT_EQ(t().menu("EinesPsolidA").enabled, c.aEnabled);
         EXPECT_EQ(t().menu("EinesPsolidA").checked, c.aChecked);
         EXPECT_EQ(t().menu("EinesPsolidD").enabled, c.dEnabled);
         EXPECT_EQ(t().menu("EinesPsolidD").checked, c.dChecked);
         // Rebuilt: new crystals on the tray, every circle of both in its
         // unmarked colours, every particle with a velocity.
-        ASSERT_TRUE(x.Crystals[1] && x.Crystals[2]);
-        EXPECT_EQ(x.Crystals[1]->XB(), x.Crystal1X);
-        EXPECT_EQ(x.Crystals[2]->XB(), x.Crystal2X);
+        ASSERT_TRUE(x.world.Crystals[1] && x.world.Crystals[2]);
+        EXPECT_EQ(x.world.Crystals[1]->XB(), x.world.Crystal1X);
+        EXPECT_EQ(x.world.Crystals[2]->XB(), x.world.Crystal2X);
         for (int k : {1, 2}) {
-            EXPECT_EQ(x.Crystals[k]->YB(), x.CrystalStartY) << k;
-            EXPECT_EQ(x.Crystals[k]->ZB(), x.CrystalZ) << k;
+            EXPECT_EQ(x.world.Crystals[k]->YB(), x.world.CrystalStartY) << k;
+            EXPECT_EQ(x.world.Crystals[k]->ZB(), x.world.CrystalZ) << k;
         }
         EXPECT_EQ(m->existing().size(), size_t(2 * n));
         EXPECT_EQ(m->existing().back(), 2 * n - 1);
         for (int i = 0; i < 2 * n; ++i) {
             const bool one = i < n;
-            EXPECT_TRUE(sameRgb(x.scene.circles[i].fill, one ? kBlue : kGreen) &&
-                        sameRgb(x.scene.circles[i].border, one ? kBlueBorder : kGreenBorder))
+            EXPECT_TRUE(sameRgb(x.world.scene.circles[i].fill, one ? kBlue : kGreen) &&
+                        sameRgb(x.world.scene.circles[i].border, one ? kBlueBorder : kGreenBorder))
                 << i;
         }
         int moving1 = 0, moving2 = 0;
         for (int i = 0; i < 2 * n; ++i)
-            if (x.VelX[i] != 0 || x.VelY[i] != 0 || x.VelZ[i] != 0) ++(i < n ? moving1 : moving2);
+            if (x.world.VelX[i] != 0 || x.world.VelY[i] != 0 || x.world.VelZ[i] != 0)
+                ++(i < n ? moving1 : moving2);
         EXPECT_EQ(moving1, n);
         EXPECT_EQ(moving2, n);
     }
@@ -611,29 +616,29 @@ TEST_F(Commands, DiameterStepsUntilTheBandIsPassedThenDisablesItsItem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         start();
-        ASSERT_EQ(t().DiamRef, 64.0f);
+        ASSERT_EQ(t().world.DiamRef, 64.0f);
         m->menu("MesclaESolid1");
-        float last = t().DiamSet;
+        float last = t().world.DiamSet;
         for (int k = 0; k < c.steps; ++k) {
             m->menu(c.item);
-            EXPECT_NE(t().DiamSet, last) << "step " << k + 1;
-            last = t().DiamSet;
-            EXPECT_EQ(t().Diam, t().DiamSet);
+            EXPECT_NE(t().world.DiamSet, last) << "step " << k + 1;
+            last = t().world.DiamSet;
+            EXPECT_EQ(t().world.Diam, t().world.DiamSet);
             EXPECT_TRUE(t().menu(c.item).enabled);
             EXPECT_TRUE(t().menu(c.other).enabled);
         }
-        EXPECT_NEAR(t().DiamSet, c.reached, 0.005);
+        EXPECT_NEAR(t().world.DiamSet, c.reached, 0.005);
         m->menu(c.item);
-        EXPECT_EQ(t().DiamSet, last);
+        EXPECT_EQ(t().world.DiamSet, last);
         EXPECT_FALSE(t().menu(c.item).enabled);
         EXPECT_FALSE(t().menuReachable(c.item));
         t().onMenu(c.item);
-        EXPECT_EQ(t().DiamSet, last);
+        EXPECT_EQ(t().world.DiamSet, last);
         // The diameter carries into the rebuilt crystals and survives a reset.
-        EXPECT_EQ(t().Diam1, num::F(double(last) * 1.2));
+        EXPECT_EQ(t().world.Diam1, num::F(double(last) * 1.2));
         m->menu("AccionsInici");
-        EXPECT_EQ(t().DiamSet, last);
-        EXPECT_EQ(t().Diam, last);
+        EXPECT_EQ(t().world.DiamSet, last);
+        EXPECT_EQ(t().world.Diam, last);
     }
 }
 
@@ -642,8 +647,8 @@ TEST_F(Commands, DiameterUpAndDownDoNotCancelExactly) {
     m->menu("MesclaESolid1");
     m->menu("EinesDiamAfAu");
     m->menu("EinesDiamAfDi");
-    EXPECT_EQ(t().DiamSet, num::F(double(num::F(64 * 1.01)) * 0.99));
-    EXPECT_NE(t().DiamSet, 64.0f);
+    EXPECT_EQ(t().world.DiamSet, num::F(double(num::F(64 * 1.01)) * 0.99));
+    EXPECT_NE(t().world.DiamSet, 64.0f);
 }
 
 TEST_F(Commands, DiameterStepsOnlyTheExperimentWhoseMenuIsEnabled) {
@@ -651,18 +656,18 @@ TEST_F(Commands, DiameterStepsOnlyTheExperimentWhoseMenuIsEnabled) {
     m->menu("DSTipusA");
     m->menu("EinesDiamAfAu");
     const float once = num::F(64 * 1.01);
-    EXPECT_EQ(t().DiamSet, once);
-    EXPECT_EQ(t().Diam, once);
+    EXPECT_EQ(t().world.DiamSet, once);
+    EXPECT_EQ(t().world.Diam, once);
     // The salt's crystals are rebuilt, not the mixture's.
-    EXPECT_EQ(m->existing().size(), size_t(kDSCrystalSize * t().DSMax));
-    EXPECT_EQ(t().scene.circles[kDSCrystalSize].width, once);
-    EXPECT_TRUE(sameRgb(t().scene.circles[100].fill, kBlue));
+    EXPECT_EQ(m->existing().size(), size_t(kDSCrystalSize * t().world.DSMax));
+    EXPECT_EQ(t().world.scene.circles[kDSCrystalSize].width, once);
+    EXPECT_TRUE(sameRgb(t().world.scene.circles[100].fill, kBlue));
 
     start(kEdge4);
     m->menu("MesclaESolid2");
     m->menu("EinesDiamAfDi");
-    EXPECT_EQ(t().DiamSet, num::F(64 * 0.99));
-    EXPECT_EQ(m->existing().size(), size_t(2 * t().NumCrystal));
+    EXPECT_EQ(t().world.DiamSet, num::F(64 * 0.99));
+    EXPECT_EQ(m->existing().size(), size_t(2 * t().world.NumCrystal));
 }
 
 TEST_F(Commands, TuningActsOnlyWhileToolsMenuAndItemAreEnabled) {
@@ -672,13 +677,13 @@ TEST_F(Commands, TuningActsOnlyWhileToolsMenuAndItemAreEnabled) {
     ASSERT_FALSE(t().menu("mnuEines").enabled);
     for (const char* item : {"EinesDiamAfAu", "EinesDiamAfDi", "EinesPsolidA", "EinesPsolidD"})
         t().onMenu(item);
-    EXPECT_EQ(t().DiamSet, 64.0f);
-    EXPECT_EQ(t().Edge, 4);
+    EXPECT_EQ(t().world.DiamSet, 64.0f);
+    EXPECT_EQ(t().world.Edge, 4);
 
     m->menu("MesclaESolid1");
     m->menu("MesclaDSolid");  // adding the solid closes the tools again
     t().onMenu("EinesDiamAfAu");
-    EXPECT_EQ(t().DiamSet, 64.0f);
+    EXPECT_EQ(t().world.DiamSet, 64.0f);
 }
 
 TEST_F(Commands, EveryRebuildThrowsTheMarksAway) {
@@ -688,17 +693,17 @@ TEST_F(Commands, EveryRebuildThrowsTheMarksAway) {
         m->menu("MesclaESolid12");
         m->menu("AccionsMarcar");
         Tulvenes& x = t();
-        const int n0 = x.NumCrystal;
+        const int n0 = x.world.NumCrystal;
         for (int i : {0, n0}) {
-            const float d = i == 0 ? x.Diam1 : x.Diam2;
-            x.MarkAt(x.ScrLeft[i] + d / 2, x.ScrTop[i] + d / 2);
-            ASSERT_TRUE(sameRgb(x.scene.circles[i].fill, kRed));
+            const float d = i == 0 ? x.world.Diam1 : x.world.Diam2;
+            x.world.MarkAt(x.world.ScrLeft[i] + d / 2, x.world.ScrTop[i] + d / 2);
+            ASSERT_TRUE(sameRgb(x.world.scene.circles[i].fill, kRed));
         }
         m->menu(item);
-        const int n = x.NumCrystal;
+        const int n = x.world.NumCrystal;
         for (int i = 0; i < 2 * n; ++i)
-            EXPECT_TRUE(sameRgb(x.scene.circles[i].fill, i < n ? kBlue : kGreen)) << i;
-        EXPECT_TRUE(x.MarkMode) << "marking itself stays on";
+            EXPECT_TRUE(sameRgb(x.world.scene.circles[i].fill, i < n ? kBlue : kGreen)) << i;
+        EXPECT_TRUE(x.world.MarkMode) << "marking itself stays on";
     }
 }
 

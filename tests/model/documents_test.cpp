@@ -259,7 +259,7 @@ TEST_F(DocumentsTest, TheHelpTextByteForByte) {
 }
 
 TEST_F(DocumentsTest, HelpPlacedBySmallScreenFactor) {
-    core.ScaleFactor = 0.78125f;
+    core.world.ScaleFactor = 0.78125f;
     core.onMenu("mnuAjuda");
     const HelpForm& h = core.help;
     EXPECT_TRUE(h.open);

@@ -26,7 +26,7 @@ class ExperimentTest : public ::testing::Test {
     void SetUp() override {
         port.now = 36000;
         port.sinceStart = 10;
-        m.ApplyCalibration(std::string("32"));  // Edge 4
+        m.world.ApplyCalibration(std::string("32"));  // Edge 4
         m.Load();
     }
 
@@ -46,7 +46,7 @@ class ExperimentTest : public ::testing::Test {
     }
     /// The centre's distance from the vessel axis.
     double CentreRadius(int i, float d) const {
-        const double x = m.PosX[i] + d / 2.0 - kAxisX, z = m.PosZ[i] + d / 2.0 - kAxisZ;
+        const double x = m.world.PosX[i] + d / 2.0 - kAxisX, z = m.world.PosZ[i] + d / 2.0 - kAxisZ;
         return std::hypot(x, z);
     }
 };

@@ -26,47 +26,47 @@ struct Saturated {
 
     explicit Saturated(int16_t dsMax = 5) {
         port.sinceStart = 100;
-        t.ApplyCalibration(std::string("67.5"));
+        t.world.ApplyCalibration(std::string("67.5"));
         t.Load();
-        t.DSMax = dsMax;
+        t.world.DSMax = dsMax;
     }
     void choose(int salt) {
         t.onMenu(salt == 1 ? "DSTipusA" : salt == 2 ? "DSTipusB" : "DSTipusC");
     }
     void tick() { t.tmrRellotge_Timer(); }
-    bool busy() const { return t.Salt.falling || t.Salt.dissolving; }
+    bool busy() const { return t.world.Salt.falling || t.world.Salt.dissolving; }
 };
 
 void ExpectPartition(const SaturatedReading& r, const Tulvenes& t) {
     const ParticleCounts& c = r.counts;
-    ASSERT_EQ(c.inCrystals + c.dissolved + c.onFloor, kDSCrystalSize * t.DSMax);
-    ASSERT_EQ(c.dissolved, t.Salt.dissolved);
-    ASSERT_EQ(r.dissolved, t.Salt.dissolved);
-    ASSERT_EQ(r.undissolved, kDSCrystalSize * t.DSAdded - t.Salt.dissolved);
+    ASSERT_EQ(c.inCrystals + c.dissolved + c.onFloor, kDSCrystalSize * t.world.DSMax);
+    ASSERT_EQ(c.dissolved, t.world.Salt.dissolved);
+    ASSERT_EQ(r.dissolved, t.world.Salt.dissolved);
+    ASSERT_EQ(r.undissolved, kDSCrystalSize * t.world.DSAdded - t.world.Salt.dissolved);
     // The crystals still waiting on the tray are whole.
-    ASSERT_GE(c.inCrystals, kDSCrystalSize * (t.DSMax - t.DSAdded));
+    ASSERT_GE(c.inCrystals, kDSCrystalSize * (t.world.DSMax - t.world.DSAdded));
 }
 
 TEST_F(MeasuresTest, MixtureCountsFollowTheParticlesAtEveryTick) {
     // Solid 1 soluble, solid 2 insoluble, both dropped, stirred half-way.
     m.onMenu("MesclaESolid12");
     m.onMenu("MesclaS1Sol");
-    ASSERT_EQ(CurrentExperiment(m), Experiment::Mixture);
+    ASSERT_EQ(CurrentExperiment(m.world), Experiment::Mixture);
     m.onMenu("MesclaDSolid");
-    const int n = m.NumCrystal;
+    const int n = m.world.NumCrystal;
     bool stirred = false, sawFloor = false;
     for (int tick = 0; tick < 400; ++tick) {
-        if (!stirred && m.Solid1.dissolved >= 20) {
+        if (!stirred && m.world.Solid1.dissolved >= 20) {
             ASSERT_TRUE(m.onMenu("AccionsAgitar"));
             stirred = true;
         }
         if (stirred) port.sinceStart += 0.05;
         m.tmrRellotge_Timer();
-        const MixtureReading r = ReadMixture(m);
+        const MixtureReading r = ReadMixture(m.world);
         ASSERT_TRUE(r.shown[0] && r.shown[1]);
         EXPECT_TRUE(r.soluble[0]);
         EXPECT_FALSE(r.soluble[1]);
-        const float dissolved[2] = {m.Solid1.dissolved, m.Solid2.dissolved};
+        const float dissolved[2] = {m.world.Solid1.dissolved, m.world.Solid2.dissolved};
         for (int k = 0; k < 2; ++k) {
             const ParticleCounts& c = r.solid[k];
             ASSERT_EQ(c.inCrystals + c.dissolved + c.onFloor, n) << "tick " << tick;
@@ -78,19 +78,19 @@ TEST_F(MeasuresTest, MixtureCountsFollowTheParticlesAtEveryTick) {
         sawFloor = sawFloor || r.solid[1].onFloor == n;
     }
     EXPECT_TRUE(sawFloor);
-    EXPECT_EQ(ReadMixture(m).solid[0].dissolved, n);  // used up by now
+    EXPECT_EQ(ReadMixture(m.world).solid[0].dissolved, n);  // used up by now
 }
 
 TEST_F(MeasuresTest, OnlyTheChosenSolidIsReadAndAResetEmptiesTheReading) {
-    EXPECT_EQ(CurrentExperiment(m), Experiment::None);
+    EXPECT_EQ(CurrentExperiment(m.world), Experiment::None);
     m.onMenu("MesclaESolid2");
-    const MixtureReading r = ReadMixture(m);
+    const MixtureReading r = ReadMixture(m.world);
     EXPECT_FALSE(r.shown[0]);
     ASSERT_TRUE(r.shown[1]);
-    EXPECT_EQ(r.solid[1].inCrystals, m.NumCrystal);
+    EXPECT_EQ(r.solid[1].inCrystals, m.world.NumCrystal);
     m.onMenu("AccionsInici");
-    EXPECT_EQ(CurrentExperiment(m), Experiment::None);
-    EXPECT_FALSE(ReadMixture(m).shown[1]);
+    EXPECT_EQ(CurrentExperiment(m.world), Experiment::None);
+    EXPECT_FALSE(ReadMixture(m.world).shown[1]);
 }
 
 TEST(SaturatedMeasures, CountsFollowTheParticlesAtEveryTickThroughAStirring) {
@@ -100,11 +100,11 @@ TEST(SaturatedMeasures, CountsFollowTheParticlesAtEveryTickThroughAStirring) {
     auto run = [&] {
         for (int i = 0; i < 3000 && s.busy(); ++i, ++ticks) {
             s.tick();
-            ExpectPartition(ReadSaturated(s.t), s.t);
+            ExpectPartition(ReadSaturated(s.t.world), s.t);
         }
     };
     for (int k = 0; k < 2; ++k) {
-        ExpectPartition(ReadSaturated(s.t), s.t);
+        ExpectPartition(ReadSaturated(s.t.world), s.t);
         s.t.onMenu("DSAfegir");
         run();
     }
@@ -113,16 +113,16 @@ TEST(SaturatedMeasures, CountsFollowTheParticlesAtEveryTickThroughAStirring) {
     for (int i = 0; i < 400; ++i) {
         s.port.sinceStart += 0.02;
         s.tick();
-        ExpectPartition(ReadSaturated(s.t), s.t);
+        ExpectPartition(ReadSaturated(s.t.world), s.t);
     }
-    ASSERT_EQ(s.t.StirState, kStirEnded);
-    SaturatedReading r = ReadSaturated(s.t);
+    ASSERT_EQ(s.t.world.StirState, kStirEnded);
+    SaturatedReading r = ReadSaturated(s.t.world);
     EXPECT_EQ(r.counts.onFloor, 0);  // 54 added, 54 dissolved
-    while (s.t.DSAdded < s.t.DSMax) {
+    while (s.t.world.DSAdded < s.t.world.DSMax) {
         s.t.onMenu("DSAfegir");
         run();
     }
-    r = ReadSaturated(s.t);
+    r = ReadSaturated(s.t.world);
     EXPECT_EQ(r.dissolved, 56);
     EXPECT_EQ(r.undissolved, 135 - 56);
     EXPECT_GT(ticks, 100);
@@ -142,25 +142,25 @@ TEST(SaturatedMeasures, SaturatedFromTheTickTheLimitIsReached) {
         s.choose(c.salt);
         s.t.SetScrollTemp(c.temperature);
         bool seen = false;
-        while (s.t.DSAdded < s.t.DSMax) {
+        while (s.t.world.DSAdded < s.t.world.DSMax) {
             ASSERT_TRUE(s.t.menu("DSAfegir").enabled);
             s.t.onMenu("DSAfegir");
             for (int i = 0; i < 3000 && s.busy(); ++i) {
                 s.tick();
-                const SaturatedReading r = ReadSaturated(s.t);
+                const SaturatedReading r = ReadSaturated(s.t.world);
                 // Saturated once the limit is reached and solid remains.
-                ASSERT_EQ(r.saturated, s.t.Salt.dissolved >= c.dissolved && r.undissolved > 0)
-                    << s.t.Salt.dissolved;
+                ASSERT_EQ(r.saturated, s.t.world.Salt.dissolved >= c.dissolved && r.undissolved > 0)
+                    << s.t.world.Salt.dissolved;
                 seen = seen || r.saturated;
                 // The point lies below the curve until the limit, on it from then.
-                if (s.t.Salt.dissolved >= c.dissolved)
+                if (s.t.world.Salt.dissolved >= c.dissolved)
                     ASSERT_DOUBLE_EQ(r.dissolvedGrams, r.grams);
                 else
                     ASSERT_LT(r.dissolvedGrams, r.grams);
             }
         }
         EXPECT_TRUE(seen);
-        const SaturatedReading r = ReadSaturated(s.t);
+        const SaturatedReading r = ReadSaturated(s.t.world);
         EXPECT_EQ(r.dissolved, c.dissolved);
         EXPECT_EQ(r.gramsText, c.grams);
         EXPECT_TRUE(r.saturated);
@@ -176,7 +176,7 @@ TEST(SaturatedMeasures, AllDissolvedIsNotSaturated) {
         s.t.onMenu("DSAfegir");
         while (s.busy()) s.tick();
     }
-    const SaturatedReading r = ReadSaturated(s.t);
+    const SaturatedReading r = ReadSaturated(s.t.world);
     EXPECT_EQ(r.dissolved, 108);
     EXPECT_EQ(r.undissolved, 0);
     EXPECT_FALSE(r.saturated);
@@ -197,7 +197,7 @@ TEST(SolubilityCurve, EveryPointIsWhatTheFrameShows) {
             EXPECT_EQ(World::GramsText(p.grams), s.t.ctl(boxes[salt - 1][0]).text);
             EXPECT_EQ(World::MolText(p.mol), s.t.ctl(boxes[salt - 1][1]).text);
             if (salt == 1) {
-                const SaturatedReading r = ReadSaturated(s.t);
+                const SaturatedReading r = ReadSaturated(s.t.world);
                 EXPECT_EQ(r.gramsText, s.t.ctl("txtAg").text);
                 EXPECT_EQ(r.molText, s.t.ctl("txtAmol").text);
             }
@@ -236,7 +236,7 @@ TEST(SolubilityGraph, ThePointLiesOnTheCurveWhenSaturatedAndBelowItOtherwise) {
         s.t.SetScrollTemp(temperature);
         const int index = temperature - 20;
         auto check = [&](bool saturated) {
-            const SaturatedReading r = ReadSaturated(s.t);
+            const SaturatedReading r = ReadSaturated(s.t.world);
             ASSERT_EQ(r.saturated, saturated);
             const Drawing d = SolubilityGraph(GraphStateOf(r), 500, 400);
             const GraphParts g = PartsOf(d);
@@ -251,12 +251,12 @@ TEST(SolubilityGraph, ThePointLiesOnTheCurveWhenSaturatedAndBelowItOtherwise) {
                 EXPECT_GT(g.point->cy, curveY + 1);  // lower on the picture
         };
         check(false);
-        while (!ReadSaturated(s.t).saturated && s.t.DSAdded < s.t.DSMax) {
+        while (!ReadSaturated(s.t.world).saturated && s.t.world.DSAdded < s.t.world.DSMax) {
             s.t.onMenu("DSAfegir");
             while (s.busy()) s.tick();
         }
         check(true);
-        const std::string text = GraphDescription(GraphStateOf(ReadSaturated(s.t)));
+        const std::string text = GraphDescription(GraphStateOf(ReadSaturated(s.t.world)));
         EXPECT_NE(text.find(std::to_string(temperature) + " °C"), std::string::npos) << text;
         EXPECT_NE(text.find(temperature == 20 ? " 320 g" : " 618 g"), std::string::npos) << text;
         EXPECT_NE(text.find("saturada."), std::string::npos) << text;

@@ -84,7 +84,7 @@ struct Model {
     Tulvenes core{port, rnd};
     void load() {
         core.ApplyScreenScale(15360);
-        core.ApplyCalibration(std::nullopt);
+        core.world.ApplyCalibration(std::nullopt);
         core.Load();
     }
 };
@@ -128,21 +128,21 @@ TEST(MenuDispatch, ClicksReachTheirHandlersOnlyWhenReachable) {
     Tulvenes& t = m.core;
 
     EXPECT_TRUE(t.onMenu("AccionsMarcar"));
-    EXPECT_TRUE(t.MarkMode);
+    EXPECT_TRUE(t.world.MarkMode);
 
     // Inside a disabled menu nothing happens, not even by the shortcut.
     t.menu("mnuAccions").enabled = false;
     EXPECT_TRUE(t.onMenu("AccionsMarcar"));
-    EXPECT_TRUE(t.MarkMode);
+    EXPECT_TRUE(t.world.MarkMode);
     t.menu("mnuAccions").enabled = true;
 
     // Ctrl+A while "&Eines" is disabled: the diameter stays.
-    const float diam = t.DiamSet;
+    const float diam = t.world.DiamSet;
     EXPECT_TRUE(t.onMenu("EinesDiamAfAu"));
-    EXPECT_EQ(t.DiamSet, diam);
+    EXPECT_EQ(t.world.DiamSet, diam);
     t.menu("mnuEines").enabled = true;
     EXPECT_TRUE(t.onMenu("EinesDiamAfAu"));
-    EXPECT_GT(t.DiamSet, diam);
+    EXPECT_GT(t.world.DiamSet, diam);
 
     // A disabled item. (With nothing chosen the window shows "&Eines"
     // disabled again after the step.)

@@ -32,8 +32,8 @@ TEST_F(MixtureTest, MenuStatesFollowTheExperiment) {
              Ticks(3);
          },
          false, true, false, false, false, false, false},
-        {"a crystal landed", [this] { TicksUntil([&] { return m.Solid1.dissolving; }); }, false,
-         true, false, false, true, false, false},
+        {"a crystal landed", [this] { TicksUntil([&] { return m.world.Solid1.dissolving; }); },
+         false, true, false, false, true, false, false},
         {"after \"Tornar a situació inicial\"", [this] { m.onMenu("AccionsInici"); }, true, false,
          std::nullopt, false, false, false, true},
     };
@@ -67,18 +67,18 @@ TEST_F(MixtureTest, ChoosingShowsTheChosenCrystalsOnTheTrayAndTheText) {
         m.onMenu("AccionsInici");
         ASSERT_EQ(m.ctl("lblPropietats").text, m.TextIntro);
         ASSERT_TRUE(m.onMenu(c.item));
-        EXPECT_EQ(m.MixType, c.type);
+        EXPECT_EQ(m.world.MixType, c.type);
         EXPECT_EQ(m.ctl("lblPropietats").text, m.TextMixtures);
         // Both crystals exist; only the chosen ones show.
-        EXPECT_TRUE(m.scene.circles.exists(127));
-        EXPECT_FALSE(m.scene.circles.exists(128));
-        EXPECT_TRUE(sameRgb(m.scene.circles[0].fill, kBlue));
-        EXPECT_TRUE(sameRgb(m.scene.circles[64].fill, kGreen));
-        EXPECT_TRUE(sameRgb(m.scene.circles[64].border, rgb(30, 85, 0)));
+        EXPECT_TRUE(m.world.scene.circles.exists(127));
+        EXPECT_FALSE(m.world.scene.circles.exists(128));
+        EXPECT_TRUE(sameRgb(m.world.scene.circles[0].fill, kBlue));
+        EXPECT_TRUE(sameRgb(m.world.scene.circles[64].fill, kGreen));
+        EXPECT_TRUE(sameRgb(m.world.scene.circles[64].border, rgb(30, 85, 0)));
         for (int i = 0; i < 64; ++i) {
-            ASSERT_EQ(m.scene.circles[i].visible, c.blue) << i;
-            ASSERT_EQ(m.scene.circles[64 + i].visible, c.green) << i;
-            ASSERT_TRUE(m.Bound[i] && m.Bound[64 + i]) << i;
+            ASSERT_EQ(m.world.scene.circles[i].visible, c.blue) << i;
+            ASSERT_EQ(m.world.scene.circles[64 + i].visible, c.green) << i;
+            ASSERT_TRUE(m.world.Bound[i] && m.world.Bound[64 + i]) << i;
         }
         // The chosen solid's check marks follow its code.
         EXPECT_TRUE(m.menu("MesclaS1Insol").checked);
@@ -91,77 +91,77 @@ TEST_F(MixtureTest, TrayShowsUntilTheSolidIsAdded) {
     // The centre of the tray: ((Lx + Ax) / 2 + Ix, Ay / 2 + Iy) with
     // Lx = 3 * 4 * 64 + 2000, Ix = 2000, Iy = 1500 - 600, Ax = Ay = 450.
     const double cx = (2768 + 450) / 2.0 + 2000, cy = 450 / 2.0 + 900;
-    EXPECT_TRUE(sameRgb(m.scene.picture.pixelAt(cx, cy), rgb(255, 200, 160)));
-    EXPECT_TRUE(sameRgb(m.scene.picture.pixelAt(2100, 1350), rgb(255, 160, 160)));
+    EXPECT_TRUE(sameRgb(m.world.scene.picture.pixelAt(cx, cy), rgb(255, 200, 160)));
+    EXPECT_TRUE(sameRgb(m.world.scene.picture.pixelAt(2100, 1350), rgb(255, 160, 160)));
     m.onMenu("MesclaDSolid");
-    EXPECT_TRUE(sameRgb(m.scene.picture.pixelAt(cx, cy), rgb(255, 255, 200)));
-    EXPECT_TRUE(sameRgb(m.scene.picture.pixelAt(2100, 1350), rgb(255, 255, 200)));
+    EXPECT_TRUE(sameRgb(m.world.scene.picture.pixelAt(cx, cy), rgb(255, 255, 200)));
+    EXPECT_TRUE(sameRgb(m.world.scene.picture.pixelAt(2100, 1350), rgb(255, 255, 200)));
 }
 
 TEST_F(MixtureTest, SolubilityRebuildsTheCrystalsBeforeTheyAreAdded) {
     m.onMenu("MesclaESolid12");
-    EXPECT_FLOAT_EQ(m.scene.circles[0].width, 76.8f);
-    m.Solid1.y = 3000;  // as if moved; the rebuild puts it back on the tray
+    EXPECT_FLOAT_EQ(m.world.scene.circles[0].width, 76.8f);
+    m.world.Solid1.y = 3000;  // as if moved; the rebuild puts it back on the tray
     // A stroke across the liquid; the rebuild draws the vessel anew.
-    m.scene.picture.line(3400, 7000, 3900, 7000, rgb(255, 0, 0));
-    ASSERT_TRUE(sameRgb(m.scene.picture.pixelAt(3650, 7000), rgb(255, 0, 0)));
+    m.world.scene.picture.line(3400, 7000, 3900, 7000, rgb(255, 0, 0));
+    ASSERT_TRUE(sameRgb(m.world.scene.picture.pixelAt(3650, 7000), rgb(255, 0, 0)));
 
     ASSERT_TRUE(m.onMenu("MesclaS1Sol"));
-    EXPECT_EQ(m.Soluble1, kSoluble);
+    EXPECT_EQ(m.world.Soluble1, kSoluble);
     EXPECT_TRUE(m.menu("MesclaS1Sol").checked);
     EXPECT_FALSE(m.menu("MesclaS1Insol").checked);
-    EXPECT_EQ(m.Solid1.y, m.CrystalStartY);
-    EXPECT_EQ(m.scene.circles[0].width, 64);
-    EXPECT_FLOAT_EQ(m.scene.circles[64].width, 76.8f);
-    EXPECT_TRUE(m.scene.circles[0].visible);
-    EXPECT_TRUE(m.scene.circles[64].visible);
-    EXPECT_TRUE(sameRgb(m.scene.picture.pixelAt(3609, 1125), rgb(255, 200, 160)));
-    EXPECT_TRUE(sameRgb(m.scene.picture.pixelAt(3650, 7000), rgb(225, 255, 200)));
+    EXPECT_EQ(m.world.Solid1.y, m.world.CrystalStartY);
+    EXPECT_EQ(m.world.scene.circles[0].width, 64);
+    EXPECT_FLOAT_EQ(m.world.scene.circles[64].width, 76.8f);
+    EXPECT_TRUE(m.world.scene.circles[0].visible);
+    EXPECT_TRUE(m.world.scene.circles[64].visible);
+    EXPECT_TRUE(sameRgb(m.world.scene.picture.pixelAt(3609, 1125), rgb(255, 200, 160)));
+    EXPECT_TRUE(sameRgb(m.world.scene.picture.pixelAt(3650, 7000), rgb(225, 255, 200)));
 
     ASSERT_TRUE(m.onMenu("MesclaS2Sol"));
     ASSERT_TRUE(m.onMenu("MesclaS2Insol"));
-    EXPECT_EQ(m.Soluble2, kInsoluble);
+    EXPECT_EQ(m.world.Soluble2, kInsoluble);
     EXPECT_TRUE(m.menu("MesclaS2Insol").checked);
     EXPECT_FALSE(m.menu("MesclaS2Sol").checked);
 
     // Once added, the solubility can no longer change.
     m.onMenu("MesclaDSolid");
     m.onMenu("MesclaS1Insol");
-    EXPECT_EQ(m.Soluble1, kSoluble);
-    EXPECT_TRUE(m.Solid1.falling);
+    EXPECT_EQ(m.world.Soluble1, kSoluble);
+    EXPECT_TRUE(m.world.Solid1.falling);
 }
 
 TEST_F(MixtureTest, OnlyTheChosenSolidFalls) {
     m.onMenu("MesclaESolid2");
     m.onMenu("MesclaDSolid");
-    EXPECT_FALSE(m.Solid1.falling);
-    EXPECT_TRUE(m.Solid2.falling);
-    EXPECT_FALSE(m.BothAdded);
-    TicksUntil([&] { return m.Solid2.dissolving; });
-    EXPECT_EQ(m.Solid1.y, m.CrystalStartY);
-    for (int i = 0; i < 64; ++i) ASSERT_FALSE(m.scene.circles[i].visible) << i;
-    EXPECT_TRUE(m.scene.circles[64].visible);
+    EXPECT_FALSE(m.world.Solid1.falling);
+    EXPECT_TRUE(m.world.Solid2.falling);
+    EXPECT_FALSE(m.world.BothAdded);
+    TicksUntil([&] { return m.world.Solid2.dissolving; });
+    EXPECT_EQ(m.world.Solid1.y, m.world.CrystalStartY);
+    for (int i = 0; i < 64; ++i) ASSERT_FALSE(m.world.scene.circles[i].visible) << i;
+    EXPECT_TRUE(m.world.scene.circles[64].visible);
 }
 
 TEST_F(MixtureTest, StirringCommandRestartsAndHoldsTheSaturatedAdd) {
     m.onMenu("MesclaESolid12");
     m.onMenu("MesclaDSolid");
-    EXPECT_TRUE(m.BothAdded);
-    TicksUntil([&] { return m.Solid1.dissolving; });
+    EXPECT_TRUE(m.world.BothAdded);
+    TicksUntil([&] { return m.world.Solid1.dissolving; });
     ASSERT_TRUE(m.onMenu("AccionsAgitar"));
-    EXPECT_EQ(m.StirState, kStirring);
+    EXPECT_EQ(m.world.StirState, kStirring);
     m.tmrRellotge_Timer();
-    EXPECT_NE(m.StirStart, 0);
+    EXPECT_NE(m.world.StirStart, 0);
     // Given again, a new five seconds start at the next tick.
     port.sinceStart += 3;
     m.onMenu("AccionsAgitar");
-    EXPECT_EQ(m.StirStart, 0);
+    EXPECT_EQ(m.world.StirStart, 0);
     m.tmrRellotge_Timer();
-    EXPECT_EQ(m.StirStart, static_cast<float>(port.sinceStart));
+    EXPECT_EQ(m.world.StirStart, static_cast<float>(port.sinceStart));
 
     // During a saturated solution the add command waits for the stirring.
-    m.DSAdded = 1;
-    m.DSAddAllowed = true;
+    m.world.DSAdded = 1;
+    m.world.DSAddAllowed = true;
     m.handle(FormEvent::Menu, "AccionsAgitar");
     EXPECT_FALSE(m.menu("DSAfegir").enabled);
 }
@@ -170,51 +170,52 @@ TEST_F(MixtureTest, StirringWhileReleasingThrowsEveryParticleAndLeavesTheRestWai
     m.onMenu("MesclaESolid1");
     m.onMenu("MesclaS1Sol");
     m.onMenu("MesclaDSolid");
-    TicksUntil([&] { return m.Solid1.dissolved >= 10; });
-    ASSERT_TRUE(m.Solid1.dissolving);
+    TicksUntil([&] { return m.world.Solid1.dissolved >= 10; });
+    ASSERT_TRUE(m.world.Solid1.dissolving);
 
     // The first stirring tick throws all 64 about, released or not.
-    std::vector<float> x(m.PosX, m.PosX + 64);
+    std::vector<float> x(m.world.PosX, m.world.PosX + 64);
     ASSERT_TRUE(m.onMenu("AccionsAgitar"));
     m.tmrRellotge_Timer();
-    for (int i = 0; i < 64; ++i) EXPECT_NE(m.PosX[i], x[i]) << i;
+    for (int i = 0; i < 64; ++i) EXPECT_NE(m.world.PosX[i], x[i]) << i;
     // Five seconds and more later the stirring ends.
     port.sinceStart += 6;
     m.tmrRellotge_Timer();
-    ASSERT_EQ(m.StirState, kStirEnded);
-    ASSERT_LT(m.Solid1.dissolved, 64);
+    ASSERT_EQ(m.world.StirState, kStirEnded);
+    ASSERT_LT(m.world.Solid1.dissolved, 64);
 
     // Each particle not yet released stands where the stirring left it until
     // its turn comes; the released ones move.
-    while (m.Solid1.dissolving) {
-        std::vector<float> px(m.PosX, m.PosX + 64), py(m.PosY, m.PosY + 64),
-            pz(m.PosZ, m.PosZ + 64);
+    while (m.world.Solid1.dissolving) {
+        std::vector<float> px(m.world.PosX, m.world.PosX + 64), py(m.world.PosY, m.world.PosY + 64),
+            pz(m.world.PosZ, m.world.PosZ + 64);
         m.tmrRellotge_Timer();
         int moved = 0;
         for (int i = 0; i < 64; ++i) {
-            const bool still = px[i] == m.PosX[i] && py[i] == m.PosY[i] && pz[i] == m.PosZ[i];
-            if (m.Bound[i]) {
-                ASSERT_TRUE(still) << "slot " << i << " at " << m.Solid1.dissolved;
+            const bool still =
+                px[i] == m.world.PosX[i] && py[i] == m.world.PosY[i] && pz[i] == m.world.PosZ[i];
+            if (m.world.Bound[i]) {
+                ASSERT_TRUE(still) << "slot " << i << " at " << m.world.Solid1.dissolved;
             } else {
                 moved += !still;
             }
         }
         EXPECT_GT(moved, 0);
     }
-    EXPECT_EQ(m.Solid1.dissolved, 64);
+    EXPECT_EQ(m.world.Solid1.dissolved, 64);
 }
 
 TEST_F(MixtureTest, BothSolidsOfEdgeFiveUseSlotsUpTo249) {
     Tulvenes t(port, rnd);
-    t.ApplyCalibration(std::string("100"));
+    t.world.ApplyCalibration(std::string("100"));
     t.Load();
-    ASSERT_EQ(t.Edge, 5);
+    ASSERT_EQ(t.world.Edge, 5);
     t.onMenu("MesclaESolid12");
-    EXPECT_TRUE(t.scene.circles.exists(249));
-    EXPECT_FALSE(t.scene.circles.exists(250));
-    EXPECT_TRUE(t.scene.circles[249].visible);
-    EXPECT_TRUE(sameRgb(t.scene.circles[125].fill, kGreen));
-    EXPECT_TRUE(sameRgb(t.scene.circles[124].fill, kBlue));
+    EXPECT_TRUE(t.world.scene.circles.exists(249));
+    EXPECT_FALSE(t.world.scene.circles.exists(250));
+    EXPECT_TRUE(t.world.scene.circles[249].visible);
+    EXPECT_TRUE(sameRgb(t.world.scene.circles[125].fill, kGreen));
+    EXPECT_TRUE(sameRgb(t.world.scene.circles[124].fill, kBlue));
 }
 
 }  // namespace

@@ -13,21 +13,21 @@ namespace {
 using MotionTest = ExperimentTest;
 
 TEST_F(MotionTest, SpeedTableDrawsGiveTheBellShapedFrequencies) {
-    m.FillSpeedTable();
+    m.world.FillSpeedTable();
     std::map<int, int> hits;
     const int draws = 400000;
     for (int k = 0; k < draws; ++k)
-        ++hits[m.SpeedTable[static_cast<int>(num::Int(rnd.next() * 400.0))]];
+        ++hits[m.world.SpeedTable[static_cast<int>(num::Int(rnd.next() * 400.0))]];
     const std::array<double, 10> percent = {2, 4, 8, 16, 20, 20, 16, 8, 4, 2};
     ASSERT_EQ(hits.size(), 10u);
     for (int v = 1; v <= 10; ++v) {
         SCOPED_TRACE(v * 10);
         EXPECT_NEAR(100.0 * hits[v * 10] / draws, percent[v - 1], 0.25);
     }
-    EXPECT_EQ(m.SpeedTable[0], 10);
-    EXPECT_EQ(m.SpeedTable[199], 50);
-    EXPECT_EQ(m.SpeedTable[200], 60);
-    EXPECT_EQ(m.SpeedTable[399], 100);
+    EXPECT_EQ(m.world.SpeedTable[0], 10);
+    EXPECT_EQ(m.world.SpeedTable[199], 50);
+    EXPECT_EQ(m.world.SpeedTable[200], 60);
+    EXPECT_EQ(m.world.SpeedTable[399], 100);
 }
 
 TEST_F(MotionTest, DirectionBandFollowsTheFirstAngle) {
@@ -38,34 +38,36 @@ TEST_F(MotionTest, DirectionBandFollowsTheFirstAngle) {
     const Case cases[] = {{90, 0, 180}, {60, 30, 150}, {90.5f, 0.5f, 179.5f}, {200, 110, 70}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle1);
-        m.SetDirection(c.angle1, 0.25f);
-        EXPECT_FLOAT_EQ(m.DirLo, c.lo);
-        EXPECT_FLOAT_EQ(m.DirHi, c.hi);
-        EXPECT_FLOAT_EQ(m.DirAngle2, c.lo + (c.hi - c.lo) * 0.25f);
+        m.world.SetDirection(c.angle1, 0.25f);
+        EXPECT_FLOAT_EQ(m.world.DirLo, c.lo);
+        EXPECT_FLOAT_EQ(m.world.DirHi, c.hi);
+        EXPECT_FLOAT_EQ(m.world.DirAngle2, c.lo + (c.hi - c.lo) * 0.25f);
     }
 }
 
 TEST_F(MotionTest, ThirdCosineFallsBackToOneAndTheVelocityGrows) {
     // At 180 degrees the first cosine alone fills the unit length.
-    m.SetDirection(180, 0.5f);
-    EXPECT_FLOAT_EQ(m.DirCos1, -1);
-    EXPECT_EQ(m.DirCos3, 1.0f);
-    m.SetVelocity(1, 1.0f, 1);
-    const double len = std::sqrt(double(m.VelX[1]) * m.VelX[1] + double(m.VelY[1]) * m.VelY[1] +
-                                 double(m.VelZ[1]) * m.VelZ[1]);
+    m.world.SetDirection(180, 0.5f);
+    EXPECT_FLOAT_EQ(m.world.DirCos1, -1);
+    EXPECT_EQ(m.world.DirCos3, 1.0f);
+    m.world.SetVelocity(1, 1.0f, 1);
+    const double len = std::sqrt(double(m.world.VelX[1]) * m.world.VelX[1] +
+                                 double(m.world.VelY[1]) * m.world.VelY[1] +
+                                 double(m.world.VelZ[1]) * m.world.VelZ[1]);
     EXPECT_NEAR(len, 64 * std::sqrt(2.0), 1e-3);
 
     // Elsewhere the three cosines make a unit vector.
-    m.SetDirection(120, 0.3f);
-    EXPECT_NEAR(double(m.DirCos1) * m.DirCos1 + double(m.DirCos2) * m.DirCos2 +
-                    double(m.DirCos3) * m.DirCos3,
+    m.world.SetDirection(120, 0.3f);
+    EXPECT_NEAR(double(m.world.DirCos1) * m.world.DirCos1 +
+                    double(m.world.DirCos2) * m.world.DirCos2 +
+                    double(m.world.DirCos3) * m.world.DirCos3,
                 1.0, 1e-6);
 }
 
 TEST_F(MotionTest, EachOrderPutsTheCosinesOnTheirAxes) {
-    m.DirCos1 = 0.1f;
-    m.DirCos2 = 0.2f;
-    m.DirCos3 = 0.3f;
+    m.world.DirCos1 = 0.1f;
+    m.world.DirCos2 = 0.2f;
+    m.world.DirCos3 = 0.3f;
     const std::array<std::array<float, 3>, 6> want = {{{0.1f, 0.2f, 0.3f},
                                                        {0.1f, 0.3f, 0.2f},
                                                        {0.2f, 0.1f, 0.3f},
@@ -74,58 +76,59 @@ TEST_F(MotionTest, EachOrderPutsTheCosinesOnTheirAxes) {
                                                        {0.3f, 0.2f, 0.1f}}};
     for (int p = 1; p <= 6; ++p) {
         SCOPED_TRACE(p);
-        m.SetVelocity(7, 0.5f, p);  // s x StepLen = 32
-        EXPECT_FLOAT_EQ(m.VelX[7], 32 * want[p - 1][0]);
-        EXPECT_FLOAT_EQ(m.VelY[7], 32 * want[p - 1][1]);
-        EXPECT_FLOAT_EQ(m.VelZ[7], 32 * want[p - 1][2]);
+        m.world.SetVelocity(7, 0.5f, p);  // s x StepLen = 32
+        EXPECT_FLOAT_EQ(m.world.VelX[7], 32 * want[p - 1][0]);
+        EXPECT_FLOAT_EQ(m.world.VelY[7], 32 * want[p - 1][1]);
+        EXPECT_FLOAT_EQ(m.world.VelZ[7], 32 * want[p - 1][2]);
     }
 }
 
 TEST_F(MotionTest, RandomSpeedsStayWithinTheTableAtScaleOne) {
-    m.FillSpeedTable();
+    m.world.FillSpeedTable();
     const double lo = 64.0 * 10 / 58, hi = 64.0 * 100 / 58;
     double minSeen = 1e9, maxSeen = 0;
     for (int k = 0; k < 3000; ++k) {
-        m.RandomVelocity(5);
-        const double len = std::sqrt(double(m.VelX[5]) * m.VelX[5] + double(m.VelY[5]) * m.VelY[5] +
-                                     double(m.VelZ[5]) * m.VelZ[5]);
+        m.world.RandomVelocity(5);
+        const double len = std::sqrt(double(m.world.VelX[5]) * m.world.VelX[5] +
+                                     double(m.world.VelY[5]) * m.world.VelY[5] +
+                                     double(m.world.VelZ[5]) * m.world.VelZ[5]);
         // The fallback's longer vector is divided out by the cosines' length.
-        const double unit =
-            std::sqrt(double(m.DirCos1) * m.DirCos1 + double(m.DirCos2) * m.DirCos2 +
-                      double(m.DirCos3) * m.DirCos3);
+        const double unit = std::sqrt(double(m.world.DirCos1) * m.world.DirCos1 +
+                                      double(m.world.DirCos2) * m.world.DirCos2 +
+                                      double(m.world.DirCos3) * m.world.DirCos3);
         const double speed = len / unit;
         ASSERT_GE(speed, lo * (1 - 1e-5));
         ASSERT_LE(speed, hi * (1 + 1e-5));
-        if (m.DirCos3 != 1) {
+        if (m.world.DirCos3 != 1) {
             ASSERT_NEAR(unit, 1.0, 1e-5);
         }
-        ASSERT_GE(m.DirCos3, 0);
-        ASSERT_LE(m.DirCos1, 0.5f + 1e-6f);
+        ASSERT_GE(m.world.DirCos3, 0);
+        ASSERT_LE(m.world.DirCos1, 0.5f + 1e-6f);
         minSeen = std::min(minSeen, speed);
         maxSeen = std::max(maxSeen, speed);
     }
     EXPECT_NEAR(minSeen, lo, 1e-3);
     EXPECT_NEAR(maxSeen, hi, 1e-3);
-    EXPECT_FLOAT_EQ(m.StepLen, 64);
+    EXPECT_FLOAT_EQ(m.world.StepLen, 64);
 }
 
 TEST_F(MotionTest, ShuffleListCopiesPermutesAndLeavesZeroAlone) {
-    std::fill(std::begin(m.ShuffleOut), std::end(m.ShuffleOut), int16_t(-7));
-    m.ShuffleIn[0] = 33;
-    m.ShuffleList(0);
-    EXPECT_EQ(m.ShuffleOut[0], -7);
+    std::fill(std::begin(m.world.ShuffleOut), std::end(m.world.ShuffleOut), int16_t(-7));
+    m.world.ShuffleIn[0] = 33;
+    m.world.ShuffleList(0);
+    EXPECT_EQ(m.world.ShuffleOut[0], -7);
 
-    m.ShuffleList(1);
-    EXPECT_EQ(m.ShuffleOut[0], 33);
-    EXPECT_EQ(m.ShuffleOut[1], -7);
+    m.world.ShuffleList(1);
+    EXPECT_EQ(m.world.ShuffleOut[0], 33);
+    EXPECT_EQ(m.world.ShuffleOut[1], -7);
 
-    for (int16_t i = 0; i < 125; ++i) m.ShuffleIn[i] = static_cast<int16_t>(i + 125);
-    m.ShuffleList(125);
-    std::vector<int16_t> out(m.ShuffleOut, m.ShuffleOut + 125);
-    EXPECT_FALSE(std::equal(out.begin(), out.end(), m.ShuffleIn));
+    for (int16_t i = 0; i < 125; ++i) m.world.ShuffleIn[i] = static_cast<int16_t>(i + 125);
+    m.world.ShuffleList(125);
+    std::vector<int16_t> out(m.world.ShuffleOut, m.world.ShuffleOut + 125);
+    EXPECT_FALSE(std::equal(out.begin(), out.end(), m.world.ShuffleIn));
     std::sort(out.begin(), out.end());
-    EXPECT_TRUE(std::equal(out.begin(), out.end(), m.ShuffleIn));
-    EXPECT_EQ(m.ShuffleOut[125], -7);
+    EXPECT_TRUE(std::equal(out.begin(), out.end(), m.world.ShuffleIn));
+    EXPECT_EQ(m.world.ShuffleOut[125], -7);
 }
 
 TEST_F(MotionTest, ScatterPlacesTheChosenSolidsInTheLiquidAndNothingElse) {
@@ -138,34 +141,34 @@ TEST_F(MotionTest, ScatterPlacesTheChosenSolidsInTheLiquidAndNothingElse) {
     const float d = 64;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mixType);
-        m.ChooseSolid(3);  // both crystals on the tray, slots 0..127
-        m.MixType = c.mixType;
-        m.BothAdded = c.both;
-        for (int i = 0; i < 128; ++i) m.VelX[i] = static_cast<float>(i);
-        const std::vector<float> x(m.PosX, m.PosX + 128);
+        m.world.ChooseSolid(3);  // both crystals on the tray, slots 0..127
+        m.world.MixType = c.mixType;
+        m.world.BothAdded = c.both;
+        for (int i = 0; i < 128; ++i) m.world.VelX[i] = static_cast<float>(i);
+        const std::vector<float> x(m.world.PosX, m.world.PosX + 128);
         std::vector<float> width(128);
-        for (int i = 0; i < 128; ++i) width[i] = m.scene.circles[i].width;
-        m.ScatterParticles();
+        for (int i = 0; i < 128; ++i) width[i] = m.world.scene.circles[i].width;
+        m.world.ScatterParticles();
         double radii = 0;
         for (int i = 0; i < 128; ++i) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(m.VelX[i], i);
-            EXPECT_EQ(m.scene.circles[i].width, width[i]);
+            EXPECT_EQ(m.world.VelX[i], i);
+            EXPECT_EQ(m.world.scene.circles[i].width, width[i]);
             if (i < c.first || i > c.last) {
-                ASSERT_EQ(m.PosX[i], x[i]);
+                ASSERT_EQ(m.world.PosX[i], x[i]);
                 continue;
             }
             // A whole number of twips below the surface, above the floor.
-            const float below = m.PosY[i] - kTop;
+            const float below = m.world.PosY[i] - kTop;
             ASSERT_EQ(below, std::floor(below));
             ASSERT_GE(below, 0);
             ASSERT_LT(below, 4000 - d - 1);
             ASSERT_LE(CentreRadius(i, d), kRadius - d / 2 + 1e-2);
             radii += CentreRadius(i, d) / (kRadius - d / 2);
             // Projected with the diameter as divisor.
-            const double shift = m.PosZ[i] / (6000.0 - d) * 900;
-            ASSERT_NEAR(m.scene.circles[i].left, m.PosX[i] + shift, 1e-2);
-            ASSERT_NEAR(m.scene.circles[i].top, m.PosY[i] - shift, 1e-2);
+            const double shift = m.world.PosZ[i] / (6000.0 - d) * 900;
+            ASSERT_NEAR(m.world.scene.circles[i].left, m.world.PosX[i] + shift, 1e-2);
+            ASSERT_NEAR(m.world.scene.circles[i].top, m.world.PosY[i] - shift, 1e-2);
         }
         // Uniform in the radius (mean 1/2), not in the area (mean 2/3).
         EXPECT_NEAR(radii / (c.last - c.first + 1), 0.5, 0.1);
@@ -179,17 +182,17 @@ class ParticleTest : public ExperimentTest {
     static constexpr float kD = 64;
     void SetUp() override {
         ExperimentTest::SetUp();
-        m.scene.circles.create(kSlot);
+        m.world.scene.circles.create(kSlot);
     }
     void Place(double cx, double y, double cz, float vx, float vy, float vz) {
-        m.PosX[kSlot] = static_cast<float>(cx - kD / 2);
-        m.PosY[kSlot] = static_cast<float>(y);
-        m.PosZ[kSlot] = static_cast<float>(cz - kD / 2);
-        m.VelX[kSlot] = vx;
-        m.VelY[kSlot] = vy;
-        m.VelZ[kSlot] = vz;
+        m.world.PosX[kSlot] = static_cast<float>(cx - kD / 2);
+        m.world.PosY[kSlot] = static_cast<float>(y);
+        m.world.PosZ[kSlot] = static_cast<float>(cz - kD / 2);
+        m.world.VelX[kSlot] = vx;
+        m.world.VelY[kSlot] = vy;
+        m.world.VelZ[kSlot] = vz;
     }
-    void Move() { m.MoveParticle(kSlot, kD); }
+    void Move() { m.world.MoveParticle(kSlot, kD); }
 };
 
 TEST_F(ParticleTest, CrossingTheWallOnTheAxisIsPulledBackThenReflected) {
@@ -197,13 +200,13 @@ TEST_F(ParticleTest, CrossingTheWallOnTheAxisIsPulledBackThenReflected) {
     Place(kAxisX + inner - 10, 6000, kAxisZ, 20, 0, 0);
     Move();
     // Back on the circle of radius Radius - d/2, velocity not yet mirrored.
-    EXPECT_FLOAT_EQ(m.PosX[kSlot], kAxisX + inner - kD / 2);
-    EXPECT_FLOAT_EQ(m.PosZ[kSlot], kAxisZ - kD / 2);
-    EXPECT_EQ(m.VelX[kSlot], 20);
+    EXPECT_FLOAT_EQ(m.world.PosX[kSlot], kAxisX + inner - kD / 2);
+    EXPECT_FLOAT_EQ(m.world.PosZ[kSlot], kAxisZ - kD / 2);
+    EXPECT_EQ(m.world.VelX[kSlot], 20);
     // The next tick finds the centre on the circle and turns it round.
     Move();
-    EXPECT_EQ(m.VelX[kSlot], -20);
-    EXPECT_FLOAT_EQ(m.PosX[kSlot], kAxisX + inner - kD / 2 - 20);
+    EXPECT_EQ(m.world.VelX[kSlot], -20);
+    EXPECT_FLOAT_EQ(m.world.PosX[kSlot], kAxisX + inner - kD / 2 - 20);
 }
 
 TEST_F(ParticleTest, CrossingTheWallObliquelyKeepsItsAngle) {
@@ -213,18 +216,20 @@ TEST_F(ParticleTest, CrossingTheWallObliquelyKeepsItsAngle) {
           static_cast<float>(30 * std::cos(a)), 0, static_cast<float>(30 * std::sin(a)));
     Move();
     EXPECT_NEAR(CentreRadius(kSlot, kD), inner, 1e-2);
-    const double cx = m.PosX[kSlot] + kD / 2 - kAxisX, cz = m.PosZ[kSlot] + kD / 2 - kAxisZ;
+    const double cx = m.world.PosX[kSlot] + kD / 2 - kAxisX,
+                 cz = m.world.PosZ[kSlot] + kD / 2 - kAxisZ;
     EXPECT_NEAR(std::atan2(cz, cx), a, 1e-5);
 
     // A reflection on the tangent reverses the radial part only.
     int ticks = 0;
-    while (m.VelX[kSlot] > 0 && ticks < 3) {
+    while (m.world.VelX[kSlot] > 0 && ticks < 3) {
         Move();
         ++ticks;
     }
     EXPECT_EQ(ticks, 1);
-    const double radial = m.VelX[kSlot] * std::cos(a) + m.VelZ[kSlot] * std::sin(a);
-    const double tangential = -m.VelX[kSlot] * std::sin(a) + m.VelZ[kSlot] * std::cos(a);
+    const double radial = m.world.VelX[kSlot] * std::cos(a) + m.world.VelZ[kSlot] * std::sin(a);
+    const double tangential =
+        -m.world.VelX[kSlot] * std::sin(a) + m.world.VelZ[kSlot] * std::cos(a);
     EXPECT_NEAR(radial, -30, 1e-3);
     EXPECT_NEAR(tangential, 0, 1e-3);
 }
@@ -249,10 +254,10 @@ TEST_F(ParticleTest, SurfaceAndBottomReverseAndClamp) {
         SCOPED_TRACE(c.what);
         Place(kAxisX, c.y, kAxisZ, 0, c.vy, 0);
         Move();
-        EXPECT_EQ(m.PosY[kSlot], c.y1);
-        EXPECT_EQ(m.VelY[kSlot], c.vy1);
+        EXPECT_EQ(m.world.PosY[kSlot], c.y1);
+        EXPECT_EQ(m.world.VelY[kSlot], c.vy1);
         Move();
-        EXPECT_EQ(m.PosY[kSlot], c.y2);
+        EXPECT_EQ(m.world.PosY[kSlot], c.y2);
     }
 }
 
@@ -265,37 +270,37 @@ TEST_F(ParticleTest, DrawnDiameterShrinksWithDepthAndTheCircleFollows) {
         SCOPED_TRACE(c.posZ);
         Place(kAxisX, 6000, c.posZ + kD / 2, 0, 0, 0);
         Move();
-        EXPECT_FLOAT_EQ(m.ScrDiam[kSlot], c.diam);
-        const Shape& s = m.scene.circles[kSlot];
-        EXPECT_EQ(s.width, m.ScrDiam[kSlot]);
-        EXPECT_EQ(s.height, m.ScrDiam[kSlot]);
+        EXPECT_FLOAT_EQ(m.world.ScrDiam[kSlot], c.diam);
+        const Shape& s = m.world.scene.circles[kSlot];
+        EXPECT_EQ(s.width, m.world.ScrDiam[kSlot]);
+        EXPECT_EQ(s.height, m.world.ScrDiam[kSlot]);
         // Projected with the drawn diameter as divisor.
-        const double shift = c.posZ / (6000.0 - m.ScrDiam[kSlot]) * 900;
+        const double shift = c.posZ / (6000.0 - m.world.ScrDiam[kSlot]) * 900;
         EXPECT_NEAR(s.left, kAxisX - kD / 2 + shift, 1e-2);
         EXPECT_NEAR(s.top, 6000 - shift, 1e-2);
-        EXPECT_EQ(s.left, m.ScrLeft[kSlot]);
+        EXPECT_EQ(s.left, m.world.ScrLeft[kSlot]);
     }
 }
 
 TEST_F(MotionTest, FreeParticlesStayInsideTheLiquidOverThousandsOfTicks) {
     const int n = 100;
     const float d = 64;
-    for (int i = 1; i < n; ++i) m.scene.circles.create(i);
-    m.FillSpeedTable();
+    for (int i = 1; i < n; ++i) m.world.scene.circles.create(i);
+    m.world.FillSpeedTable();
     for (int16_t i = 0; i < n; ++i) {
-        m.PosX[i] = kAxisX - d / 2 + (i % 10) * 100 - 500;
-        m.PosZ[i] = kAxisZ - d / 2 + (i / 10) * 100 - 500;
-        m.PosY[i] = 5000 + i * 30;
-        m.RandomVelocity(i);
+        m.world.PosX[i] = kAxisX - d / 2 + (i % 10) * 100 - 500;
+        m.world.PosZ[i] = kAxisZ - d / 2 + (i / 10) * 100 - 500;
+        m.world.PosY[i] = 5000 + i * 30;
+        m.world.RandomVelocity(i);
     }
     const double inner = kRadius - d / 2;
     const float bottom = kTop + 4000 - d;
     for (int t = 0; t < 3000; ++t) {
         for (int16_t i = 0; i < n; ++i) {
-            m.MoveParticle(i, d);
+            m.world.MoveParticle(i, d);
             ASSERT_LE(CentreRadius(i, d), inner + 1e-2) << "tick " << t << " slot " << i;
-            ASSERT_GE(m.PosY[i], kTop);
-            ASSERT_LE(m.PosY[i], bottom);
+            ASSERT_GE(m.world.PosY[i], kTop);
+            ASSERT_LE(m.world.PosY[i], bottom);
         }
     }
 }

@@ -91,9 +91,9 @@ struct Window {
     Tulvenes t{port, rnd};
 
     explicit Window(int16_t dsMax = 5) {
-        t.ApplyCalibration(std::string("67.5"));
+        t.world.ApplyCalibration(std::string("67.5"));
         t.Load();
-        t.DSMax = dsMax;
+        t.world.DSMax = dsMax;
     }
 
     /// The item chosen as the window passes it on: its handler, then what it
@@ -110,27 +110,27 @@ struct Window {
     }
     // Ticks until the newest crystal has landed and stopped releasing.
     void runUntilStopped() {
-        for (int i = 0; i < 3000 && (t.Salt.falling || t.Salt.dissolving); ++i) tick();
-        ASSERT_FALSE(t.Salt.falling || t.Salt.dissolving);
+        for (int i = 0; i < 3000 && (t.world.Salt.falling || t.world.Salt.dissolving); ++i) tick();
+        ASSERT_FALSE(t.world.Salt.falling || t.world.Salt.dissolving);
     }
     // Adds every crystal, each one once the previous one has stopped.
     void addAll() {
-        while (t.DSAdded < t.DSMax) {
-            ASSERT_TRUE(enabled("DSAfegir")) << "crystal " << t.DSAdded + 1;
+        while (t.world.DSAdded < t.world.DSMax) {
+            ASSERT_TRUE(enabled("DSAfegir")) << "crystal " << t.world.DSAdded + 1;
             click("DSAfegir");
             runUntilStopped();
         }
     }
     int freeParticles() const {
         int n = 0;
-        for (int i = 0; i < kDSCrystalSize * t.DSMax; ++i) n += !t.Bound[i];
+        for (int i = 0; i < kDSCrystalSize * t.world.DSMax; ++i) n += !t.world.Bound[i];
         return n;
     }
     // A point of the tray right of crystal k's left column, halfway back.
     Rgb trayUnder(int k) const {
-        const float x = t.Crystals[k]->XB() + 4.5f * t.Diam + t.PerspX / 4;
-        const float y = t.CrystalStartY - t.PerspY / 1.5f + t.PerspY / 4;
-        return t.scene.picture.pixelAt(x, y);
+        const float x = t.world.Crystals[k]->XB() + 4.5f * t.world.Diam + t.world.PerspX / 4;
+        const float y = t.world.CrystalStartY - t.world.PerspY / 1.5f + t.world.PerspY / 4;
+        return t.world.scene.picture.pixelAt(x, y);
     }
 };
 
@@ -140,7 +140,7 @@ TEST(SaturatedTable, EveryWholeTemperatureShowsTheTableWithLeadingBlanks) {
     for (const Row& row : kTable) {
         w.t.SetScrollTemp(row.t);
         SCOPED_TRACE(row.t);
-        EXPECT_EQ(w.t.Temperature, row.t);
+        EXPECT_EQ(w.t.world.Temperature, row.t);
         EXPECT_EQ(w.t.ctl("txtTemp").text, std::to_string(row.t));
         EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  " + std::to_string(row.t) + " °C");
         for (int b = 0; b < 6; ++b) EXPECT_EQ(w.t.ctl(kBoxes[b]).text, std::string(" ") + row.v[b]);
@@ -165,11 +165,11 @@ TEST(SaturatedTable, PotassiumNitrateChangesLawAbove40) {
     w.t.SetScrollTemp(40);
     EXPECT_EQ(w.t.ctl("txtCg").text, " 630");
     EXPECT_EQ(w.t.ctl("txtCmol").text, " 6.2");
-    EXPECT_FLOAT_EQ(w.t.Solubility, 6.2f / 15);
+    EXPECT_FLOAT_EQ(w.t.world.Solubility, 6.2f / 15);
     w.t.SetScrollTemp(41);
     EXPECT_EQ(w.t.ctl("txtCg").text, " 656");
     EXPECT_EQ(w.t.ctl("txtCmol").text, " 6.5");
-    EXPECT_NEAR(w.t.Solubility, (6.2 + 7.6 / 30) / 15, 1e-6);
+    EXPECT_NEAR(w.t.world.Solubility, (6.2 + 7.6 / 30) / 15, 1e-6);
 }
 
 TEST(SaturatedMenu, ChoosingASaltFillsTheFrameForTwentyDegreesAtOnce) {
@@ -186,10 +186,10 @@ TEST(SaturatedMenu, ChoosingASaltFillsTheFrameForTwentyDegreesAtOnce) {
         ASSERT_EQ(w.t.ctl("VScrollTemp").value, 20);
         EXPECT_FALSE(w.t.ctl("frSolubilitat").visible);
         w.choose(c.salt);
-        EXPECT_EQ(w.t.DSType, c.salt);
+        EXPECT_EQ(w.t.world.DSType, c.salt);
         EXPECT_EQ(w.t.ctl("lblDSTipus").text, c.label);
-        EXPECT_EQ(w.t.Solubility, static_cast<float>(c.mol20 / 15));
-        EXPECT_EQ(w.t.Temperature, 20);
+        EXPECT_EQ(w.t.world.Solubility, static_cast<float>(c.mol20 / 15));
+        EXPECT_EQ(w.t.world.Temperature, 20);
         EXPECT_TRUE(w.t.ctl("frSolubilitat").visible);
         EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  20 °C");
         EXPECT_EQ(w.t.ctl("txtAg").text, " 320");
@@ -209,7 +209,7 @@ TEST(SaturatedMenu, ChoosingASaltFillsTheFrameForTwentyDegreesAtOnce) {
 TEST(SaturatedMenu, TheFrameIsWrittenFromTheTemperatureAlone) {
     Window byBar, byWorld;
     byBar.t.SetScrollTemp(35);
-    byWorld.t.Temperature = 35;
+    byWorld.t.world.Temperature = 35;
     byWorld.t.ShowSolubilities();
     for (const char* n :
          {"txtTemp", "frSolubilitat", "txtAg", "txtAmol", "txtBg", "txtBmol", "txtCg", "txtCmol"}) {
@@ -217,7 +217,7 @@ TEST(SaturatedMenu, TheFrameIsWrittenFromTheTemperatureAlone) {
         EXPECT_EQ(byWorld.t.ctl(n).accessibleName, byBar.t.ctl(n).accessibleName) << n;
     }
     EXPECT_EQ(byBar.t.ctl("txtCg").text, " 542");  // 542.5, half to even
-    EXPECT_TRUE(byBar.t.happened.empty());         // the change showed what it set
+    EXPECT_TRUE(byBar.t.world.happened.empty());   // the change showed what it set
 }
 
 TEST(SaturatedMenu, TheBarRunsItsHandlerOnlyOnAChange) {
@@ -226,7 +226,7 @@ TEST(SaturatedMenu, TheBarRunsItsHandlerOnlyOnAChange) {
     w.t.SetScrollTemp(30);
     EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  30 °C");
     EXPECT_EQ(w.t.ctl("txtAg").text, " 378");
-    EXPECT_EQ(w.t.Solubility, 0.0f);
+    EXPECT_EQ(w.t.world.Solubility, 0.0f);
 
     w.t.ctl("frSolubilitat").text = "unchanged";
     w.t.SetScrollTemp(30);
@@ -254,25 +254,25 @@ TEST(SaturatedCrystals, ARowCentredOnTheVesselOnItsTray) {
         SCOPED_TRACE(n);
         Window w(n);
         w.choose(1);
-        const float d = w.t.Diam;
+        const float d = w.t.world.Diam;
         for (int i = 0; i < n; ++i) {
             SCOPED_TRACE(i);
-            const CSolido& k = *w.t.Crystals[i];
-            EXPECT_FLOAT_EQ(k.XB(), (w.t.VesselWidth - 6 * n * d) / 2 + 6 * d * i);
-            EXPECT_EQ(k.YB(), w.t.CrystalStartY);
-            EXPECT_EQ(k.ZB(), w.t.CrystalZ);
+            const CSolido& k = *w.t.world.Crystals[i];
+            EXPECT_FLOAT_EQ(k.XB(), (w.t.world.VesselWidth - 6 * n * d) / 2 + 6 * d * i);
+            EXPECT_EQ(k.YB(), w.t.world.CrystalStartY);
+            EXPECT_EQ(k.ZB(), w.t.world.CrystalZ);
             EXPECT_EQ(w.trayUnder(i), kTrayFill);
         }
-        EXPECT_FLOAT_EQ(w.t.Crystals[0]->XB() + 3 * n * d, w.t.VesselWidth / 2);
+        EXPECT_FLOAT_EQ(w.t.world.Crystals[0]->XB() + 3 * n * d, w.t.world.VesselWidth / 2);
         for (int i = 0; i < kDSCrystalSize * n; ++i) {
-            ASSERT_TRUE(w.t.scene.circles.exists(i)) << i;
-            EXPECT_TRUE(w.t.scene.circles[i].visible) << i;
-            EXPECT_TRUE(w.t.Bound[i]) << i;
-            EXPECT_EQ(w.t.scene.circles[i].fill, rgb(0, 160, 255));
-            EXPECT_EQ(w.t.scene.circles[i].border, rgb(0, 0, 255));
-            EXPECT_EQ(w.t.scene.circles[i].width, d);
+            ASSERT_TRUE(w.t.world.scene.circles.exists(i)) << i;
+            EXPECT_TRUE(w.t.world.scene.circles[i].visible) << i;
+            EXPECT_TRUE(w.t.world.Bound[i]) << i;
+            EXPECT_EQ(w.t.world.scene.circles[i].fill, rgb(0, 160, 255));
+            EXPECT_EQ(w.t.world.scene.circles[i].border, rgb(0, 0, 255));
+            EXPECT_EQ(w.t.world.scene.circles[i].width, d);
         }
-        EXPECT_FALSE(w.t.scene.circles.exists(kDSCrystalSize * n));
+        EXPECT_FALSE(w.t.world.scene.circles.exists(kDSCrystalSize * n));
     }
 }
 
@@ -281,7 +281,7 @@ TEST(SaturatedCrystals, TheTrayShrinksFromTheLeftAndGoesWithTheLastCrystal) {
     w.choose(2);
     for (int added = 1; added <= 4; ++added) {
         w.click("DSAfegir");
-        ASSERT_EQ(w.t.DSAdded, added);
+        ASSERT_EQ(w.t.world.DSAdded, added);
         for (int k = 0; k < 4; ++k) {
             SCOPED_TRACE(testing::Message() << added << " added, crystal " << k);
             if (k < added)
@@ -289,13 +289,14 @@ TEST(SaturatedCrystals, TheTrayShrinksFromTheLeftAndGoesWithTheLastCrystal) {
             else
                 EXPECT_EQ(w.trayUnder(k), kTrayFill);
         }
-        w.t.Salt.falling = false;  // this test looks only at the tray
+        w.t.world.Salt.falling = false;  // this test looks only at the tray
     }
     // Nothing of the tray is left: no outline pixel along its band.
-    const float y = w.t.CrystalStartY - w.t.PerspY / 1.5f;
-    for (float x = w.t.Crystals[0]->XB(); x < w.t.Crystals[3]->XB() + 12 * w.t.Diam; x += 15)
-        for (float dy = 0; dy <= w.t.PerspY / 2; dy += 15) {
-            const Rgb c = w.t.scene.picture.pixelAt(x, y + dy);
+    const float y = w.t.world.CrystalStartY - w.t.world.PerspY / 1.5f;
+    for (float x = w.t.world.Crystals[0]->XB();
+         x < w.t.world.Crystals[3]->XB() + 12 * w.t.world.Diam; x += 15)
+        for (float dy = 0; dy <= w.t.world.PerspY / 2; dy += 15) {
+            const Rgb c = w.t.world.scene.picture.pixelAt(x, y + dy);
             ASSERT_NE(c, kTrayFill);
             ASSERT_NE(c, kTrayOutline);
         }
@@ -307,13 +308,13 @@ TEST(SaturatedCrystals, AddingSaltFreezesTheTemperature) {
     w.click("DSTemp");
     w.t.SetScrollTemp(70);
     w.click("DSAfegir");
-    EXPECT_TRUE(w.t.Salt.falling);
-    EXPECT_EQ(w.t.DSAdded, 1);
+    EXPECT_TRUE(w.t.world.Salt.falling);
+    EXPECT_EQ(w.t.world.DSAdded, 1);
     EXPECT_FALSE(w.t.ctl("VScrollTemp").enabled);
     EXPECT_FALSE(w.t.ctl("txtTemp").enabled);
     for (const char* item : {"DSAfegir", "DSTemp", "mnuEines", "AccionsAgitar"})
         EXPECT_FALSE(w.enabled(item)) << item;
-    EXPECT_EQ(w.t.Temperature, 70);
+    EXPECT_EQ(w.t.world.Temperature, 70);
 }
 
 // How many particles end dissolved when every crystal is added, one after the
@@ -335,22 +336,22 @@ TEST(SaturatedDissolution, TheLimitDecidesHowManyParticlesDissolve) {
         w.choose(c.salt);
         w.t.SetScrollTemp(c.temp);
         w.addAll();
-        EXPECT_EQ(w.t.Salt.dissolved, c.dissolved);
+        EXPECT_EQ(w.t.world.Salt.dissolved, c.dissolved);
         EXPECT_EQ(w.freeParticles(), c.dissolved);
         // Those that stayed are whole crystals or what is left of one, on the floor.
-        const float surface = w.t.VesselTopY + w.t.HeadSpace + w.t.PerspY;
+        const float surface = w.t.world.VesselTopY + w.t.world.HeadSpace + w.t.world.PerspY;
         int onFloor = 0;
         for (int i = 0; i < kDSCrystalSize * c.dsMax; ++i)
-            if (w.t.Bound[i]) {
+            if (w.t.world.Bound[i]) {
                 ++onFloor;
-                EXPECT_GT(w.t.PosY[i], surface) << i;
+                EXPECT_GT(w.t.world.PosY[i], surface) << i;
             }
         EXPECT_EQ(onFloor, kDSCrystalSize * c.dsMax - c.dissolved);
         // The released slots are listed once each, in release order.
         std::vector<int> seen(401, 0);
         for (int k = 0; k < c.dissolved; ++k) {
-            const int p = w.t.Salt.freed[k];
-            EXPECT_FALSE(w.t.Bound[p]);
+            const int p = w.t.world.Salt.freed[k];
+            EXPECT_FALSE(w.t.world.Bound[p]);
             EXPECT_EQ(++seen[p], 1) << p;
         }
         EXPECT_FALSE(w.enabled("DSAfegir"));  // the last crystal enables nothing
@@ -362,31 +363,31 @@ TEST(SaturatedDissolution, ACrystalAddedToASaturatedSolutionStaysWhole) {
     w.choose(1);  // copper sulphate at 20: the first crystal keeps 15 particles
     w.click("DSAfegir");
     w.runUntilStopped();
-    EXPECT_EQ(w.t.Salt.dissolved, 12);
+    EXPECT_EQ(w.t.world.Salt.dissolved, 12);
     EXPECT_EQ(w.freeParticles(), 12);
     ASSERT_TRUE(w.enabled("DSAfegir"));
 
     w.click("DSAfegir");
     EXPECT_FALSE(w.enabled("DSAfegir"));
-    for (int n = 0; n < 1000 && w.t.Salt.falling; ++n) w.tick();
-    ASSERT_FALSE(w.t.Salt.falling);
+    for (int n = 0; n < 1000 && w.t.world.Salt.falling; ++n) w.tick();
+    ASSERT_FALSE(w.t.world.Salt.falling);
     // The landing tick already found the solution saturated.
-    EXPECT_FALSE(w.t.Salt.dissolving);
+    EXPECT_FALSE(w.t.world.Salt.dissolving);
     EXPECT_TRUE(w.enabled("DSAfegir"));
-    EXPECT_EQ(w.t.Salt.dissolved, 12);
-    EXPECT_EQ(w.t.Salt.y, w.t.CrystalStartY);
+    EXPECT_EQ(w.t.world.Salt.dissolved, 12);
+    EXPECT_EQ(w.t.world.Salt.y, w.t.world.CrystalStartY);
     std::vector<float> x, y;
     for (int i = kSecond; i < kThird; ++i) {
-        EXPECT_TRUE(w.t.Bound[i]) << i;
-        x.push_back(w.t.PosX[i]);
-        y.push_back(w.t.PosY[i]);
+        EXPECT_TRUE(w.t.world.Bound[i]) << i;
+        x.push_back(w.t.world.PosX[i]);
+        y.push_back(w.t.world.PosY[i]);
     }
     for (int n = 0; n < 50; ++n) w.tick();
     for (int i = kSecond; i < kThird; ++i) {
-        EXPECT_EQ(w.t.PosX[i], x[i - kSecond]) << i;
-        EXPECT_EQ(w.t.PosY[i], y[i - kSecond]) << i;
+        EXPECT_EQ(w.t.world.PosX[i], x[i - kSecond]) << i;
+        EXPECT_EQ(w.t.world.PosY[i], y[i - kSecond]) << i;
     }
-    EXPECT_EQ(w.t.Salt.dissolved, 12);
+    EXPECT_EQ(w.t.world.Salt.dissolved, 12);
 }
 
 TEST(SaturatedDissolution, AfterAddingTheLimitKeepsTheTemperatureChosenBefore) {
@@ -398,8 +399,8 @@ TEST(SaturatedDissolution, AfterAddingTheLimitKeepsTheTemperatureChosenBefore) {
     EXPECT_FALSE(w.t.ctl("VScrollTemp").enabled);
     w.runUntilStopped();
     w.addAll();
-    EXPECT_EQ(w.t.Salt.dissolved, 125);
-    EXPECT_EQ(w.t.Temperature, 70);
+    EXPECT_EQ(w.t.world.Salt.dissolved, 125);
+    EXPECT_EQ(w.t.world.Temperature, 70);
     EXPECT_FALSE(w.t.ctl("VScrollTemp").enabled);
 }
 
@@ -407,11 +408,11 @@ TEST(SaturatedDissolution, AfterAddingTheLimitKeepsTheTemperatureChosenBefore) {
 void StirToTheEnd(Window& w) {
     w.click("AccionsAgitar");
     EXPECT_FALSE(w.enabled("DSAfegir"));
-    for (int n = 0; n < 1000 && w.t.StirState != kStirEnded; ++n) {
+    for (int n = 0; n < 1000 && w.t.world.StirState != kStirEnded; ++n) {
         EXPECT_FALSE(w.enabled("DSAfegir"));
         w.tick();
     }
-    ASSERT_EQ(w.t.StirState, kStirEnded);
+    ASSERT_EQ(w.t.world.StirState, kStirEnded);
 }
 
 TEST(SaturatedStirring, DissolvedSlotsMoveAndTheRestSinksToTheFloor) {
@@ -421,35 +422,36 @@ TEST(SaturatedStirring, DissolvedSlotsMoveAndTheRestSinksToTheFloor) {
         w.click("DSAfegir");
         w.runUntilStopped();
     }
-    ASSERT_EQ(w.t.Salt.dissolved, 12);
+    ASSERT_EQ(w.t.world.Salt.dissolved, 12);
     StirToTheEnd(w);
     EXPECT_TRUE(w.enabled("DSAfegir"));  // three crystals still wait
     for (int h = 0; h < 12; ++h) {
-        EXPECT_FALSE(w.t.Bound[h]) << h;
-        EXPECT_EQ(w.t.Salt.freed[h], h);
+        EXPECT_FALSE(w.t.world.Bound[h]) << h;
+        EXPECT_EQ(w.t.world.Salt.freed[h], h);
     }
     // The other 42 slots of the two crystals sink half a diameter a tick.
-    const float d = w.t.Diam;
-    const float line = w.t.VesselTopY + w.t.HeadSpace + w.t.PerspY + w.t.LiquidHeight - d;
+    const float d = w.t.world.Diam;
+    const float line =
+        w.t.world.VesselTopY + w.t.world.HeadSpace + w.t.world.PerspY + w.t.world.LiquidHeight - d;
     for (int n = 0; n < 400; ++n) {
-        std::vector<float> before(w.t.PosY + 12, w.t.PosY + kThird);
+        std::vector<float> before(w.t.world.PosY + 12, w.t.world.PosY + kThird);
         w.tick();
         for (int i = 12; i < kThird; ++i) {
             const float was = before[i - 12];
             if (was < line)
-                ASSERT_EQ(w.t.PosY[i], was + d / 2) << i;
+                ASSERT_EQ(w.t.world.PosY[i], was + d / 2) << i;
             else
-                ASSERT_EQ(w.t.PosY[i], was) << i;
+                ASSERT_EQ(w.t.world.PosY[i], was) << i;
         }
     }
     for (int i = 12; i < kThird; ++i) {
-        EXPECT_GE(w.t.PosY[i], line - 0.01f) << i;
-        EXPECT_LT(w.t.PosY[i], line + d / 2) << i;
+        EXPECT_GE(w.t.world.PosY[i], line - 0.01f) << i;
+        EXPECT_LT(w.t.world.PosY[i], line + d / 2) << i;
     }
     // The next crystal can still go in.
     w.click("DSAfegir");
     w.runUntilStopped();
-    EXPECT_EQ(w.t.Salt.dissolved, 12);
+    EXPECT_EQ(w.t.world.Salt.dissolved, 12);
 }
 
 // A stirring that ends while the crystal on the floor still releases: the
@@ -461,17 +463,19 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
     w.click("DSTemp");
     w.t.SetScrollTemp(70);
     w.t.onMenu("DSAfegir");
-    for (int n = 0; n < 1000 && w.t.Salt.falling; ++n) w.tick();
-    ASSERT_TRUE(w.t.Salt.dissolving);
+    for (int n = 0; n < 1000 && w.t.world.Salt.falling; ++n) w.tick();
+    ASSERT_TRUE(w.t.world.Salt.dissolving);
     for (int n = 0; n < 3; ++n) w.tick();
-    ASSERT_EQ(w.t.Salt.dissolved, 4);
+    ASSERT_EQ(w.t.world.Salt.dissolved, 4);
 
     // The crystals that wait on the tray, as they stand.
-    const int end = kDSCrystalSize * w.t.DSMax;
-    std::vector<float> x(w.t.PosX + kSecond, w.t.PosX + end), y(w.t.PosY + kSecond, w.t.PosY + end);
+    const int end = kDSCrystalSize * w.t.world.DSMax;
+    std::vector<float> x(w.t.world.PosX + kSecond, w.t.world.PosX + end),
+        y(w.t.world.PosY + kSecond, w.t.world.PosY + end);
     auto trayIntact = [&] {
         for (int i = kSecond; i < end; ++i)
-            if (!w.t.Bound[i] || w.t.PosX[i] != x[i - kSecond] || w.t.PosY[i] != y[i - kSecond])
+            if (!w.t.world.Bound[i] || w.t.world.PosX[i] != x[i - kSecond] ||
+                w.t.world.PosY[i] != y[i - kSecond])
                 return false;
         return true;
     };
@@ -484,30 +488,30 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
     w.port.sinceStart += 6;
     w.t.onMenu("AccionsCongelar");
     w.tick();
-    ASSERT_EQ(w.t.StirState, kStirEnded);
-    ASSERT_TRUE(w.t.Salt.dissolving);
+    ASSERT_EQ(w.t.world.StirState, kStirEnded);
+    ASSERT_TRUE(w.t.world.Salt.dissolving);
     EXPECT_FALSE(w.enabled("DSAfegir"));
     // The lowest slots stand for the dissolved particles, the rest for the solid.
-    EXPECT_EQ(w.freeParticles(), w.t.Salt.dissolved);
+    EXPECT_EQ(w.freeParticles(), w.t.world.Salt.dissolved);
     w.t.onMenu("AccionsCongelar");
     w.t.onMenu("DSAfegir");
-    EXPECT_EQ(w.t.DSAdded, 1);
-    EXPECT_FALSE(w.t.Salt.falling);
+    EXPECT_EQ(w.t.world.DSAdded, 1);
+    EXPECT_FALSE(w.t.world.Salt.falling);
     w.t.onMenu("AccionsCongelar");
 
     // The release runs on to the crystal's last particle; only then may the
     // next one go in.
     int ticks = 0;
-    for (; ticks < 100 && w.t.Salt.dissolving; ++ticks) {
+    for (; ticks < 100 && w.t.world.Salt.dissolving; ++ticks) {
         ASSERT_FALSE(w.enabled("DSAfegir")) << ticks;
         w.tick();
         ASSERT_TRUE(trayIntact()) << ticks;
     }
-    ASSERT_FALSE(w.t.Salt.dissolving);
-    EXPECT_EQ(w.t.Salt.dissolved, kDSCrystalSize);
+    ASSERT_FALSE(w.t.world.Salt.dissolving);
+    EXPECT_EQ(w.t.world.Salt.dissolved, kDSCrystalSize);
     EXPECT_TRUE(w.enabled("DSAfegir"));
     // Every particle of the first crystal is out and moves, each listed once.
-    std::vector<int> released(w.t.Salt.freed, w.t.Salt.freed + kDSCrystalSize);
+    std::vector<int> released(w.t.world.Salt.freed, w.t.world.Salt.freed + kDSCrystalSize);
     std::sort(released.begin(), released.end());
     for (int i = 0; i < kDSCrystalSize; ++i) EXPECT_EQ(released[i], i);
     EXPECT_EQ(w.freeParticles(), kDSCrystalSize);
@@ -515,33 +519,33 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
     // The next crystal falls whole, lands and gives away its own particles,
     // one per tick from the landing tick on, in the order fixed at landing.
     w.t.onMenu("DSAfegir");
-    ASSERT_EQ(w.t.DSAdded, 2);
-    x.assign(w.t.PosX + kThird, w.t.PosX + end);
-    y.assign(w.t.PosY + kThird, w.t.PosY + end);
-    for (ticks = 0; ticks < 1000 && w.t.Salt.falling; ++ticks) {
+    ASSERT_EQ(w.t.world.DSAdded, 2);
+    x.assign(w.t.world.PosX + kThird, w.t.world.PosX + end);
+    y.assign(w.t.world.PosY + kThird, w.t.world.PosY + end);
+    for (ticks = 0; ticks < 1000 && w.t.world.Salt.falling; ++ticks) {
         ASSERT_FALSE(w.enabled("DSAfegir")) << ticks;
-        ASSERT_EQ(w.t.Salt.dissolved, kDSCrystalSize) << ticks;
+        ASSERT_EQ(w.t.world.Salt.dissolved, kDSCrystalSize) << ticks;
         w.tick();
     }
-    ASSERT_TRUE(w.t.Salt.dissolving);
-    std::vector<int> order(w.t.Salt.order + kSecond, w.t.Salt.order + kThird);
+    ASSERT_TRUE(w.t.world.Salt.dissolving);
+    std::vector<int> order(w.t.world.Salt.order + kSecond, w.t.world.Salt.order + kThird);
     std::vector<int> sorted = order;
     std::sort(sorted.begin(), sorted.end());
     for (int i = 0; i < kDSCrystalSize; ++i) ASSERT_EQ(sorted[i], kSecond + i);
     for (int k = kSecond; k < kThird; ++k) {
-        ASSERT_EQ(w.t.Salt.dissolved, k + 1);
-        EXPECT_EQ(w.t.Salt.freed[k], order[k - kSecond]);
-        EXPECT_FALSE(w.t.Bound[order[k - kSecond]]);
+        ASSERT_EQ(w.t.world.Salt.dissolved, k + 1);
+        EXPECT_EQ(w.t.world.Salt.freed[k], order[k - kSecond]);
+        EXPECT_FALSE(w.t.world.Bound[order[k - kSecond]]);
         EXPECT_FALSE(w.enabled("DSAfegir"));
         w.tick();
     }
-    EXPECT_FALSE(w.t.Salt.dissolving);
-    EXPECT_EQ(w.t.Salt.dissolved, 2 * kDSCrystalSize);
+    EXPECT_FALSE(w.t.world.Salt.dissolving);
+    EXPECT_EQ(w.t.world.Salt.dissolved, 2 * kDSCrystalSize);
     EXPECT_TRUE(w.enabled("DSAfegir"));
     for (int i = kThird; i < end; ++i) {
-        EXPECT_TRUE(w.t.Bound[i]) << i;
-        EXPECT_EQ(w.t.PosX[i], x[i - kThird]) << i;
-        EXPECT_EQ(w.t.PosY[i], y[i - kThird]) << i;
+        EXPECT_TRUE(w.t.world.Bound[i]) << i;
+        EXPECT_EQ(w.t.world.PosX[i], x[i - kThird]) << i;
+        EXPECT_EQ(w.t.world.PosY[i], y[i - kThird]) << i;
     }
 }
 
@@ -555,41 +559,43 @@ TEST(SaturatedStirring, ACrystalAddedAfterAStirringKeepsItsShapeOnTheFloor) {
     StirToTheEnd(w);
     ASSERT_TRUE(w.enabled("DSAfegir"));
 
-    const float d = w.t.Diam;
-    const float line = w.t.VesselTopY + w.t.HeadSpace + w.t.PerspY + w.t.LiquidHeight - d;
-    std::vector<float> stirredY(w.t.PosY + 12, w.t.PosY + kDSCrystalSize);
+    const float d = w.t.world.Diam;
+    const float line =
+        w.t.world.VesselTopY + w.t.world.HeadSpace + w.t.world.PerspY + w.t.world.LiquidHeight - d;
+    std::vector<float> stirredY(w.t.world.PosY + 12, w.t.world.PosY + kDSCrystalSize);
     w.click("DSAfegir");
     // Through the fall the crystal is drawn by its fall step alone: three
     // rows one lattice spacing apart (the falling lattice is 5 % compact).
     const float spacing = num::F(num::F(d * 1.9 / 2) * 1.9 / 2);
     int ticks = 0;
-    for (; ticks < 1000 && w.t.Salt.falling; ++ticks) {
+    for (; ticks < 1000 && w.t.world.Salt.falling; ++ticks) {
         w.tick();
-        if (!w.t.Salt.falling) break;
-        const float bottom = w.t.Crystals[1]->YB();
+        if (!w.t.world.Salt.falling) break;
+        const float bottom = w.t.world.Crystals[1]->YB();
         for (int i = kSecond; i < kThird; ++i) {
             const int row = (i - kSecond) / kDSCrystalEdge % kDSCrystalEdge;
-            ASSERT_NEAR(w.t.PosY[i], bottom - row * spacing, 0.5f)
+            ASSERT_NEAR(w.t.world.PosY[i], bottom - row * spacing, 0.5f)
                 << "tick " << ticks << " slot " << i;
         }
     }
-    ASSERT_FALSE(w.t.Salt.falling);
-    ASSERT_FALSE(w.t.Salt.dissolving);  // saturated: nothing of it dissolves
+    ASSERT_FALSE(w.t.world.Salt.falling);
+    ASSERT_FALSE(w.t.world.Salt.dissolving);  // saturated: nothing of it dissolves
 
-    std::vector<float> x(w.t.PosX + kSecond, w.t.PosX + kThird),
-        y(w.t.PosY + kSecond, w.t.PosY + kThird), z(w.t.PosZ + kSecond, w.t.PosZ + kThird);
+    std::vector<float> x(w.t.world.PosX + kSecond, w.t.world.PosX + kThird),
+        y(w.t.world.PosY + kSecond, w.t.world.PosY + kThird),
+        z(w.t.world.PosZ + kSecond, w.t.world.PosZ + kThird);
     for (int n = 0; n < 400; ++n) w.tick();
     for (int i = kSecond; i < kThird; ++i) {
-        EXPECT_TRUE(w.t.Bound[i]) << i;
-        EXPECT_EQ(w.t.PosX[i], x[i - kSecond]) << i;
-        EXPECT_EQ(w.t.PosY[i], y[i - kSecond]) << i;
-        EXPECT_EQ(w.t.PosZ[i], z[i - kSecond]) << i;
+        EXPECT_TRUE(w.t.world.Bound[i]) << i;
+        EXPECT_EQ(w.t.world.PosX[i], x[i - kSecond]) << i;
+        EXPECT_EQ(w.t.world.PosY[i], y[i - kSecond]) << i;
+        EXPECT_EQ(w.t.world.PosZ[i], z[i - kSecond]) << i;
     }
     // Meanwhile the stirred particles that did not dissolve reached the floor.
     for (int i = 12; i < kDSCrystalSize; ++i) {
         EXPECT_LT(stirredY[i - 12], line) << i;  // the stirring left them in the liquid
-        EXPECT_GE(w.t.PosY[i], line - 0.01f) << i;
-        EXPECT_LT(w.t.PosY[i], line + d / 2) << i;
+        EXPECT_GE(w.t.world.PosY[i], line - 0.01f) << i;
+        EXPECT_LT(w.t.world.PosY[i], line + d / 2) << i;
     }
 }
 

@@ -14,144 +14,144 @@ int StackPlace(const ShapeArray& shapes, int i) {
 }
 
 TEST_F(SolidsTest, CreaBolesStartsAtShapeZeroOrAfterTheHighestShape) {
-    m.scene.circles.destroyAllButZero();
-    std::fill(std::begin(m.Bound), std::end(m.Bound), false);
+    m.world.scene.circles.destroyAllButZero();
+    std::fill(std::begin(m.world.Bound), std::end(m.world.Bound), false);
     CSolido a, b, none;
 
-    none.Crea_Boles(m, 0, 64, 1, 2, 3, 4, 5, 6);
-    EXPECT_FALSE(m.scene.circles.exists(1));
-    EXPECT_FALSE(m.Bound[0]);
+    none.Crea_Boles(m.world, 0, 64, 1, 2, 3, 4, 5, 6);
+    EXPECT_FALSE(m.world.scene.circles.exists(1));
+    EXPECT_FALSE(m.world.Bound[0]);
 
-    a.Crea_Boles(m, 27, 64, 0, 160, 255, 0, 0, 255);
-    EXPECT_TRUE(m.Bound[0]);
-    EXPECT_TRUE(sameRgb(m.scene.circles[0].fill, rgb(0, 160, 255)));
-    EXPECT_TRUE(sameRgb(m.scene.circles[0].border, rgb(0, 0, 255)));
-    EXPECT_EQ(m.scene.circles[0].width, 64);
-    EXPECT_TRUE(m.scene.circles.exists(26));
-    EXPECT_FALSE(m.scene.circles.exists(27));
-    EXPECT_FALSE(m.scene.circles[26].visible);  // shown only by Vibracio_Boles
+    a.Crea_Boles(m.world, 27, 64, 0, 160, 255, 0, 0, 255);
+    EXPECT_TRUE(m.world.Bound[0]);
+    EXPECT_TRUE(sameRgb(m.world.scene.circles[0].fill, rgb(0, 160, 255)));
+    EXPECT_TRUE(sameRgb(m.world.scene.circles[0].border, rgb(0, 0, 255)));
+    EXPECT_EQ(m.world.scene.circles[0].width, 64);
+    EXPECT_TRUE(m.world.scene.circles.exists(26));
+    EXPECT_FALSE(m.world.scene.circles.exists(27));
+    EXPECT_FALSE(m.world.scene.circles[26].visible);  // shown only by Vibracio_Boles
 
-    b.Crea_Boles(m, 27, 76.8f, 0, 170, 50, 30, 85, 0);
-    EXPECT_TRUE(sameRgb(m.scene.circles[0].fill, rgb(0, 160, 255)));
-    EXPECT_TRUE(sameRgb(m.scene.circles[27].fill, rgb(0, 170, 50)));
-    EXPECT_TRUE(sameRgb(m.scene.circles[53].border, rgb(30, 85, 0)));
-    EXPECT_FLOAT_EQ(m.scene.circles[53].height, 76.8f);
-    EXPECT_TRUE(m.Bound[53]);
-    EXPECT_FALSE(m.scene.circles.exists(54));
-    EXPECT_FALSE(m.Bound[54]);
+    b.Crea_Boles(m.world, 27, 76.8f, 0, 170, 50, 30, 85, 0);
+    EXPECT_TRUE(sameRgb(m.world.scene.circles[0].fill, rgb(0, 160, 255)));
+    EXPECT_TRUE(sameRgb(m.world.scene.circles[27].fill, rgb(0, 170, 50)));
+    EXPECT_TRUE(sameRgb(m.world.scene.circles[53].border, rgb(30, 85, 0)));
+    EXPECT_FLOAT_EQ(m.world.scene.circles[53].height, 76.8f);
+    EXPECT_TRUE(m.world.Bound[53]);
+    EXPECT_FALSE(m.world.scene.circles.exists(54));
+    EXPECT_FALSE(m.world.Bound[54]);
 }
 
 TEST_F(SolidsTest, EdgeFourCrystalSpansThreePitchesAndIsProjected) {
-    m.scene.circles.destroyAllButZero();
+    m.world.scene.circles.destroyAllButZero();
     CSolido c;
-    c.Crea_Boles(m, 64, 64, 0, 160, 255, 0, 0, 255);
+    c.Crea_Boles(m.world, 64, 64, 0, 160, 255, 0, 0, 255);
     c.XB(2000);
     c.YB(1500);
     c.ZB(3000);
-    c.Vibracio_Boles(m, 64, 0, 4, 4, 4);
+    c.Vibracio_Boles(m.world, 64, 0, 4, 4, 4);
 
     const float pitch = 0.95f * 64;
     // First and last column of the bottom row of the front layer.
-    EXPECT_NEAR(m.PosX[3] - m.PosX[0], 3 * pitch, 1e-3);
-    EXPECT_NEAR(m.scene.circles[3].left - m.scene.circles[0].left, 3 * pitch, 1e-3);
+    EXPECT_NEAR(m.world.PosX[3] - m.world.PosX[0], 3 * pitch, 1e-3);
+    EXPECT_NEAR(m.world.scene.circles[3].left - m.world.scene.circles[0].left, 3 * pitch, 1e-3);
     // Rows go up from YB, layers back from ZB.
-    EXPECT_FLOAT_EQ(m.PosY[12], 1500 - 3 * pitch);
-    EXPECT_FLOAT_EQ(m.PosZ[48], 3000 + 3 * pitch);
+    EXPECT_FLOAT_EQ(m.world.PosY[12], 1500 - 3 * pitch);
+    EXPECT_FLOAT_EQ(m.world.PosZ[48], 3000 + 3 * pitch);
     // Projection: the back is drawn PerspX right and PerspY up.
     for (int k : {0, 21, 63}) {
         SCOPED_TRACE(k);
-        const double f = m.PosZ[k] / (6000.0 - 64);
-        EXPECT_NEAR(m.scene.circles[k].left, m.PosX[k] + f * 900, 1e-2);
-        EXPECT_NEAR(m.scene.circles[k].top, m.PosY[k] - f * 900, 1e-2);
-        EXPECT_TRUE(m.scene.circles[k].visible);
+        const double f = m.world.PosZ[k] / (6000.0 - 64);
+        EXPECT_NEAR(m.world.scene.circles[k].left, m.world.PosX[k] + f * 900, 1e-2);
+        EXPECT_NEAR(m.world.scene.circles[k].top, m.world.PosY[k] - f * 900, 1e-2);
+        EXPECT_TRUE(m.world.scene.circles[k].visible);
     }
     // A deeper layer lies behind a nearer one.
-    EXPECT_LT(StackPlace(m.scene.circles, 48), StackPlace(m.scene.circles, 32));
-    EXPECT_LT(StackPlace(m.scene.circles, 32), StackPlace(m.scene.circles, 0));
+    EXPECT_LT(StackPlace(m.world.scene.circles, 48), StackPlace(m.world.scene.circles, 32));
+    EXPECT_LT(StackPlace(m.world.scene.circles, 32), StackPlace(m.world.scene.circles, 0));
 
     // Shown again at the same place it looks the same: same places, same
     // stacking.
     std::vector<float> lefts, tops;
     for (int k = 0; k < 64; ++k) {
-        lefts.push_back(m.scene.circles[k].left);
-        tops.push_back(m.scene.circles[k].top);
+        lefts.push_back(m.world.scene.circles[k].left);
+        tops.push_back(m.world.scene.circles[k].top);
     }
-    const std::vector<int> stacking = m.scene.circles.stacking();
-    c.Vibracio_Boles(m, 64, 0, 4, 4, 4);
+    const std::vector<int> stacking = m.world.scene.circles.stacking();
+    c.Vibracio_Boles(m.world, 64, 0, 4, 4, 4);
     for (int k = 0; k < 64; ++k) {
-        ASSERT_EQ(m.scene.circles[k].left, lefts[k]) << k;
-        ASSERT_EQ(m.scene.circles[k].top, tops[k]) << k;
+        ASSERT_EQ(m.world.scene.circles[k].left, lefts[k]) << k;
+        ASSERT_EQ(m.world.scene.circles[k].top, tops[k]) << k;
     }
-    EXPECT_EQ(m.scene.circles.stacking(), stacking);
+    EXPECT_EQ(m.world.scene.circles.stacking(), stacking);
 
     // Shown 0.95 times smaller, as while falling: more compact, same circles.
-    c.Vibracio_Boles(m, 0.95f * 64, 0, 4, 4, 4);
-    EXPECT_NEAR(m.PosX[3] - m.PosX[0], 3 * 0.95f * pitch, 1e-3);
-    EXPECT_EQ(m.scene.circles[3].width, 64);
+    c.Vibracio_Boles(m.world, 0.95f * 64, 0, 4, 4, 4);
+    EXPECT_NEAR(m.world.PosX[3] - m.world.PosX[0], 3 * 0.95f * pitch, 1e-3);
+    EXPECT_EQ(m.world.scene.circles[3].width, 64);
 }
 
 TEST_F(SolidsTest, SmallCrystalPlacesOnlyItsOwnParticlesBehindFreeOnes) {
-    m.scene.circles.destroyAllButZero();
+    m.world.scene.circles.destroyAllButZero();
     CSolido a, b;
-    a.Crea_Boles(m, 27, 64, 0, 160, 255, 0, 0, 255);
-    b.Crea_Boles(m, 27, 64, 0, 160, 255, 0, 0, 255);
-    m.PosX[26] = m.PosX[54] = -1;
-    m.scene.circles.bringToFront(5);  // a particle free in the liquid
+    a.Crea_Boles(m.world, 27, 64, 0, 160, 255, 0, 0, 255);
+    b.Crea_Boles(m.world, 27, 64, 0, 160, 255, 0, 0, 255);
+    m.world.PosX[26] = m.world.PosX[54] = -1;
+    m.world.scene.circles.bringToFront(5);  // a particle free in the liquid
     b.XB(4000);
-    b.Vibracio_Boles(m, 64, 27, 3, 3, 3);
-    EXPECT_EQ(m.PosX[26], -1);
-    EXPECT_EQ(m.PosX[54], -1);
-    EXPECT_FLOAT_EQ(m.PosX[27], 4000);
-    EXPECT_TRUE(m.scene.circles[53].visible);
-    EXPECT_FALSE(m.scene.circles[26].visible);
-    EXPECT_LT(StackPlace(m.scene.circles, 27), StackPlace(m.scene.circles, 5));
+    b.Vibracio_Boles(m.world, 64, 27, 3, 3, 3);
+    EXPECT_EQ(m.world.PosX[26], -1);
+    EXPECT_EQ(m.world.PosX[54], -1);
+    EXPECT_FLOAT_EQ(m.world.PosX[27], 4000);
+    EXPECT_TRUE(m.world.scene.circles[53].visible);
+    EXPECT_FALSE(m.world.scene.circles[26].visible);
+    EXPECT_LT(StackPlace(m.world.scene.circles, 27), StackPlace(m.world.scene.circles, 5));
 }
 
 TEST_F(SolidsTest, SmallCrystalOfTheRowPlacesExactlyItsOwnSlots) {
     // Ten crystals of 27, as in the saturated solution with the most crystals.
-    m.scene.circles.destroyAllButZero();
+    m.world.scene.circles.destroyAllButZero();
     CSolido row[10];
-    for (CSolido& c : row) c.Crea_Boles(m, kDSCrystalSize, 64, 0, 160, 255, 0, 0, 255);
-    ASSERT_TRUE(m.scene.circles.exists(269));
-    ASSERT_FALSE(m.scene.circles.exists(270));
+    for (CSolido& c : row) c.Crea_Boles(m.world, kDSCrystalSize, 64, 0, 160, 255, 0, 0, 255);
+    ASSERT_TRUE(m.world.scene.circles.exists(269));
+    ASSERT_FALSE(m.world.scene.circles.exists(270));
     const float pitch = 0.95f * 64;
     for (int n : {0, 4, 9}) {
         SCOPED_TRACE(n);
-        std::fill(std::begin(m.PosX), std::end(m.PosX), -1.0f);
-        std::fill(std::begin(m.PosY), std::end(m.PosY), -1.0f);
+        std::fill(std::begin(m.world.PosX), std::end(m.world.PosX), -1.0f);
+        std::fill(std::begin(m.world.PosY), std::end(m.world.PosY), -1.0f);
         row[n].XB(1000);
         row[n].YB(1500);
         row[n].ZB(3000);
         const int16_t e = kDSCrystalEdge;
-        row[n].Vibracio_Boles(m, 64, static_cast<int16_t>(kDSCrystalSize * n), e, e, e);
+        row[n].Vibracio_Boles(m.world, 64, static_cast<int16_t>(kDSCrystalSize * n), e, e, e);
         for (int k = 0; k < kSlots; ++k) {
             const int j = k - kDSCrystalSize * n;
             if (j < 0 || j >= kDSCrystalSize) {
-                ASSERT_EQ(m.PosX[k], -1.0f) << k;
-                ASSERT_EQ(m.PosY[k], -1.0f) << k;
+                ASSERT_EQ(m.world.PosX[k], -1.0f) << k;
+                ASSERT_EQ(m.world.PosY[k], -1.0f) << k;
                 continue;
             }
             // Within a layer rows go up from the bottom, each left to right.
-            ASSERT_NEAR(m.PosX[k], 1000 + (j % e) * pitch, 1e-3) << k;
-            ASSERT_NEAR(m.PosY[k], 1500 - (j / e % e) * pitch, 1e-3) << k;
-            ASSERT_NEAR(m.PosZ[k], 3000 + (j / (e * e)) * pitch, 1e-3) << k;
-            ASSERT_TRUE(m.scene.circles[k].visible) << k;
+            ASSERT_NEAR(m.world.PosX[k], 1000 + (j % e) * pitch, 1e-3) << k;
+            ASSERT_NEAR(m.world.PosY[k], 1500 - (j / e % e) * pitch, 1e-3) << k;
+            ASSERT_NEAR(m.world.PosZ[k], 3000 + (j / (e * e)) * pitch, 1e-3) << k;
+            ASSERT_TRUE(m.world.scene.circles[k].visible) << k;
         }
     }
 }
 
 TEST_F(SolidsTest, TrayIsFilledFromItsCentreAndErasedInTheBackground) {
-    Canvas& pic = m.scene.picture;
+    Canvas& pic = m.world.scene.picture;
     const Image before = pic.image();
     CBase tray;
-    tray.Dibujo_Base(m, pic, 2768, 2000, 900, 450, 450, 255, 160, 160, 255, 200, 160);
-    EXPECT_FLOAT_EQ(m.SeedXTw, (2768 + 450) / 2.0f + 2000);
-    EXPECT_FLOAT_EQ(m.SeedYTw, 450 / 2.0f + 900);
-    EXPECT_TRUE(sameRgb(pic.pixelAt(m.SeedXTw, m.SeedYTw), rgb(255, 200, 160)));
+    tray.Dibujo_Base(m.world, pic, 2768, 2000, 900, 450, 450, 255, 160, 160, 255, 200, 160);
+    EXPECT_FLOAT_EQ(m.world.SeedXTw, (2768 + 450) / 2.0f + 2000);
+    EXPECT_FLOAT_EQ(m.world.SeedYTw, 450 / 2.0f + 900);
+    EXPECT_TRUE(sameRgb(pic.pixelAt(m.world.SeedXTw, m.world.SeedYTw), rgb(255, 200, 160)));
     EXPECT_TRUE(sameRgb(pic.pixelAt(2000 + 100, 900 + 450), rgb(255, 160, 160)));  // front edge
     EXPECT_NE(pic.image(), before);
 
-    tray.Dibujo_Base(m, pic, 2768, 2000, 900, 450, 450, 255, 255, 200, 255, 255, 200);
+    tray.Dibujo_Base(m.world, pic, 2768, 2000, 900, 450, 450, 255, 255, 200, 255, 255, 200);
     EXPECT_EQ(pic.image(), before);
 }
 

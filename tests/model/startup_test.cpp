@@ -21,13 +21,13 @@ struct Model {
     void start(std::optional<std::string> field, double widthTwips = 15360,
                double heightTwips = 11520) {
         core.ApplyScreenScale(widthTwips, heightTwips);
-        core.ApplyCalibration(field);
+        core.world.ApplyCalibration(field);
         core.Load();
     }
     /// The same with the calibration file the port holds.
     void startFromPort() {
         core.ApplyScreenScale(15360, 11520);
-        core.ReadCalibration();
+        core.world.ReadCalibration();
         core.Load();
     }
 };
@@ -40,11 +40,11 @@ struct CalibrationCase {
 void expectCalibration(const CalibrationCase& c, const std::string& what) {
     Model m;
     m.start(c.field);
-    EXPECT_EQ(m.core.Edge, c.edge) << what;
-    EXPECT_EQ(m.core.NumBudget, c.budget) << what;
-    EXPECT_EQ(m.core.DSMax, c.dsMax) << what;
-    EXPECT_EQ(m.core.EdgeCubed, c.edge * c.edge * c.edge) << what;
-    EXPECT_EQ(m.core.NumCrystal, m.core.EdgeCubed) << what;
+    EXPECT_EQ(m.core.world.Edge, c.edge) << what;
+    EXPECT_EQ(m.core.world.NumBudget, c.budget) << what;
+    EXPECT_EQ(m.core.world.DSMax, c.dsMax) << what;
+    EXPECT_EQ(m.core.world.EdgeCubed, c.edge * c.edge * c.edge) << what;
+    EXPECT_EQ(m.core.world.NumCrystal, m.core.world.EdgeCubed) << what;
 }
 
 }  // namespace
@@ -121,15 +121,15 @@ TEST(Calibration, WhateverTheFileHoldsGivesTheDefaults) {
         Model m;
         m.port.calibration = c.text;
         m.startFromPort();
-        EXPECT_EQ(m.core.Edge, 4) << c.name;
-        EXPECT_EQ(m.core.NumBudget, 128) << c.name;
+        EXPECT_EQ(m.core.world.Edge, 4) << c.name;
+        EXPECT_EQ(m.core.world.NumBudget, 128) << c.name;
     }
     // And what the launcher writes gives its count.
     Model m;
     m.port.calibration = " .07\r\n 100\r\n";
     m.startFromPort();
-    EXPECT_EQ(m.core.Edge, 5);
-    EXPECT_EQ(m.core.NumBudget, 200);
+    EXPECT_EQ(m.core.world.Edge, 5);
+    EXPECT_EQ(m.core.world.NumBudget, 200);
 }
 
 TEST(Load, StateAfterTheLoad) {
@@ -139,45 +139,45 @@ TEST(Load, StateAfterTheLoad) {
     EXPECT_EQ(t.caption, texts::kMainCaption);
     EXPECT_TRUE(t.maximized);
     EXPECT_EQ(t.windowBack & 0xffffff, rgb(220, 255, 255) & 0xffffffu);
-    EXPECT_FALSE(t.scene.circles[0].visible);
+    EXPECT_FALSE(t.world.scene.circles[0].visible);
     EXPECT_FALSE(t.ctl("shpCara").visible);
     EXPECT_EQ(t.TextIntro, texts::kTextIntro);
     EXPECT_EQ(t.TextMixtures, texts::kTextMixtures);
     EXPECT_EQ(t.TextSaturated, texts::kTextSaturated);
     EXPECT_EQ(t.ctl("lblPropietats").text, t.TextIntro);
-    EXPECT_EQ(t.BackB, 200);
-    EXPECT_EQ(t.LiquidB, 200);
-    EXPECT_EQ(t.SurfaceR, 170);
-    EXPECT_FLOAT_EQ(t.DiamRef, 64);
-    EXPECT_FLOAT_EQ(t.DiamSet, 64);
-    EXPECT_FLOAT_EQ(t.Diam, 64);
-    EXPECT_FLOAT_EQ(t.Diam1, t.Diam * 1.2f);  // both solids start insoluble
-    EXPECT_FLOAT_EQ(t.Diam2, t.Diam * 1.2f);
-    EXPECT_FLOAT_EQ(t.MarginUnit, 10);
-    EXPECT_FLOAT_EQ(t.TempFactor, 1);
-    EXPECT_FLOAT_EQ(t.StepFactor, 1);
-    EXPECT_EQ(t.EdgeCubed, 125);
-    EXPECT_EQ(t.DSType, 0);
-    EXPECT_EQ(t.Temperature, 20);
+    EXPECT_EQ(t.world.BackB, 200);
+    EXPECT_EQ(t.world.LiquidB, 200);
+    EXPECT_EQ(t.world.SurfaceR, 170);
+    EXPECT_FLOAT_EQ(t.world.DiamRef, 64);
+    EXPECT_FLOAT_EQ(t.world.DiamSet, 64);
+    EXPECT_FLOAT_EQ(t.world.Diam, 64);
+    EXPECT_FLOAT_EQ(t.world.Diam1, t.world.Diam * 1.2f);  // both solids start insoluble
+    EXPECT_FLOAT_EQ(t.world.Diam2, t.world.Diam * 1.2f);
+    EXPECT_FLOAT_EQ(t.world.MarginUnit, 10);
+    EXPECT_FLOAT_EQ(t.world.TempFactor, 1);
+    EXPECT_FLOAT_EQ(t.world.StepFactor, 1);
+    EXPECT_EQ(t.world.EdgeCubed, 125);
+    EXPECT_EQ(t.world.DSType, 0);
+    EXPECT_EQ(t.world.Temperature, 20);
     EXPECT_EQ(t.ctl("VScrollTemp").value, 20);
     EXPECT_EQ(t.tmrRellotge.interval, 20);
     EXPECT_TRUE(t.tmrRellotge.enabled);
     EXPECT_FALSE(t.Crono.enabled);
-    EXPECT_EQ(t.Soluble1, kInsoluble);
-    EXPECT_EQ(t.Soluble2, kInsoluble);
+    EXPECT_EQ(t.world.Soluble1, kInsoluble);
+    EXPECT_EQ(t.world.Soluble2, kInsoluble);
     EXPECT_FALSE(t.menu("mnuEines").enabled);
     EXPECT_TRUE(t.ctl("Caja").visible);
     for (const char* hidden : {"frSolubilitat", "lblTemp", "lblTempMin", "lblTempMax", "txtTemp",
                                "VScrollTemp", "picCrono"})
         EXPECT_FALSE(t.ctl(hidden).visible) << hidden;
     EXPECT_EQ(t.ctl("lblDSTipus").text, "");
-    EXPECT_FLOAT_EQ(t.Solid1.y, 1500);
-    EXPECT_FLOAT_EQ(t.Solid2.y, 1500);
+    EXPECT_FLOAT_EQ(t.world.Solid1.y, 1500);
+    EXPECT_FLOAT_EQ(t.world.Solid2.y, 1500);
     // Nothing of the running experiments.
-    EXPECT_FALSE(t.Solid1.falling || t.Solid2.falling || t.Salt.falling || t.Solid1.dissolving ||
-                 t.Solid2.dissolving);
-    EXPECT_EQ(t.DSAdded, 0);
-    EXPECT_EQ(t.Solid1.dissolved + t.Solid2.dissolved + t.Salt.dissolved, 0);
+    EXPECT_FALSE(t.world.Solid1.falling || t.world.Solid2.falling || t.world.Salt.falling ||
+                 t.world.Solid1.dissolving || t.world.Solid2.dissolving);
+    EXPECT_EQ(t.world.DSAdded, 0);
+    EXPECT_EQ(t.world.Solid1.dissolved + t.world.Solid2.dissolved + t.world.Salt.dissolved, 0);
 }
 
 TEST(Load, DesignPlacesAndLooks) {
@@ -266,7 +266,7 @@ TEST(Load, DesignPlacesAndLooks) {
     EXPECT_TRUE(t.tmrRellotge.enabled);
     EXPECT_EQ(t.Crono.interval, 100);
     EXPECT_FALSE(t.Crono.enabled);
-    const Shape& c0 = t.scene.circles[0];
+    const Shape& c0 = t.world.scene.circles[0];
     EXPECT_EQ(c0.left, 960);
     EXPECT_EQ(c0.top, 4680);
     EXPECT_EQ(c0.width, 255);
@@ -323,8 +323,8 @@ TEST(Layout, LayoutAndScaling) {
         m.start(std::string("100"), screen.width, screen.height);
         const Tulvenes& t = m.core;
         const float f = screen.f;
-        EXPECT_EQ(t.ScaleFactor, f);
-        EXPECT_EQ(t.Rescale, f != 1.0f);
+        EXPECT_EQ(t.world.ScaleFactor, f);
+        EXPECT_EQ(t.world.Rescale, f != 1.0f);
         const std::string at = " at " + std::to_string(f);
 
         for (const LayoutRow& r : kLayout) {
@@ -350,18 +350,18 @@ TEST(Layout, LayoutAndScaling) {
         EXPECT_EQ(t.ctl("lblDSTipus").back, rgb(255, 255, 200)) << at;
         EXPECT_EQ(t.ctl("lblPropietats").back, rgb(220, 255, 255)) << at;
         EXPECT_FLOAT_EQ(t.windowFontSize, 12 * f) << at;
-        EXPECT_FLOAT_EQ(t.DiamRef, 64 * f) << at;
-        EXPECT_FLOAT_EQ(t.Diam, 64 * f) << at;
-        EXPECT_FLOAT_EQ(t.MarginUnit, 10 * f) << at;
-        EXPECT_FLOAT_EQ(t.BoxHeight, 10000 * f) << at;
-        EXPECT_FLOAT_EQ(t.VesselTopY, 2000 * f) << at;
-        EXPECT_FLOAT_EQ(t.VesselWidth, 6000 * f) << at;
-        EXPECT_FLOAT_EQ(t.HeadSpace, 2000 * f) << at;
-        EXPECT_FLOAT_EQ(t.LiquidHeight, 4000 * f) << at;
-        EXPECT_FLOAT_EQ(t.Crystal1X, 2000 * f) << at;
-        EXPECT_FLOAT_EQ(t.Crystal2X, 4000 * f) << at;
-        EXPECT_FLOAT_EQ(t.CrystalStartY, 1500 * f) << at;
-        EXPECT_FLOAT_EQ(t.CrystalZ, 3000 * f) << at;
+        EXPECT_FLOAT_EQ(t.world.DiamRef, 64 * f) << at;
+        EXPECT_FLOAT_EQ(t.world.Diam, 64 * f) << at;
+        EXPECT_FLOAT_EQ(t.world.MarginUnit, 10 * f) << at;
+        EXPECT_FLOAT_EQ(t.world.BoxHeight, 10000 * f) << at;
+        EXPECT_FLOAT_EQ(t.world.VesselTopY, 2000 * f) << at;
+        EXPECT_FLOAT_EQ(t.world.VesselWidth, 6000 * f) << at;
+        EXPECT_FLOAT_EQ(t.world.HeadSpace, 2000 * f) << at;
+        EXPECT_FLOAT_EQ(t.world.LiquidHeight, 4000 * f) << at;
+        EXPECT_FLOAT_EQ(t.world.Crystal1X, 2000 * f) << at;
+        EXPECT_FLOAT_EQ(t.world.Crystal2X, 4000 * f) << at;
+        EXPECT_FLOAT_EQ(t.world.CrystalStartY, 1500 * f) << at;
+        EXPECT_FLOAT_EQ(t.world.CrystalZ, 3000 * f) << at;
         // Controls the layout leaves alone keep their design places.
         EXPECT_FLOAT_EQ(t.ctl("lblTempMax").left, 10320 * f) << at;
     }
@@ -371,8 +371,8 @@ TEST(Layout, AWideScreenOf768LinesKeepsScaleOne) {
     // 1366 x 768: the height decides; the layout of the 1024 x 768 screen.
     Model m;
     m.start(std::nullopt, 1366 * 15, 768 * 15);
-    EXPECT_EQ(m.core.ScaleFactor, 1.0f);
-    EXPECT_FALSE(m.core.Rescale);
+    EXPECT_EQ(m.core.world.ScaleFactor, 1.0f);
+    EXPECT_FALSE(m.core.world.Rescale);
     EXPECT_FLOAT_EQ(m.core.ctl("frSolubilitat").left, 9000);
 }
 
@@ -380,37 +380,37 @@ TEST(Resets, ParticleDiametersFollowSolubility) {
     Model m;
     m.start(std::nullopt);
     Tulvenes& t = m.core;
-    t.DiamSet = 65.3f;
-    t.Soluble1 = kSoluble;
-    t.Soluble2 = kInsoluble;
-    t.Solid1.falling = t.Solid2.dissolving = true;
-    t.Solid1.dissolved = 12;
-    t.Solid2.y = 5000;
-    t.EdgeCubed = 64;
-    t.ResetMixture();
-    EXPECT_EQ(t.Diam, 65.3f);
-    EXPECT_EQ(t.Diam1, 65.3f);
-    EXPECT_EQ(t.Diam2, static_cast<float>(65.3f * 1.2));
-    EXPECT_EQ(t.NumCrystal, 64);
-    EXPECT_EQ(t.Solid1.dissolved, 0);
-    EXPECT_FALSE(t.Solid1.falling || t.Solid2.dissolving);
-    EXPECT_EQ(t.Solid2.y, t.CrystalStartY);
+    t.world.DiamSet = 65.3f;
+    t.world.Soluble1 = kSoluble;
+    t.world.Soluble2 = kInsoluble;
+    t.world.Solid1.falling = t.world.Solid2.dissolving = true;
+    t.world.Solid1.dissolved = 12;
+    t.world.Solid2.y = 5000;
+    t.world.EdgeCubed = 64;
+    t.world.ResetMixture();
+    EXPECT_EQ(t.world.Diam, 65.3f);
+    EXPECT_EQ(t.world.Diam1, 65.3f);
+    EXPECT_EQ(t.world.Diam2, static_cast<float>(65.3f * 1.2));
+    EXPECT_EQ(t.world.NumCrystal, 64);
+    EXPECT_EQ(t.world.Solid1.dissolved, 0);
+    EXPECT_FALSE(t.world.Solid1.falling || t.world.Solid2.dissolving);
+    EXPECT_EQ(t.world.Solid2.y, t.world.CrystalStartY);
 
-    t.DSAdded = 3;
-    t.Salt.dissolved = 40;
-    t.Salt.falling = true;
-    t.Salt.dissolving = true;
-    t.StirState = kStirEnded;
-    t.Salt.y = 7000;
-    t.DiamSet = 60;
-    t.ResetSaturated();
-    EXPECT_EQ(t.Diam, 60);
-    EXPECT_EQ(t.DSAdded, 0);
-    EXPECT_EQ(t.Salt.dissolved, 0);
-    EXPECT_FALSE(t.Salt.falling);
-    EXPECT_EQ(t.Salt.y, t.CrystalStartY);
+    t.world.DSAdded = 3;
+    t.world.Salt.dissolved = 40;
+    t.world.Salt.falling = true;
+    t.world.Salt.dissolving = true;
+    t.world.StirState = kStirEnded;
+    t.world.Salt.y = 7000;
+    t.world.DiamSet = 60;
+    t.world.ResetSaturated();
+    EXPECT_EQ(t.world.Diam, 60);
+    EXPECT_EQ(t.world.DSAdded, 0);
+    EXPECT_EQ(t.world.Salt.dissolved, 0);
+    EXPECT_FALSE(t.world.Salt.falling);
+    EXPECT_EQ(t.world.Salt.y, t.world.CrystalStartY);
     // Left to the callers.
-    EXPECT_TRUE(t.Salt.dissolving);
-    EXPECT_EQ(t.StirState, kStirEnded);
-    EXPECT_EQ(t.Diam1, 65.3f);
+    EXPECT_TRUE(t.world.Salt.dissolving);
+    EXPECT_EQ(t.world.StirState, kStirEnded);
+    EXPECT_EQ(t.world.Diam1, 65.3f);
 }

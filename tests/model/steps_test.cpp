@@ -17,12 +17,12 @@ class StepsTest : public ExperimentTest {
     /// Chooses the solids (1, 2 or 3 for both) with their solubility codes
     /// and adds them.
     void Add(int type, int16_t soluble1, int16_t soluble2) {
-        if (type == 1) m.ChooseSolid(1);
-        if (type == 2) m.ChooseSolid(2);
-        if (type == 3) m.ChooseSolid(3);
-        if (soluble1 == 2) m.SetSolubility(1, kSoluble);
-        if (soluble2 == 2) m.SetSolubility(2, kSoluble);
-        m.DropSolids();
+        if (type == 1) m.world.ChooseSolid(1);
+        if (type == 2) m.world.ChooseSolid(2);
+        if (type == 3) m.world.ChooseSolid(3);
+        if (soluble1 == 2) m.world.SetSolubility(1, kSoluble);
+        if (soluble2 == 2) m.world.SetSolubility(2, kSoluble);
+        m.world.DropSolids();
     }
     /// The heights of a crystal dropped from CrystalStartY, tick by tick,
     /// up to the height it lands at.
@@ -39,91 +39,92 @@ class StepsTest : public ExperimentTest {
 
 TEST_F(StepsTest, CrystalFallsFastThroughTheAirAndSlowerThroughTheLiquid) {
     Add(1, 2, 0);
-    const std::vector<float> ys = ExpectedFall(m.CrystalStartY);
+    const std::vector<float> ys = ExpectedFall(m.world.CrystalStartY);
     ASSERT_GT(ys.size(), 10u);
     for (size_t t = 1; t < ys.size(); ++t) {
         SCOPED_TRACE(t);
         m.tmrRellotge_Timer();
-        ASSERT_TRUE(m.Solid1.falling);
-        EXPECT_EQ(m.Solid1.y, ys[t]);
-        EXPECT_EQ(m.Crystals[1]->YB(), ys[t]);
+        ASSERT_TRUE(m.world.Solid1.falling);
+        EXPECT_EQ(m.world.Solid1.y, ys[t]);
+        EXPECT_EQ(m.world.Crystals[1]->YB(), ys[t]);
         // Drawn 5 % more compact than on the tray.
-        EXPECT_NEAR(m.PosX[3] - m.PosX[0], 3 * 0.95f * 0.95f * 64, 1e-3);
+        EXPECT_NEAR(m.world.PosX[3] - m.world.PosX[0], 3 * 0.95f * 0.95f * 64, 1e-3);
         EXPECT_EQ(m.tmrRellotge.interval, 20);
     }
     EXPECT_FALSE(m.menu("AccionsAgitar").enabled);
     // The landing tick: the crystal stays where it is and gives away its
     // first particle at once.
     m.tmrRellotge_Timer();
-    EXPECT_FALSE(m.Solid1.falling);
-    EXPECT_TRUE(m.Solid1.dissolving);
-    EXPECT_EQ(m.Solid1.y, ys.back());
+    EXPECT_FALSE(m.world.Solid1.falling);
+    EXPECT_TRUE(m.world.Solid1.dissolving);
+    EXPECT_EQ(m.world.Solid1.y, ys.back());
     EXPECT_EQ(m.tmrRellotge.interval, 40);
     EXPECT_TRUE(m.menu("AccionsAgitar").enabled);
-    EXPECT_EQ(m.Solid1.dissolved, 1);
-    EXPECT_EQ(m.Solid1.freed[0], m.Solid1.order[0]);
-    EXPECT_FALSE(m.Bound[m.Solid1.order[0]]);
-    std::vector<int16_t> order(m.Solid1.order, m.Solid1.order + 64);
+    EXPECT_EQ(m.world.Solid1.dissolved, 1);
+    EXPECT_EQ(m.world.Solid1.freed[0], m.world.Solid1.order[0]);
+    EXPECT_FALSE(m.world.Bound[m.world.Solid1.order[0]]);
+    std::vector<int16_t> order(m.world.Solid1.order, m.world.Solid1.order + 64);
     std::sort(order.begin(), order.end());
     std::vector<int16_t> everySlot(64);
     std::iota(everySlot.begin(), everySlot.end(), int16_t(0));
     EXPECT_EQ(order, everySlot);
     // Every particle got its velocity at landing.
-    for (int i = 0; i < 64; ++i) ASSERT_NE(m.VelX[i] * m.VelX[i] + m.VelY[i] * m.VelY[i], 0) << i;
+    for (int i = 0; i < 64; ++i)
+        ASSERT_NE(m.world.VelX[i] * m.world.VelX[i] + m.world.VelY[i] * m.world.VelY[i], 0) << i;
 
     // One per tick, in the order fixed at landing; the last 63 ticks later.
     for (int k = 1; k < 64; ++k) {
         m.tmrRellotge_Timer();
-        ASSERT_EQ(m.Solid1.dissolved, k + 1);
-        ASSERT_EQ(m.Solid1.freed[k], m.Solid1.order[k]);
-        ASSERT_FALSE(m.Bound[m.Solid1.order[k]]);
-        ASSERT_TRUE(m.Solid1.dissolving);
+        ASSERT_EQ(m.world.Solid1.dissolved, k + 1);
+        ASSERT_EQ(m.world.Solid1.freed[k], m.world.Solid1.order[k]);
+        ASSERT_FALSE(m.world.Bound[m.world.Solid1.order[k]]);
+        ASSERT_TRUE(m.world.Solid1.dissolving);
     }
     EXPECT_EQ(m.tmrRellotge.interval, 40);
     m.tmrRellotge_Timer();
-    EXPECT_FALSE(m.Solid1.dissolving);
-    EXPECT_EQ(m.Solid1.dissolved, 64);
+    EXPECT_FALSE(m.world.Solid1.dissolving);
+    EXPECT_EQ(m.world.Solid1.dissolved, 64);
     EXPECT_EQ(m.tmrRellotge.interval, 20);
 }
 
 TEST_F(StepsTest, InsolubleCrystalLandsAndStaysWhole) {
     Add(1, 0, 0);
-    const int fall = static_cast<int>(ExpectedFall(m.CrystalStartY).size());
+    const int fall = static_cast<int>(ExpectedFall(m.world.CrystalStartY).size());
     Ticks(fall + 200);
-    EXPECT_TRUE(m.Solid1.dissolving);
-    EXPECT_EQ(m.Solid1.dissolved, 0);
+    EXPECT_TRUE(m.world.Solid1.dissolving);
+    EXPECT_EQ(m.world.Solid1.dissolved, 0);
     EXPECT_EQ(m.tmrRellotge.interval, 40);
-    for (int i = 0; i < 64; ++i) ASSERT_TRUE(m.Bound[i]) << i;
+    for (int i = 0; i < 64; ++i) ASSERT_TRUE(m.world.Bound[i]) << i;
     // Its particles are 1.2 times larger but it fell by Diam steps all the same.
-    EXPECT_FLOAT_EQ(m.scene.circles[0].width, 76.8f);
-    EXPECT_EQ(m.Solid1.y, ExpectedFall(m.CrystalStartY).back());
+    EXPECT_FLOAT_EQ(m.world.scene.circles[0].width, 76.8f);
+    EXPECT_EQ(m.world.Solid1.y, ExpectedFall(m.world.CrystalStartY).back());
 }
 
 TEST_F(StepsTest, BothSolidsLandOnTheSameTickAndFinishTogether) {
     Add(3, 2, 2);
-    const int fall = static_cast<int>(ExpectedFall(m.CrystalStartY).size()) - 1;
+    const int fall = static_cast<int>(ExpectedFall(m.world.CrystalStartY).size()) - 1;
     Ticks(fall);
-    EXPECT_TRUE(m.Solid1.falling);
-    EXPECT_TRUE(m.Solid2.falling);
+    EXPECT_TRUE(m.world.Solid1.falling);
+    EXPECT_TRUE(m.world.Solid2.falling);
     m.tmrRellotge_Timer();
-    EXPECT_TRUE(m.Solid1.dissolving);
-    EXPECT_TRUE(m.Solid2.dissolving);
-    EXPECT_EQ(m.Solid1.y, m.Solid2.y);
+    EXPECT_TRUE(m.world.Solid1.dissolving);
+    EXPECT_TRUE(m.world.Solid2.dissolving);
+    EXPECT_EQ(m.world.Solid1.y, m.world.Solid2.y);
     EXPECT_EQ(m.tmrRellotge.interval, 40);
-    EXPECT_EQ(m.Solid2.dissolved, 1);
-    for (int k = 0; k < 64; ++k) ASSERT_GE(m.Solid2.order[k], 64) << k;
+    EXPECT_EQ(m.world.Solid2.dissolved, 1);
+    for (int k = 0; k < 64; ++k) ASSERT_GE(m.world.Solid2.order[k], 64) << k;
     Ticks(63);
-    EXPECT_TRUE(m.Solid1.dissolving);
-    EXPECT_TRUE(m.Solid2.dissolving);
+    EXPECT_TRUE(m.world.Solid1.dissolving);
+    EXPECT_TRUE(m.world.Solid2.dissolving);
     m.tmrRellotge_Timer();
-    EXPECT_FALSE(m.Solid1.dissolving);
-    EXPECT_FALSE(m.Solid2.dissolving);
+    EXPECT_FALSE(m.world.Solid1.dissolving);
+    EXPECT_FALSE(m.world.Solid2.dissolving);
     EXPECT_EQ(m.tmrRellotge.interval, 20);
     // Each solid records its own released particles.
     for (int k = 0; k < 64; ++k) {
-        ASSERT_EQ(m.Solid1.freed[k], m.Solid1.order[k]) << k;
-        ASSERT_EQ(m.Solid2.freed[k], m.Solid2.order[k]) << k;
-        ASSERT_FALSE(m.Bound[m.Solid2.order[k]]) << k;
+        ASSERT_EQ(m.world.Solid1.freed[k], m.world.Solid1.order[k]) << k;
+        ASSERT_EQ(m.world.Solid2.freed[k], m.world.Solid2.order[k]) << k;
+        ASSERT_FALSE(m.world.Bound[m.world.Solid2.order[k]]) << k;
     }
 }
 
@@ -136,99 +137,103 @@ TEST_F(StepsTest, LandingSlowsTheTickOnlyWhenTheOtherSolidIsNotReleasing) {
     const Case cases[] = {{1, false, 40}, {1, true, 20}, {2, false, 40}, {2, true, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.solid * 10 + c.otherReleasing);
-        m.ChooseSolid(3);
+        m.world.ChooseSolid(3);
         m.tmrRellotge.interval = 20;
-        (c.solid == 1 ? m.Solid1.falling : m.Solid2.falling) = true;
-        (c.solid == 1 ? m.Solid2.dissolving : m.Solid1.dissolving) = c.otherReleasing;
-        (c.solid == 1 ? m.Solid1.y : m.Solid2.y) = kFloor;
-        c.solid == 1 ? m.Fall1() : m.Fall2();
+        (c.solid == 1 ? m.world.Solid1.falling : m.world.Solid2.falling) = true;
+        (c.solid == 1 ? m.world.Solid2.dissolving : m.world.Solid1.dissolving) = c.otherReleasing;
+        (c.solid == 1 ? m.world.Solid1.y : m.world.Solid2.y) = kFloor;
+        c.solid == 1 ? m.world.Fall1() : m.world.Fall2();
         m.ShowWhatHappened();
-        EXPECT_TRUE(c.solid == 1 ? m.Solid1.dissolving : m.Solid2.dissolving);
+        EXPECT_TRUE(c.solid == 1 ? m.world.Solid1.dissolving : m.world.Solid2.dissolving);
         EXPECT_EQ(m.tmrRellotge.interval, c.interval);
-        m.Solid1.dissolving = m.Solid2.dissolving = false;
+        m.world.Solid1.dissolving = m.world.Solid2.dissolving = false;
     }
 }
 
 TEST_F(StepsTest, ALandingIsReportedAndTheTickShowsItInTheMenu) {
     Add(1, 2, 0);
     ASSERT_FALSE(m.menu("AccionsAgitar").enabled);
-    m.Solid1.y = kFloor;
-    m.Fall1();
+    m.world.Solid1.y = kFloor;
+    m.world.Fall1();
     // The step only tells what happened; the menu is the window's to change.
-    ASSERT_EQ(m.happened.size(), 1u);
-    EXPECT_EQ(m.happened[0].kind, WorldEvent::CrystalLanded);
+    ASSERT_EQ(m.world.happened.size(), 1u);
+    EXPECT_EQ(m.world.happened[0].kind, WorldEvent::CrystalLanded);
     EXPECT_FALSE(m.menu("AccionsAgitar").enabled);
     m.ShowWhatHappened();
     EXPECT_TRUE(m.menu("AccionsAgitar").enabled);
-    EXPECT_TRUE(m.happened.empty());
+    EXPECT_TRUE(m.world.happened.empty());
 }
 
 TEST_F(StepsTest, SaturatedCrystalLandsWithItsOwnOrderAndSpeedsAndReleasesAtOnce) {
     // Potassium nitrate at 70: no crystal of the first two meets the limit.
-    m.ChooseSalt(3);
-    m.ShowTemperature();
+    m.world.ChooseSalt(3);
+    m.world.ShowTemperature();
     m.SetScrollTemp(70);
     for (int16_t n = 1; n <= 2; ++n) {
         SCOPED_TRACE(n);
         ASSERT_TRUE(m.menu("DSAfegir").enabled);
-        m.AddSalt();
-        ASSERT_EQ(m.DSAdded, n);
+        m.world.AddSalt();
+        ASSERT_EQ(m.world.DSAdded, n);
         const int first = kDSCrystalSize * (n - 1);
-        const std::vector<float> ys = ExpectedFall(m.CrystalStartY);
+        const std::vector<float> ys = ExpectedFall(m.world.CrystalStartY);
         for (size_t t = 1; t < ys.size(); ++t) {
             m.tmrRellotge_Timer();
-            ASSERT_TRUE(m.Salt.falling) << t;
-            ASSERT_EQ(m.Salt.y, ys[t]) << t;
-            ASSERT_EQ(m.Crystals[n - 1]->YB(), ys[t]) << t;
+            ASSERT_TRUE(m.world.Salt.falling) << t;
+            ASSERT_EQ(m.world.Salt.y, ys[t]) << t;
+            ASSERT_EQ(m.world.Crystals[n - 1]->YB(), ys[t]) << t;
         }
-        const std::vector<float> waitingVx(m.VelX + kDSCrystalSize * n, m.VelX + kSlots);
-        const float released = m.Salt.dissolved;
+        const std::vector<float> waitingVx(m.world.VelX + kDSCrystalSize * n,
+                                           m.world.VelX + kSlots);
+        const float released = m.world.Salt.dissolved;
         m.tmrRellotge_Timer();  // the landing tick
-        EXPECT_FALSE(m.Salt.falling);
-        EXPECT_TRUE(m.Salt.dissolving);
-        EXPECT_EQ(m.Crystals[n - 1]->YB(), ys.back());
-        EXPECT_EQ(m.Salt.y, m.CrystalStartY);  // ready for the next crystal
+        EXPECT_FALSE(m.world.Salt.falling);
+        EXPECT_TRUE(m.world.Salt.dissolving);
+        EXPECT_EQ(m.world.Crystals[n - 1]->YB(), ys.back());
+        EXPECT_EQ(m.world.Salt.y, m.world.CrystalStartY);  // ready for the next crystal
         EXPECT_EQ(m.tmrRellotge.interval, 20);
         EXPECT_TRUE(m.menu("AccionsAgitar").enabled);
         // This crystal's slots, and only they, in a fresh order with speeds.
-        std::vector<int16_t> order(m.Salt.order + first, m.Salt.order + first + kDSCrystalSize),
+        std::vector<int16_t> order(m.world.Salt.order + first,
+                                   m.world.Salt.order + first + kDSCrystalSize),
             own(kDSCrystalSize);
         std::sort(order.begin(), order.end());
         std::iota(own.begin(), own.end(), static_cast<int16_t>(first));
         EXPECT_EQ(order, own);
         for (int i = first; i < first + kDSCrystalSize; ++i)
-            ASSERT_NE(m.VelX[i] * m.VelX[i] + m.VelY[i] * m.VelY[i], 0) << i;
-        EXPECT_EQ(std::vector<float>(m.VelX + kDSCrystalSize * n, m.VelX + kSlots), waitingVx);
+            ASSERT_NE(m.world.VelX[i] * m.world.VelX[i] + m.world.VelY[i] * m.world.VelY[i], 0)
+                << i;
+        EXPECT_EQ(std::vector<float>(m.world.VelX + kDSCrystalSize * n, m.world.VelX + kSlots),
+                  waitingVx);
         // The first particle leaves on the landing tick.
-        EXPECT_EQ(m.Salt.dissolved, released + 1);
-        const int16_t p = m.Salt.order[first];
-        EXPECT_EQ(m.Salt.freed[first], p);
-        EXPECT_FALSE(m.Bound[p]);
-        TicksUntil([&] { return !m.Salt.dissolving; });
-        ASSERT_EQ(m.Salt.dissolved, kDSCrystalSize * n);
+        EXPECT_EQ(m.world.Salt.dissolved, released + 1);
+        const int16_t p = m.world.Salt.order[first];
+        EXPECT_EQ(m.world.Salt.freed[first], p);
+        EXPECT_FALSE(m.world.Bound[p]);
+        TicksUntil([&] { return !m.world.Salt.dissolving; });
+        ASSERT_EQ(m.world.Salt.dissolved, kDSCrystalSize * n);
     }
 }
 
 TEST_F(StepsTest, SaturatedReleaseWaitsForTheLandingThatWritesItsOrder) {
-    m.ChooseSalt(3);
-    m.AddSalt();
-    m.Salt.dissolving = true;  // as if a release were still under way
+    m.world.ChooseSalt(3);
+    m.world.AddSalt();
+    m.world.Salt.dissolving = true;  // as if a release were still under way
     int ticks = 0;
-    while (m.Salt.falling && ticks < 200) {
+    while (m.world.Salt.falling && ticks < 200) {
         m.tmrRellotge_Timer();
         ++ticks;
-        if (!m.Salt.falling) break;
-        ASSERT_EQ(m.Salt.dissolved, 0) << ticks;
+        if (!m.world.Salt.falling) break;
+        ASSERT_EQ(m.world.Salt.dissolved, 0) << ticks;
         ASSERT_FALSE(m.menu("DSAfegir").enabled) << ticks;
         for (int i = 0; i < kSlots; ++i) {
-            if (m.scene.circles.exists(i)) {
-                ASSERT_TRUE(m.Bound[i]) << i;
+            if (m.world.scene.circles.exists(i)) {
+                ASSERT_TRUE(m.world.Bound[i]) << i;
             }
         }
     }
-    ASSERT_FALSE(m.Salt.falling);
-    EXPECT_EQ(m.Salt.dissolved, 1);  // from the landing tick on, in the landing's order
-    EXPECT_FALSE(m.Bound[m.Salt.order[0]]);
+    ASSERT_FALSE(m.world.Salt.falling);
+    EXPECT_EQ(m.world.Salt.dissolved, 1);  // from the landing tick on, in the landing's order
+    EXPECT_FALSE(m.world.Bound[m.world.Salt.order[0]]);
 }
 
 TEST_F(StepsTest, SaturatedReleaseStopsAtTheRoundedLimit) {
@@ -242,25 +247,25 @@ TEST_F(StepsTest, SaturatedReleaseStopsAtTheRoundedLimit) {
     const Case cases[] = {{num::F(2.6 / 15), 1, 24, true},
                           {num::F(2.6 / 15), 2, 24, true},
                           {num::F(13.8 / 15), 5, 125, false}};
-    ASSERT_EQ(m.DSMax, 5);
+    ASSERT_EQ(m.world.DSMax, 5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.crystals);
-        m.Solubility = c.solubility;
-        m.Salt.dissolved = 0;
-        for (int16_t i = 0; i < 135; ++i) m.Salt.order[i] = static_cast<int16_t>(134 - i);
+        m.world.Solubility = c.solubility;
+        m.world.Salt.dissolved = 0;
+        for (int16_t i = 0; i < 135; ++i) m.world.Salt.order[i] = static_cast<int16_t>(134 - i);
         for (int16_t n = 1; n <= c.crystals; ++n) {
-            m.DSAddAllowed = false;
-            m.Salt.dissolving = true;
+            m.world.DSAddAllowed = false;
+            m.world.Salt.dissolving = true;
             int ticks = 0;
-            while (m.Salt.dissolving && ticks < 100) {
-                m.DissolveDS(n);
+            while (m.world.Salt.dissolving && ticks < 100) {
+                m.world.DissolveDS(n);
                 ++ticks;
             }
-            ASSERT_FALSE(m.Salt.dissolving);
+            ASSERT_FALSE(m.world.Salt.dissolving);
             m.ShowWhatHappened();
         }
-        EXPECT_EQ(m.Salt.dissolved, c.dissolved);
-        EXPECT_EQ(m.Salt.freed[0], 134);
+        EXPECT_EQ(m.world.Salt.dissolved, c.dissolved);
+        EXPECT_EQ(m.world.Salt.freed[0], 134);
         EXPECT_EQ(m.menu("DSAfegir").enabled, c.addAgain);
     }
 }

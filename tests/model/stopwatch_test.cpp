@@ -113,23 +113,23 @@ TEST_F(StopwatchTest, StartShowsZerosWithoutBlank) {
     EXPECT_EQ(min(), "0");
     EXPECT_EQ(sec(), "0");
     EXPECT_EQ(cent(), "0");
-    EXPECT_EQ(core.stopwatch.hundredths, 1);
-    EXPECT_EQ(core.stopwatch.ticks, 0);
-    EXPECT_EQ(core.stopwatch.start, 5000.0f);
+    EXPECT_EQ(core.world.stopwatch.hundredths, 1);
+    EXPECT_EQ(core.world.stopwatch.ticks, 0);
+    EXPECT_EQ(core.world.stopwatch.start, 5000.0f);
 }
 
 TEST_F(StopwatchTest, TheTickOnlyReadsTheClockAndTheNumbersShowItOnceShown) {
     core.handle(FormEvent::Menu, "EinesCrono");
     start();
     port.sinceStart = start_ + 1.25;
-    core.stopwatch.Tick();
+    core.world.stopwatch.Tick();
     EXPECT_EQ(cent(), "0");  // reported, not shown yet
-    EXPECT_EQ(core.happened.size(), 1u);
+    EXPECT_EQ(core.world.happened.size(), 1u);
     core.ShowWhatHappened();
-    EXPECT_EQ(cent(), num::Str(core.stopwatch.hundredths));
-    EXPECT_TRUE(core.happened.empty());
+    EXPECT_EQ(cent(), num::Str(core.world.stopwatch.hundredths));
+    EXPECT_TRUE(core.world.happened.empty());
     // Closing is shown the same way.
-    core.stopwatch.Close();
+    core.world.stopwatch.Close();
     EXPECT_NE(cent(), "0");
     core.ShowWhatHappened();
     EXPECT_EQ(cent(), "0");
@@ -180,8 +180,8 @@ TEST_F(StopwatchTest, StartsAgainFromZeroAfterAnHour) {
     runUntil(3600.0);
     EXPECT_EQ(min(), " 0");
     EXPECT_EQ(sec(), " 0");
-    EXPECT_EQ(core.stopwatch.ticks, 0);
-    EXPECT_EQ(core.stopwatch.start, core.stopwatch.now);
+    EXPECT_EQ(core.world.stopwatch.ticks, 0);
+    EXPECT_EQ(core.world.stopwatch.start, core.world.stopwatch.now);
     // It carries on counting from the fresh start.
     runUntil(3602.5);
     EXPECT_EQ(min(), " 0");
@@ -195,7 +195,7 @@ TEST_F(StopwatchTest, LateTicksUpdateTheHundredthsEveryTime) {
     runUntil(3.0, 350);  // a busy machine: ticks every 350 ms
     EXPECT_EQ(sec(), " 2");
     // The due time advanced by 0.1 per tick only, so it lags behind.
-    EXPECT_LT(core.stopwatch.ticks, 1.0f);
+    EXPECT_LT(core.world.stopwatch.ticks, 1.0f);
     const std::string before = cent();
     runUntil(3.35, 350);
     EXPECT_NE(cent(), before);

@@ -16,28 +16,29 @@ class TickTest : public ExperimentTest {
     /// "Tots dos", one solid soluble (1 unless told) and the other insoluble,
     /// added and left to run until the soluble one is used up.
     void SolubleAndInsolubleOnTheFloor(int soluble = 1) {
-        m.ChooseSolid(3);
-        if (soluble == 1) m.SetSolubility(1, kSoluble);
-        if (soluble == 2) m.SetSolubility(2, kSoluble);
-        m.DropSolids();
-        const bool& releasing = soluble == 1 ? m.Solid1.dissolving : m.Solid2.dissolving;
-        TicksUntil([&] { return !m.Solid1.falling && !releasing; });
-        ASSERT_EQ(soluble == 1 ? m.Solid1.dissolved : m.Solid2.dissolved, 64);
-        ASSERT_TRUE(soluble == 1 ? m.Solid2.dissolving : m.Solid1.dissolving);
+        m.world.ChooseSolid(3);
+        if (soluble == 1) m.world.SetSolubility(1, kSoluble);
+        if (soluble == 2) m.world.SetSolubility(2, kSoluble);
+        m.world.DropSolids();
+        const bool& releasing =
+            soluble == 1 ? m.world.Solid1.dissolving : m.world.Solid2.dissolving;
+        TicksUntil([&] { return !m.world.Solid1.falling && !releasing; });
+        ASSERT_EQ(soluble == 1 ? m.world.Solid1.dissolved : m.world.Solid2.dissolved, 64);
+        ASSERT_TRUE(soluble == 1 ? m.world.Solid2.dissolving : m.world.Solid1.dissolving);
     }
     /// Stirs; the first stirring tick runs at clock reading `start`, each
     /// later one 20 ms on. Returns the ticks until stirring ended; `last` and
     /// `previous` get the clock readings of the last two ticks.
     int Stir(double start, double* last = nullptr, double* previous = nullptr) {
-        m.Stir();
+        m.world.Stir();
         port.sinceStart = start;
         int ticks = 0;
         double prev = start;
-        while (m.StirState == kStirring && ticks < 1000) {
+        while (m.world.StirState == kStirring && ticks < 1000) {
             m.tmrRellotge_Timer();
             ++ticks;
-            if (m.StirState == kStirring) {
-                EXPECT_EQ(m.LiquidB, ticks % 2 ? 150 : 200) << ticks;
+            if (m.world.StirState == kStirring) {
+                EXPECT_EQ(m.world.LiquidB, ticks % 2 ? 150 : 200) << ticks;
             }
             prev = port.sinceStart;
             port.sinceStart = start + 0.02 * ticks;
@@ -46,27 +47,27 @@ class TickTest : public ExperimentTest {
         if (previous) *previous = start + 0.02 * (ticks - 2);
         return ticks;
     }
-    Rgb LiquidPixel() const { return m.scene.picture.pixelAt(3650, 7000); }
+    Rgb LiquidPixel() const { return m.world.scene.picture.pixelAt(3650, 7000); }
 };
 
 TEST_F(TickTest, IdleTickChangesNothing) {
-    m.ChooseSolid(1);
-    const std::vector<char> before(reinterpret_cast<const char*>(&m.PosX[0]),
-                                   reinterpret_cast<const char*>(&m.Bound[kSlots]));
-    const Image picture = m.scene.picture.image();
+    m.world.ChooseSolid(1);
+    const std::vector<char> before(reinterpret_cast<const char*>(&m.world.PosX[0]),
+                                   reinterpret_cast<const char*>(&m.world.Bound[kSlots]));
+    const Image picture = m.world.scene.picture.image();
     Ticks(20);
-    const std::vector<char> after(reinterpret_cast<const char*>(&m.PosX[0]),
-                                  reinterpret_cast<const char*>(&m.Bound[kSlots]));
+    const std::vector<char> after(reinterpret_cast<const char*>(&m.world.PosX[0]),
+                                  reinterpret_cast<const char*>(&m.world.Bound[kSlots]));
     EXPECT_EQ(before, after);
-    EXPECT_EQ(m.scene.picture.image(), picture);
+    EXPECT_EQ(m.world.scene.picture.image(), picture);
     EXPECT_EQ(m.tmrRellotge.interval, 20);
-    EXPECT_EQ(m.LiquidB, 200);
+    EXPECT_EQ(m.world.LiquidB, 200);
 }
 
 TEST_F(TickTest, FreeParticlesExchangeTheirVelocities) {
     // Free particles of solid 1 in mid-liquid, with slow velocities that no
     // wall changes in one tick.
-    m.ChooseSolid(1);
+    m.world.ChooseSolid(1);
     struct Case {
         int n;
     };
@@ -74,34 +75,35 @@ TEST_F(TickTest, FreeParticlesExchangeTheirVelocities) {
         SCOPED_TRACE(c.n);
         for (int16_t k = 0; k < c.n; ++k) {
             const int16_t p = static_cast<int16_t>(63 - k);
-            m.Solid1.order[k] = m.Solid1.freed[k] = p;
-            m.Bound[p] = false;
-            m.PosX[p] = 3000;
-            m.PosY[p] = 6000;
-            m.PosZ[p] = 3000;
-            m.VelX[p] = k + 1.0f;
-            m.VelY[p] = -(k + 1.0f);
-            m.VelZ[p] = 0.5f * k;
+            m.world.Solid1.order[k] = m.world.Solid1.freed[k] = p;
+            m.world.Bound[p] = false;
+            m.world.PosX[p] = 3000;
+            m.world.PosY[p] = 6000;
+            m.world.PosZ[p] = 3000;
+            m.world.VelX[p] = k + 1.0f;
+            m.world.VelY[p] = -(k + 1.0f);
+            m.world.VelZ[p] = 0.5f * k;
         }
-        m.Solid1.dissolved = static_cast<float>(c.n);
+        m.world.Solid1.dissolved = static_cast<float>(c.n);
         m.tmrRellotge_Timer();
         std::vector<float> vx;
         for (int16_t k = 0; k < c.n; ++k) {
-            const int16_t p = m.Solid1.order[k];
-            vx.push_back(m.VelX[p]);
+            const int16_t p = m.world.Solid1.order[k];
+            vx.push_back(m.world.VelX[p]);
             // The three components travel together.
-            EXPECT_EQ(m.VelY[p], -m.VelX[p]);
-            EXPECT_EQ(m.VelZ[p], 0.5f * (m.VelX[p] - 1));
-            EXPECT_EQ(m.PosX[p], 3000 + m.VelX[p]);
+            EXPECT_EQ(m.world.VelY[p], -m.world.VelX[p]);
+            EXPECT_EQ(m.world.VelZ[p], 0.5f * (m.world.VelX[p] - 1));
+            EXPECT_EQ(m.world.PosX[p], 3000 + m.world.VelX[p]);
         }
         std::sort(vx.begin(), vx.end());
         for (int k = 0; k < c.n; ++k) EXPECT_EQ(vx[k], k + 1.0f);
         if (c.n == 1) {
-            EXPECT_EQ(m.VelX[63], 1);
+            EXPECT_EQ(m.world.VelX[63], 1);
         }
         if (c.n == 40) {
             int moved = 0;
-            for (int16_t k = 0; k < c.n; ++k) moved += m.VelX[m.Solid1.order[k]] != k + 1.0f;
+            for (int16_t k = 0; k < c.n; ++k)
+                moved += m.world.VelX[m.world.Solid1.order[k]] != k + 1.0f;
             EXPECT_GT(moved, 0);
         }
     }
@@ -115,34 +117,34 @@ TEST_F(TickTest, StirringLastsFiveSecondsFromItsFirstTick) {
         SCOPED_TRACE(start);
         double last = 0, previous = 0;
         const int ticks = Stir(start, &last, &previous);
-        EXPECT_EQ(m.StirState, kStirEnded);
+        EXPECT_EQ(m.world.StirState, kStirEnded);
         EXPECT_GE(ticks, 251);  // 5 s at 20 ms a tick, and then some
         EXPECT_LE(ticks, 252);
         const float t0 = num::F(start);
         EXPECT_GT(num::F(double(num::F(last)) - t0), 5.0f);
         EXPECT_FALSE(num::F(double(num::F(previous)) - t0) > 5.0f);
         // The last stirring tick still redraws the liquid, in its own colour.
-        EXPECT_EQ(m.LiquidB, 200);
+        EXPECT_EQ(m.world.LiquidB, 200);
         EXPECT_TRUE(sameRgb(LiquidPixel(), rgb(225, 255, 200)));
     }
 }
 
 TEST_F(TickTest, StirringFlickersTheLiquidAndThrowsTheParticlesAbout) {
     SolubleAndInsolubleOnTheFloor();
-    m.Stir();
-    EXPECT_EQ(m.StirState, kStirring);
-    EXPECT_EQ(m.StirStart, 0);
-    const float y = m.PosY[100];
+    m.world.Stir();
+    EXPECT_EQ(m.world.StirState, kStirring);
+    EXPECT_EQ(m.world.StirStart, 0);
+    const float y = m.world.PosY[100];
     m.tmrRellotge_Timer();
-    EXPECT_EQ(m.StirStart, static_cast<float>(port.sinceStart));
-    EXPECT_EQ(m.LiquidB, 150);
+    EXPECT_EQ(m.world.StirStart, static_cast<float>(port.sinceStart));
+    EXPECT_EQ(m.world.LiquidB, 150);
     EXPECT_TRUE(sameRgb(LiquidPixel(), rgb(225, 255, 150)));
-    EXPECT_NE(m.PosY[100], y);  // solid 2 is not free, yet it is thrown about
-    EXPECT_GE(m.PosY[100], kTop);
-    EXPECT_LE(m.PosY[100], kTop + 4000 - 64);
+    EXPECT_NE(m.world.PosY[100], y);  // solid 2 is not free, yet it is thrown about
+    EXPECT_GE(m.world.PosY[100], kTop);
+    EXPECT_LE(m.world.PosY[100], kTop + 4000 - 64);
     EXPECT_LE(CentreRadius(100, 64), kRadius - 32 + 1e-2);
     m.tmrRellotge_Timer();
-    EXPECT_EQ(m.LiquidB, 200);
+    EXPECT_EQ(m.world.LiquidB, 200);
 }
 
 TEST_F(TickTest, AfterStirringInsolubleParticlesSettleAndDissolvedOnesMove) {
@@ -158,26 +160,27 @@ TEST_F(TickTest, AfterStirringInsolubleParticlesSettleAndDissolvedOnesMove) {
         SolubleAndInsolubleOnTheFloor(c.soluble);
         Stir(start);
         start += 100;
-        const float d = c.soluble == 1 ? m.Diam2 : m.Diam1;
+        const float d = c.soluble == 1 ? m.world.Diam2 : m.world.Diam1;
         ASSERT_FLOAT_EQ(d, 76.8f);
         const float line = num::F(kBottomLine1 - d);
-        std::vector<float> startX(m.PosX + c.moving, m.PosX + c.moving + 64);
+        std::vector<float> startX(m.world.PosX + c.moving, m.world.PosX + c.moving + 64);
         for (int t = 0; t < 200; ++t) {
-            std::vector<float> y(m.PosY + c.sinking, m.PosY + c.sinking + 64);
+            std::vector<float> y(m.world.PosY + c.sinking, m.world.PosY + c.sinking + 64);
             m.tmrRellotge_Timer();
             for (int i = c.sinking; i < c.sinking + 64; ++i) {
                 const float before = y[i - c.sinking];
                 const float want = line > before ? num::F(before + d / 2) : before;
-                ASSERT_EQ(m.PosY[i], want) << "tick " << t << " slot " << i;
-                ASSERT_EQ(m.scene.circles[i].top, m.ScrTop[i]);
+                ASSERT_EQ(m.world.PosY[i], want) << "tick " << t << " slot " << i;
+                ASSERT_EQ(m.world.scene.circles[i].top, m.world.ScrTop[i]);
             }
         }
         for (int i = c.sinking; i < c.sinking + 64; ++i) {
-            EXPECT_GE(m.PosY[i], line) << i;
-            EXPECT_LT(m.PosY[i], line + d / 2) << i;
+            EXPECT_GE(m.world.PosY[i], line) << i;
+            EXPECT_LT(m.world.PosY[i], line + d / 2) << i;
         }
         int moved = 0;
-        for (int i = c.moving; i < c.moving + 64; ++i) moved += m.PosX[i] != startX[i - c.moving];
+        for (int i = c.moving; i < c.moving + 64; ++i)
+            moved += m.world.PosX[i] != startX[i - c.moving];
         EXPECT_EQ(moved, 64);
     }
 }
@@ -187,26 +190,26 @@ TEST_F(TickTest, StirringASaturatedSolutionLeavesTheOldMixtureSlotsAlone) {
     // longer mean anything for the salt that follows.
     m.onMenu("MesclaESolid12");
     m.onMenu("MesclaDSolid");
-    m.MixType = 3;
+    m.world.MixType = 3;
     m.onMenu("AccionsInici");
-    m.BothAdded = true;  // even if it were still set
+    m.world.BothAdded = true;  // even if it were still set
     m.onMenu("DSTipusA");
     m.onMenu("DSAfegir");
-    TicksUntil([&] { return m.Salt.dissolving; });
-    ASSERT_EQ(m.DSAdded, 1);
+    TicksUntil([&] { return m.world.Salt.dissolving; });
+    ASSERT_EQ(m.world.DSAdded, 1);
 
     // The slots after the first crystal's are the crystals still waiting on
     // the tray.
-    std::vector<float> x(m.PosX, m.PosX + kSlots), left(kSlots);
-    for (int i = 0; i < kSlots; ++i) left[i] = m.scene.circles[i].left;
-    m.Stir();
+    std::vector<float> x(m.world.PosX, m.world.PosX + kSlots), left(kSlots);
+    for (int i = 0; i < kSlots; ++i) left[i] = m.world.scene.circles[i].left;
+    m.world.Stir();
     m.tmrRellotge_Timer();
     int moved = 0;
-    for (int i = 0; i < kDSCrystalSize; ++i) moved += m.PosX[i] != x[i];
+    for (int i = 0; i < kDSCrystalSize; ++i) moved += m.world.PosX[i] != x[i];
     EXPECT_GT(moved, 20);
     for (int i = kDSCrystalSize; i < kSlots; ++i) {
-        ASSERT_EQ(m.PosX[i], x[i]) << i;
-        ASSERT_EQ(m.scene.circles[i].left, left[i]) << i;
+        ASSERT_EQ(m.world.PosX[i], x[i]) << i;
+        ASSERT_EQ(m.world.scene.circles[i].left, left[i]) << i;
     }
 }
 

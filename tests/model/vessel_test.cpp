@@ -24,11 +24,11 @@ struct Model {
     Tulvenes core{port, rnd};
     explicit Model(double widthTwips = 15360, double pixelRatio = 1) {
         core.ApplyScreenScale(widthTwips);
-        core.scene.picture.setPixelRatio(pixelRatio);
-        core.ApplyCalibration(std::nullopt);
+        core.world.scene.picture.setPixelRatio(pixelRatio);
+        core.world.ApplyCalibration(std::nullopt);
         core.Load();
     }
-    Rgb at(double x, double y) const { return rgbOnly(core.scene.picture.pixelAt(x, y)); }
+    Rgb at(double x, double y) const { return rgbOnly(core.world.scene.picture.pixelAt(x, y)); }
     /// Whether a pixel of colour c lies within one pixel of (x, y) twips.
     bool near(double x, double y, Rgb c) const {
         for (int dx = -1; dx <= 1; ++dx)
@@ -64,26 +64,29 @@ TEST(VesselGeometry, AtTheThreeFactors) {
     for (const Row& r : rows) {
         Model m(r.width);
         const Tulvenes& t = m.core;
-        const std::string at = " at factor " + std::to_string(t.ScaleFactor);
-        EXPECT_FLOAT_EQ(t.VesselDepth, r.depth) << at;
-        EXPECT_EQ(t.DepthFactor, 0.15000001f) << at;
-        EXPECT_NEAR(t.PerspX, r.persp, 1e-3) << at;
-        EXPECT_EQ(t.PerspY, t.PerspX) << at;
-        EXPECT_NEAR(t.PerspLen, r.perspLen, 0.01) << at;
-        EXPECT_NEAR(t.PerspAngle, 3.14159265358979 / 4, 1e-6) << at;
-        EXPECT_FLOAT_EQ(t.Radius, r.radius) << at;
-        EXPECT_NEAR(t.BoxWidth, r.boxWidth, 1e-3) << at;
-        EXPECT_FLOAT_EQ(t.ctl("Caja").width, t.BoxWidth) << at;
+        const std::string at = " at factor " + std::to_string(t.world.ScaleFactor);
+        EXPECT_FLOAT_EQ(t.world.VesselDepth, r.depth) << at;
+        EXPECT_EQ(t.world.DepthFactor, 0.15000001f) << at;
+        EXPECT_NEAR(t.world.PerspX, r.persp, 1e-3) << at;
+        EXPECT_EQ(t.world.PerspY, t.world.PerspX) << at;
+        EXPECT_NEAR(t.world.PerspLen, r.perspLen, 0.01) << at;
+        EXPECT_NEAR(t.world.PerspAngle, 3.14159265358979 / 4, 1e-6) << at;
+        EXPECT_FLOAT_EQ(t.world.Radius, r.radius) << at;
+        EXPECT_NEAR(t.world.BoxWidth, r.boxWidth, 1e-3) << at;
+        EXPECT_FLOAT_EQ(t.ctl("Caja").width, t.world.BoxWidth) << at;
         EXPECT_FLOAT_EQ(t.ctl("Caja").height, r.boxHeight) << at;
-        EXPECT_EQ(t.scene.picture.image().width(), t.scene.picture.toPxX(t.BoxWidth)) << at;
-        EXPECT_NEAR(t.SeedXTw, r.seedX, 1e-3) << at;
-        EXPECT_NEAR(t.SeedYTw, r.seedY, 1e-3) << at;
+        EXPECT_EQ(t.world.scene.picture.image().width(),
+                  t.world.scene.picture.toPxX(t.world.BoxWidth))
+            << at;
+        EXPECT_NEAR(t.world.SeedXTw, r.seedX, 1e-3) << at;
+        EXPECT_NEAR(t.world.SeedYTw, r.seedY, 1e-3) << at;
 
         // The rim ellipse keeps the aspect 0.1545: its outline crosses the
         // vessel's axis at the centre's height ± 0.1545 × half its width.
-        const double cx = 14 * t.MarginUnit + t.PerspX / 2 + t.VesselWidth * 1.02 / 2;
-        const double cy = t.PerspY / 2 + t.VesselTopY;
-        const double ry = t.VesselWidth * 1.02 / 2 * 0.1545;
+        const double cx =
+            14 * t.world.MarginUnit + t.world.PerspX / 2 + t.world.VesselWidth * 1.02 / 2;
+        const double cy = t.world.PerspY / 2 + t.world.VesselTopY;
+        const double ry = t.world.VesselWidth * 1.02 / 2 * 0.1545;
         EXPECT_TRUE(m.near(cx, cy - ry, kGlass)) << at;
         EXPECT_TRUE(m.near(cx, cy + ry, kGlass)) << at;
         EXPECT_EQ(m.at(cx, cy - ry - 45), rgbOnly(kBack)) << at;
@@ -96,7 +99,8 @@ TEST(VesselPicture, PixelsAtScaleOne) {
     for (double ratio : {1.0, 2.0}) {
         SCOPED_TRACE(ratio);
         Model m(15360, ratio);
-        EXPECT_EQ(m.core.scene.picture.image().width(), m.core.scene.picture.toPxX(7300));
+        EXPECT_EQ(m.core.world.scene.picture.image().width(),
+                  m.core.world.scene.picture.toPxX(7300));
         struct Probe {
             const char* where;
             double x, y;
@@ -129,7 +133,7 @@ TEST(VesselPicture, PixelsAtScaleOne) {
         EXPECT_TRUE(m.near(3650, 8490 + ry, kGlass)) << "base, front";
         EXPECT_TRUE(m.near(3650, 8490 - ry, kGlass)) << "base, back";
         // Nothing but these five colours in the picture.
-        const Image& img = m.core.scene.picture.image();
+        const Image& img = m.core.world.scene.picture.image();
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {
                 const Rgb c = rgbOnly(img.pixel(x, y));
@@ -142,10 +146,10 @@ TEST(VesselPicture, PixelsAtScaleOne) {
 
 TEST(VesselPicture, RedrawingTheStirredLiquidChangesOnlyTheLiquid) {
     Model m;
-    const Image before = m.core.scene.picture.image();
-    m.core.LiquidB = 150;
-    m.core.RedrawLiquid();
-    const Image& after = m.core.scene.picture.image();
+    const Image before = m.core.world.scene.picture.image();
+    m.core.world.LiquidB = 150;
+    m.core.world.RedrawLiquid();
+    const Image& after = m.core.world.scene.picture.image();
     ASSERT_EQ(after.width(), before.width());
     ASSERT_EQ(after.height(), before.height());
 
@@ -168,20 +172,20 @@ TEST(VesselPicture, RedrawingTheStirredLiquidChangesOnlyTheLiquid) {
     EXPECT_GT(changed, 50000);
 
     // And back again on the next stirring tick.
-    m.core.LiquidB = 200;
-    m.core.RedrawLiquid();
-    EXPECT_TRUE(m.core.scene.picture.image() == before);
+    m.core.world.LiquidB = 200;
+    m.core.world.RedrawLiquid();
+    EXPECT_TRUE(m.core.world.scene.picture.image() == before);
 }
 
 TEST(VesselPicture, DrawingTheVesselErasesOtherDrawingButNotTheCircles) {
     Model m;
-    const Image clean = m.core.scene.picture.image();
-    m.core.scene.picture.setLineWidth(3);
-    m.core.scene.picture.line(100, 1000, 7000, 1000, rgb(255, 0, 0));
-    m.core.scene.circles[0].visible = true;
-    m.core.scene.circles[0].left = 2000;
-    m.core.DrawVessel();
-    EXPECT_TRUE(m.core.scene.picture.image() == clean);
-    EXPECT_TRUE(m.core.scene.circles[0].visible);
-    EXPECT_EQ(m.core.scene.circles[0].left, 2000);
+    const Image clean = m.core.world.scene.picture.image();
+    m.core.world.scene.picture.setLineWidth(3);
+    m.core.world.scene.picture.line(100, 1000, 7000, 1000, rgb(255, 0, 0));
+    m.core.world.scene.circles[0].visible = true;
+    m.core.world.scene.circles[0].left = 2000;
+    m.core.world.DrawVessel();
+    EXPECT_TRUE(m.core.world.scene.picture.image() == clean);
+    EXPECT_TRUE(m.core.world.scene.circles[0].visible);
+    EXPECT_EQ(m.core.world.scene.circles[0].left, 2000);
 }

@@ -35,12 +35,12 @@ TEST(CommandsWindow, DiameterShortcutsLiveOnlyWhileToolsAndItemAreEnabled) {
     // At start "&Eines" is closed: neither shortcut can fire.
     EXPECT_FALSE(up->isEnabled() || down->isEnabled());
     up->trigger();
-    EXPECT_EQ(m.t.DiamSet, 64.0f);
+    EXPECT_EQ(m.t.world.DiamSet, 64.0f);
 
     w.menuClicked("MesclaESolid1");
     ASSERT_TRUE(up->isEnabled() && down->isEnabled());
     up->trigger();
-    EXPECT_EQ(m.t.DiamSet, num::F(64 * 1.01));
+    EXPECT_EQ(m.t.world.DiamSet, num::F(64 * 1.01));
 
     // At the end of the band the item closes itself, and with it its key.
     for (int k = 0; k < 12; ++k) up->trigger();
@@ -49,9 +49,9 @@ TEST(CommandsWindow, DiameterShortcutsLiveOnlyWhileToolsAndItemAreEnabled) {
 
     w.menuClicked("MesclaDSolid");
     EXPECT_FALSE(down->isEnabled());
-    const float size = m.t.DiamSet;
+    const float size = m.t.world.DiamSet;
     down->trigger();
-    EXPECT_EQ(m.t.DiamSet, size);
+    EXPECT_EQ(m.t.world.DiamSet, size);
 }
 
 TEST(CommandsWindow, AClickOnCajaMarksTheParticleUnderThePointer) {
@@ -60,17 +60,17 @@ TEST(CommandsWindow, AClickOnCajaMarksTheParticleUnderThePointer) {
     MainWindow w(m.t);
     w.menuClicked("MesclaESolid1");
     w.menuClicked("AccionsMarcar");
-    for (int i = 0; i < kSlots; ++i) m.t.ScrLeft[i] = m.t.ScrTop[i] = -100000;
+    for (int i = 0; i < kSlots; ++i) m.t.world.ScrLeft[i] = m.t.world.ScrTop[i] = -100000;
     // Slot 4's square: 1500..1576.8 twips across, 3000..3076.8 down, so the
     // pixel (102, 202), at 1530 and 3030 twips, lies inside.
-    m.t.ScrLeft[4] = 1500;
-    m.t.ScrTop[4] = 3000;
+    m.t.world.ScrLeft[4] = 1500;
+    m.t.world.ScrTop[4] = 3000;
     const QPointF at(102, 202);
     QMouseEvent press(QEvent::MouseButtonPress, at, w.caja()->mapToGlobal(at), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w.caja(), &press);
-    EXPECT_TRUE(sameRgb(m.t.scene.circles[4].fill, kRed));
-    EXPECT_TRUE(sameRgb(m.t.scene.circles[4].border, kBlack));
+    EXPECT_TRUE(sameRgb(m.t.world.scene.circles[4].fill, kRed));
+    EXPECT_TRUE(sameRgb(m.t.world.scene.circles[4].border, kBlack));
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST(DocumentWindow, AFailingOpenerShowsTheFailureBoxWithItsCaption) {
     Random rnd{3};
     Tulvenes core{port, rnd};
     core.ApplyScreenScale(15360);
-    core.ApplyCalibration(std::nullopt);
+    core.world.ApplyCalibration(std::nullopt);
     core.Load();
     MainWindow window(core);
     window.show();
@@ -110,7 +110,7 @@ TEST(HelpWindow, PlacedAndSizedAsTheCoreSays) {
     FakePlatform port;
     Random rnd{1};
     Tulvenes core{port, rnd};
-    core.ScaleFactor = 0.78125f;
+    core.world.ScaleFactor = 0.78125f;
     core.mnuAjuda_Click();
     syncHelpWindow(core, core.takeCommands());
     QWidget* w = currentHelpWindow();

@@ -71,13 +71,13 @@ TEST_F(MeasuresWindowTest, OpensByKeyboardBesideCajaAndReadsTheSolution) {
     // A crystal falls and dissolves: the readings wait for the window's own
     // timer, not for the ticks.
     window->menuClicked("DSAfegir");
-    for (int i = 0; i < 400 && (core.Salt.falling || core.Salt.dissolving); ++i)
+    for (int i = 0; i < 400 && (core.world.Salt.falling || core.world.Salt.dissolving); ++i)
         window->animationTick();
-    ASSERT_EQ(core.Salt.dissolved, 12);
+    ASSERT_EQ(core.world.Salt.dissolved, 12);
     EXPECT_EQ(text("lblDissoltes"), "0");
     EXPECT_TRUE(QTest::qWaitFor([&] { return text("lblDissoltes") == "12"; }, 2000));
     EXPECT_EQ(text("lblNoDissoltes"), "15");
-    EXPECT_EQ(text("lblAfegits"), "1 de " + QString::number(core.DSMax));
+    EXPECT_EQ(text("lblAfegits"), "1 de " + QString::number(core.world.DSMax));
     EXPECT_EQ(text("lblEstat"), "Saturada");
     EXPECT_EQ(text("lblMassa"), "320");
     EXPECT_EQ(accessible("lblEstat"), "Estat: Saturada");
@@ -105,7 +105,7 @@ TEST_F(MeasuresWindowTest, ClosedItOpensAgainAndAMixtureShowsItsTable) {
     MeasuresWindow* m = window->measuresWindow();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(text("lblSolid1"), "Sòlid 1 (insoluble)");
-    EXPECT_EQ(text("lblCristalls1"), QString::number(core.NumCrystal));
+    EXPECT_EQ(text("lblCristalls1"), QString::number(core.world.NumCrystal));
     EXPECT_EQ(text("lblMoviment1"), "0");
     EXPECT_FALSE(m->graph()->isVisible());
     EXPECT_FALSE(m->widget("cmdDesaGrafica")->isEnabled());

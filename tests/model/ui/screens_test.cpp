@@ -26,7 +26,7 @@ struct OnScreen {
     explicit OnScreen(const Screen& s) {
         testapp::ensure();
         core.ApplyScreenScale(s.width * 15.0, s.height * 15.0);
-        core.ApplyCalibration(std::string("100"));
+        core.world.ApplyCalibration(std::string("100"));
         core.Load();
         window = std::make_unique<MainWindow>(core);
         window->show();
@@ -45,7 +45,7 @@ TEST(Screens, TheThreeLaidOutScreensKeepTheirFactorAndEveryPlace) {
     for (const Screen& s : {kScreens[0], kScreens[1], kScreens[2]}) {
         SCOPED_TRACE(named(s));
         OnScreen o(s);
-        EXPECT_EQ(o.core.ScaleFactor, s.factor);
+        EXPECT_EQ(o.core.world.ScaleFactor, s.factor);
         // Every top-level control exactly where its twips put it, under the
         // menu bar: the layout is not moved on these screens.
         const int top = o.window->menuBar()->height();
@@ -65,7 +65,7 @@ TEST(Screens, EveryControlLiesInsideTheWindowAndTheLayoutIsCentred) {
     for (const Screen& s : kScreens) {
         SCOPED_TRACE(named(s));
         OnScreen o(s);
-        EXPECT_EQ(o.core.ScaleFactor, s.factor);
+        EXPECT_EQ(o.core.world.ScaleFactor, s.factor);
         // Inside the window's own area under its menu bar, which lies inside
         // the screen.
         const int bar = o.window->menuBar()->height();

@@ -17,7 +17,7 @@ class ShownMainWindowTest : public ::testing::Test {
     static void SetUpTestSuite() { testapp::ensure(); }
     void SetUp() override {
         core.ApplyScreenScale(15360);
-        core.ApplyCalibration(std::nullopt);
+        core.world.ApplyCalibration(std::nullopt);
         core.Load();
         window = std::make_unique<MainWindow>(core);
         window->resize(1024, 740);

@@ -75,7 +75,7 @@ TEST_F(WindowTest, MenusBuiltWithCaptionsShortcutsAndStates) {
 
 TEST_F(WindowTest, AClickReachesTheCoreAndTheWindowFollows) {
     window->action("AccionsMarcar")->trigger();
-    EXPECT_TRUE(core.MarkMode);
+    EXPECT_TRUE(core.world.MarkMode);
     EXPECT_TRUE(window->action("AccionsMarcar")->isChecked());
 
     window->action("AccionsCongelar")->trigger();
@@ -146,7 +146,7 @@ TEST(SaltLabel, TheSaltsNameWrapsInsideCajaOnlyWhenItMust) {
         Random rnd{4};
         Tulvenes core{port, rnd};
         core.ApplyScreenScale(width);
-        core.ApplyCalibration(std::nullopt);
+        core.world.ApplyCalibration(std::nullopt);
         core.Load();
         MainWindow window(core);
         window.show();
@@ -154,7 +154,8 @@ TEST(SaltLabel, TheSaltsNameWrapsInsideCajaOnlyWhenItMust) {
             window.menuClicked(salt);
             const Control& c = core.ctl("lblDSTipus");
             auto* label = static_cast<QLabel*>(window.widget("lblDSTipus"));
-            const std::string at = std::string(salt) + " at " + std::to_string(core.ScaleFactor);
+            const std::string at =
+                std::string(salt) + " at " + std::to_string(core.world.ScaleFactor);
             ASSERT_EQ(label->text().toStdString(), c.text) << at;
             ASSERT_FALSE(c.text.empty()) << at;
             const QRect g = label->geometry();
@@ -208,7 +209,7 @@ TEST_F(WindowTest, ScrollBarReadsSeventyAtTheTop) {
     EXPECT_EQ(core.ctl("VScrollTemp").value, 21);
     bar->setValue(bar->minimum());  // dragged to the top
     EXPECT_EQ(core.ctl("VScrollTemp").value, 70);
-    EXPECT_EQ(core.Temperature, 70);
+    EXPECT_EQ(core.world.Temperature, 70);
     // A change by the program moves the bar.
     core.SetScrollTemp(45);
     window->syncAll();
@@ -227,13 +228,13 @@ TEST_F(WindowTest, ScrollBarReadsSeventyAtTheTop) {
 
 TEST_F(WindowTest, CajaPaintsThePictureThenTheCircles) {
     QImage img = cajaImage();
-    ASSERT_EQ(img.width(), core.scene.picture.image().width());
+    ASSERT_EQ(img.width(), core.world.scene.picture.image().width());
     EXPECT_EQ(rgbOnly(img.pixel(243, 433)), rgbOnly(qRgb(225, 255, 200)));  // liquid
     EXPECT_EQ(rgbOnly(img.pixel(243, 233)), rgbOnly(qRgb(255, 255, 200)));  // empty part
 
     // A circle over the liquid; the window repaints when shapes change.
     const int repaints = window->cajaRepaints();
-    Shape& s = core.scene.circles[0];
+    Shape& s = core.world.scene.circles[0];
     s.left = 3000;
     s.top = 6000;
     s.width = s.height = 300;
@@ -254,14 +255,15 @@ TEST_F(WindowTest, MouseDownOnCajaGoesToTheCoreInTwips) {
     // Marking mode on, a crystal on the tray: clicking a particle marks it.
     window->action("MesclaESolid1")->trigger();
     window->action("AccionsMarcar")->trigger();
-    ASSERT_TRUE(core.scene.circles.exists(0));
-    const float x = core.ScrLeft[0] + core.Diam1 / 2, y = core.ScrTop[0] + core.Diam1 / 2;
-    const QRgb before = core.scene.circles[0].fill;
+    ASSERT_TRUE(core.world.scene.circles.exists(0));
+    const float x = core.world.ScrLeft[0] + core.world.Diam1 / 2,
+                y = core.world.ScrTop[0] + core.world.Diam1 / 2;
+    const QRgb before = core.world.scene.circles[0].fill;
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(x / 15.0, y / 15.0),
                       window->caja()->mapToGlobal(QPointF(x / 15.0, y / 15.0)), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window->caja(), &press);
-    EXPECT_NE(core.scene.circles[0].fill, before);
+    EXPECT_NE(core.world.scene.circles[0].fill, before);
 }
 
 TEST(StartupWindow, TickReadsTheCalibrationAndLoads) {
@@ -278,9 +280,9 @@ TEST(StartupWindow, TickReadsTheCalibrationAndLoads) {
     t.start();
     while (!shown && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(core.Edge, 5);
-    EXPECT_EQ(core.NumBudget, 200);
-    EXPECT_EQ(core.DSMax, 7);
+    EXPECT_EQ(core.world.Edge, 5);
+    EXPECT_EQ(core.world.NumBudget, 200);
+    EXPECT_EQ(core.world.DSMax, 7);
     EXPECT_TRUE(core.maximized);
     EXPECT_EQ(core.tmrRellotge.interval, 20);
 }
