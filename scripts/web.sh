@@ -32,7 +32,9 @@ SITE=$OUT/site
 # The cores report failures with C++ exceptions and catch them themselves:
 # the module keeps them (WebAssembly's own exception handling, in every
 # current browser engine), or the first throw would stop the page.
-emcmake cmake -S . -B "$OUT/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTULVENES_CORE_ONLY=ON \
+# Optimised for size: a first visit downloads the module, and its tick is a
+# small part of the page's.
+emcmake cmake -S . -B "$OUT/wasm" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DTULVENES_CORE_ONLY=ON \
   -DTULVENES_TESTS=OFF -DCMAKE_CXX_FLAGS="-fwasm-exceptions -include $PWD/web/compat/charconv_float.h" >/dev/null
 cmake --build "$OUT/wasm" -j"${TULVENES_JOBS:-$(nproc)}"
 
@@ -73,7 +75,7 @@ site = sys.argv[1]
 files = sorted(os.path.relpath(os.path.join(d, f), site).replace(os.sep, "/")
                for d, _, names in os.walk(site) for f in names)
 files = [f for f in files if f not in ("sw.js", "precache.json")]
-later = re.compile(r"\.(pdf|pps|doc)$|(800|1152)\.jpg$|tulvenes-(512|maskable-512)\.png$")
+later = re.compile(r"\.(pdf|pps|doc)$|(800|1152)\.jpg$|tulvenes-(192|512|maskable-512|apple-touch-180)\.png$")
 def digest(f):
     with open(os.path.join(site, f), "rb") as fh:
         return hashlib.sha256(fh.read()).hexdigest()[:16]

@@ -1,7 +1,8 @@
 // Figures of the browser edition in headless Chromium (not a test): one
 // animation tick with 250 free particles in the WebAssembly core, the ticks
-// per second the model and the launcher's menu gas reach with their real
-// timers, and the site's compressed transfer size without the documents.
+// per second the model (with the page's CPU, also on a CPU slowed four
+// times) and the launcher's menu gas reach with their real timers, and the
+// site's compressed transfer size without the documents.
 //   TULVENES_SITE=build-web/site node build-web/npm/tests/bench.mjs
 import { spawn } from "node:child_process";
 import { readdirSync, readFileSync, statSync } from "node:fs";
@@ -65,10 +66,27 @@ try {
     for (const n of ["MesclaESolid12", "MesclaS1Sol", "MesclaS2Sol", "MesclaDSolid"]) tulvenes.page.menu(n);
   });
   await wait(15000);  // the crystals fall and release every particle
-  const t0 = await p.evaluate(() => [tulvenes.page.ticks, performance.now()]);
-  await wait(5000);
-  const t1 = await p.evaluate(() => [tulvenes.page.ticks, performance.now(), tulvenes.module._tv_model_circles()]);
-  console.log(`model, ${t1[2]} circles: ${(((t1[0] - t0[0]) * 1000) / (t1[1] - t0[1])).toFixed(1)} ticks/s (50 wanted)`);
+  // The page's CPU meanwhile: the main thread's busy time over the time gone.
+  const cdp = await p.createCDPSession();
+  await cdp.send("Performance.enable");
+  const busy = async () =>
+    Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value])).TaskDuration;
+  const rate = async (ms) => {
+    const b0 = await busy();
+    const t0 = await p.evaluate(() => [tulvenes.page.ticks, performance.now()]);
+    await wait(ms);
+    const b1 = await busy();
+    const t1 = await p.evaluate(() => [tulvenes.page.ticks, performance.now(), tulvenes.module._tv_model_circles()]);
+    const seconds = (t1[1] - t0[1]) / 1000;
+    return { ticks: (t1[0] - t0[0]) / seconds, cpu: (100 * (b1 - b0)) / seconds, circles: t1[2] };
+  };
+  const normal = await rate(5000);
+  console.log(`model, ${normal.circles} circles: ${normal.ticks.toFixed(1)} ticks/s (50 wanted), page CPU ${normal.cpu.toFixed(1)} % of one core`);
+  // A school's slow computer: the CPU slowed four times (DevTools throttling).
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  const slow = await rate(5000);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+  console.log(`model, ${slow.circles} circles, CPU slowed 4x: ${slow.ticks.toFixed(1)} ticks/s, page CPU ${slow.cpu.toFixed(1)} % of one core`);
   await p.close();
 
   // The launcher's menu gas, after its calibration.
@@ -97,7 +115,7 @@ const walk = (d) => {
 walk(site);
 let raw = 0, gz = 0;
 for (const f of files) {
-  if (/\.(pdf|pps|doc|txt)$/.test(f)) continue;
+  if (/\.(pdf|pps|doc|txt|gz|br)$/.test(f)) continue;
   const data = readFileSync(f);
   raw += data.length;
   gz += gzipSync(data, { level: 9 }).length;

@@ -469,7 +469,7 @@ test("a first visit fetches each file once, compressed, and the site then works 
     assert.match(p.url(), /\/tulvenes\/$/);
     const offline = await p.evaluate(async () => ({
       manifest: (await (await fetch("manifest.webmanifest")).json()).name,
-      icon: (await fetch("icons/tulvenes-192.png")).ok,
+      icon: (await fetch("icons/tulvenes-128.png")).ok,
       pdf: (await fetch("Arxius_models/Presentacio_Tulvenes.pdf")).ok,
     }));
     assert.deepEqual(offline, { manifest: "Tulvenes sòlid-líquid", icon: true, pdf: true });
