@@ -62,16 +62,6 @@ void World::InitDefaults() {
 void Tulvenes::LayoutControls() {
     windowFontSize = 12;
 
-    world.BoxHeight = 10000;
-    world.VesselTopY = 2000;
-    world.VesselWidth = 6000;
-    world.HeadSpace = 2000;
-    world.LiquidHeight = 4000;
-    world.Crystal1X = 2000;
-    world.Crystal2X = 4000;
-    world.CrystalStartY = 1500;
-    world.CrystalZ = 3000;
-
     const Rgb back = rgb(world.BackR, world.BackG, world.BackB);
     const Rgb window = rgb(220, 255, 255);
     struct Row {
@@ -117,22 +107,9 @@ void Tulvenes::ScaleControls() {
     auto scale = [f](float& v) { v = num::F(v * f); };
 
     scale(windowFontSize);
-    scale(world.DiamRef);
-    scale(world.MarginUnit);
-    scale(world.BoxHeight);
-    world.VesselTopY = num::F(2000 * f);
-    world.VesselWidth = num::F(6000 * f);
-    world.HeadSpace = num::F(2000 * f);
-    world.LiquidHeight = num::F(4000 * f);
-
     Control& caja = ctl(ControlId::Caja);
     scale(caja.left);
     scale(caja.top);
-
-    scale(world.Crystal1X);
-    scale(world.Crystal2X);
-    scale(world.CrystalStartY);
-    scale(world.CrystalZ);
 
     // Controls that scale their place, size and font, and those whose font
     // stays.
@@ -159,15 +136,84 @@ void Tulvenes::ScaleControls() {
     for (ControlId id : withoutFont) place(ctl(id));
 }
 
+void World::Layout() {
+    BoxHeight = 10000;
+    VesselTopY = 2000;
+    VesselWidth = 6000;
+    HeadSpace = 2000;
+    LiquidHeight = 4000;
+    Crystal1X = 2000;
+    Crystal2X = 4000;
+    CrystalStartY = 1500;
+    CrystalZ = 3000;
+}
+
+void World::ScaleLayout() {
+    const double f = ScaleFactor;
+    auto scale = [f](float& v) { v = num::F(v * f); };
+    scale(DiamRef);
+    scale(MarginUnit);
+    scale(BoxHeight);
+    VesselTopY = num::F(2000 * f);
+    VesselWidth = num::F(6000 * f);
+    HeadSpace = num::F(2000 * f);
+    LiquidHeight = num::F(4000 * f);
+    scale(Crystal1X);
+    scale(Crystal2X);
+    scale(CrystalStartY);
+    scale(CrystalZ);
+}
+
+void World::Load() {
+    // Neither the first circle shows.
+    scene.circles[0].visible = false;
+
+    // The drawing objects.
+    Vessel = CCilindro();
+    Liquid = CCilindro();
+    Base = CBase();
+
+    // Colours.
+    BackR = 255;
+    BackG = 255;
+    BackB = 200;
+    LiquidR = 225;
+    LiquidG = 255;
+    LiquidB = 200;
+    SurfaceR = 170;
+    SurfaceG = 255;
+    SurfaceB = 185;
+
+    // The vessel's geometry for this screen.
+    TempFactor = 1;
+    InitDefaults();
+    Layout();
+    if (Rescale) ScaleLayout();
+
+    // Particle sizes and counts.
+    DiamSet = DiamRef;
+    Diam = DiamRef;
+    StepFactor = 1;
+    EdgeCubed = static_cast<int16_t>(Edge * Edge * Edge);
+    DSMax = num::CInt(num::Round0(NumBudget / double(kDSCrystalSize)));
+    if (DSMax > 10) DSMax = 10;
+
+    // The vessel, nothing chosen.
+    DSType = 0;
+    ResetMixture();
+    ResetSaturated();
+    Soluble1 = kInsoluble;
+    Soluble2 = kInsoluble;
+    SetTemperature(20);
+}
+
 void Tulvenes::Load() {
-    // 2. Neither the first circle nor the face shape shows.
-    world.scene.circles[0].visible = false;
+    // 2. Neither the face shape shows (nor the first circle: the World's).
     ctl(ControlId::shpCara).visible = false;
 
-    // 3. The drawing objects.
-    world.Vessel = CCilindro();
-    world.Liquid = CCilindro();
-    world.Base = CBase();
+    // 3, 6-10. The experiment: its drawing objects, colours, geometry for
+    // this screen, particle sizes and counts, and the vessel.
+    world.Load();
 
     // 4. The theory texts.
     TextIntro = texts::kTextIntro;
@@ -177,45 +223,16 @@ void Tulvenes::Load() {
     // 5. Maximized; Caja's picture persists by construction.
     maximized = true;
 
-    // 6. Colours.
-    world.BackR = 255;
-    world.BackG = 255;
-    world.BackB = 200;
+    // 6-7. The window's colour and its layout for this screen.
     windowBack = rgb(220, 255, 255);
-    world.LiquidR = 225;
-    world.LiquidG = 255;
-    world.LiquidB = 200;
-    world.SurfaceR = 170;
-    world.SurfaceG = 255;
-    world.SurfaceB = 185;
-
-    // 7. Layout for this screen.
-    world.TempFactor = 1;
-    world.InitDefaults();
     LayoutControls();
     if (world.Rescale) ScaleControls();
 
-    // 8. Particle sizes and counts.
-    world.DiamSet = world.DiamRef;
-    world.Diam = world.DiamRef;
-    world.StepFactor = 1;
-    world.EdgeCubed = static_cast<int16_t>(world.Edge * world.Edge * world.Edge);
-    world.DSMax = num::CInt(num::Round0(world.NumBudget / double(kDSCrystalSize)));
-    if (world.DSMax > 10) world.DSMax = 10;
-
-    // 9. The vessel.
+    // 9-10.
     ctl(ControlId::Caja).visible = true;
-    world.DSType = 0;
-    world.ResetMixture();
-    world.ResetSaturated();
-
-    // 10.
     tmrRellotge.interval = 20;
-    world.Soluble1 = kInsoluble;
-    world.Soluble2 = kInsoluble;
 
     // 11. Nothing is chosen yet, so nothing of the saturated solution or
     // the stopwatch shows and the tools wait.
-    SetScrollTemp(20);
-    ShowChoices();
+    ShowWhatHappened();
 }

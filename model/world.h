@@ -110,6 +110,14 @@ struct World : ModelCommon {
     /// The same with the calibration file as the port reads it.
     void ReadCalibration();
     void InitDefaults();
+    /// The vessel's place and size and the crystals' places, as designed.
+    void Layout();
+    /// The same scaled by ScaleFactor for the screen.
+    void ScaleLayout();
+    /// The experiment as the program starts it (after the calibration and
+    /// the screen rule): colours, geometry, particle sizes and counts, the
+    /// empty vessel and nothing chosen.
+    void Load();
 
     // ---- Resets (state.cpp) -------------------------------------------------
     void ResetMixture();

@@ -1,0 +1,162 @@
+// The experiment built alone, without any window: a World on the fake port
+// runs a whole mixture and a whole saturated solution through its own rules,
+// reports what happened, and fills its scene.
+#include "model/world.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fake_platform.h"
+#include "model/measures.h"
+
+namespace {
+
+class WorldAlone : public ::testing::Test {
+  protected:
+    FakePlatform port;
+    Random rnd{42};
+    World w{port, rnd};
+
+    void SetUp() override {
+        port.now = 36000;
+        port.sinceStart = 10;
+        w.ApplyCalibration(std::string("32"));  // Edge 4: 64 particles a crystal
+        w.Load();
+    }
+    /// One step of the animation, the clock 20 ms on.
+    void Tick() {
+        port.now += 0.02;
+        port.sinceStart += 0.02;
+        w.Tick();
+    }
+    template <class P>
+    int TicksUntil(P done, int limit = 5000) {
+        int k = 0;
+        for (; !done() && k < limit; ++k) Tick();
+        return k;
+    }
+    int Count(WorldEvent::Kind kind) const {
+        return static_cast<int>(
+            std::count_if(w.happened.begin(), w.happened.end(),
+                          [kind](const WorldEvent& e) { return e.kind == kind; }));
+    }
+    /// The circles of the scene that show.
+    int Shown() const {
+        int n = 0;
+        for (int i : w.scene.circles.stacking()) n += w.scene.circles[i].visible;
+        return n;
+    }
+};
+
+TEST_F(WorldAlone, StartsWithAnEmptyVesselInItsPicture) {
+    EXPECT_EQ(w.Chosen, Experiment::None);
+    EXPECT_EQ(w.Edge, 4);
+    EXPECT_EQ(w.DSMax, 5);
+    EXPECT_EQ(w.Temperature, 20);
+    EXPECT_EQ(Shown(), 0);
+    // The picture is the box's size, its background the box's colour, with
+    // the vessel drawn into it.
+    const Image& img = w.scene.picture.image();
+    ASSERT_GT(img.width(), 0);
+    ASSERT_GT(img.height(), 0);
+    EXPECT_EQ(img.pixel(0, 0) & 0xffffffu, rgb(255, 255, 200) & 0xffffffu);
+    int other = 0;
+    for (int y = 0; y < img.height(); y += 4)
+        for (int x = 0; x < img.width(); x += 4)
+            other += (img.pixel(x, y) & 0xffffffu) != (rgb(255, 255, 200) & 0xffffffu);
+    EXPECT_GT(other, 100);
+    EXPECT_TRUE(w.happened.empty());
+}
+
+TEST_F(WorldAlone, AWholeMixtureDissolvesItsSolubleSolidAndSettlesTheOther) {
+    w.ChooseSolid(3);
+    w.SetSolubility(1, kSoluble);
+    w.SetSolubility(2, kInsoluble);
+    EXPECT_EQ(Shown(), 2 * 64);
+    w.DropSolids();
+    EXPECT_TRUE(w.Solid1.falling && w.Solid2.falling);
+    EXPECT_TRUE(w.MixAdded);
+
+    // Both land; the soluble one gives away every particle, the other stays.
+    TicksUntil([&] { return !w.Solid1.falling && !w.Solid2.falling; });
+    EXPECT_EQ(Count(WorldEvent::CrystalLanded), 2);
+    TicksUntil([&] { return !w.Solid1.dissolving; });
+    EXPECT_EQ(w.Solid1.dissolved, 64);
+    EXPECT_EQ(Count(WorldEvent::ReleaseEnded), 1);
+    EXPECT_TRUE(w.Solid2.dissolving);  // an insoluble crystal lies on the floor
+    EXPECT_EQ(w.Solid2.dissolved, 0);
+    MixtureReading r = ReadMixture(w);
+    EXPECT_EQ(r.solid[0].dissolved, 64);
+    EXPECT_EQ(r.solid[1].inCrystals, 64);
+    EXPECT_TRUE(w.StirAllowed);
+
+    // A stirring of five seconds throws both solids about; then the insoluble
+    // particles sink to the bottom line and stay, the free ones keep moving.
+    w.Stir();
+    const int stirTicks = TicksUntil([&] { return w.StirState == kStirEnded; });
+    EXPECT_GE(stirTicks, 250);
+    EXPECT_LE(stirTicks, 252);
+    EXPECT_EQ(w.LiquidB, 200);  // the liquid's colour back after its flicker
+    r = ReadMixture(w);
+    EXPECT_EQ(r.solid[0].dissolved, 64);
+    EXPECT_EQ(r.solid[1].onFloor, 64);
+    for (int k = 0; k < 400; ++k) Tick();
+    const float bottom = w.LiquidTop() + w.LiquidHeight - w.StepFactor * w.Diam2;
+    for (int i = 64; i < 128; ++i) {
+        EXPECT_GE(w.PosY[i], bottom) << i;
+        EXPECT_EQ(w.scene.circles[i].top, w.ScrTop[i]) << i;
+    }
+    const std::vector<float> before(w.PosX, w.PosX + 64);
+    Tick();
+    EXPECT_NE(std::vector<float>(w.PosX, w.PosX + 64), before);
+    // Every particle's circle shows where the World put it, inside the vessel.
+    EXPECT_EQ(Shown(), 2 * 64);
+    for (int i = 0; i < 64; ++i) {
+        EXPECT_EQ(w.scene.circles[i].left, w.ScrLeft[i]) << i;
+        EXPECT_GE(w.PosY[i], w.LiquidTop()) << i;
+        EXPECT_LE(w.PosY[i], w.LiquidBottom(w.Diam1)) << i;
+    }
+}
+
+TEST_F(WorldAlone, AWholeSaturatedSolutionStopsDissolvingAtItsLimit) {
+    w.ChooseSalt(2);  // sodium chloride
+    w.ShowTemperature();
+    w.SetTemperature(35);
+    EXPECT_EQ(Count(WorldEvent::ReadingsBegun), 1);
+    EXPECT_EQ(Count(WorldEvent::TemperatureSet), 2);  // the choice's 20 degrees, then 35
+    EXPECT_EQ(Shown(), 5 * kDSCrystalSize);
+
+    // A crystal goes in whenever one may; the release stops at the limit.
+    for (int k = 0; k < 5000 && w.DSAdded < w.DSMax; ++k) {
+        if (w.DSAddAllowed) w.AddSalt();
+        Tick();
+    }
+    ASSERT_EQ(w.DSAdded, w.DSMax);
+    TicksUntil([&] { return !w.Salt.falling && !w.Salt.dissolving; });
+    const SaturatedReading r = ReadSaturated(w);
+    EXPECT_EQ(r.temperature, 35);
+    EXPECT_EQ(r.added, 5);
+    const float limit = 5 * kDSCrystalSize * w.Solubility;
+    EXPECT_EQ(r.dissolved, static_cast<int>(limit) + 1);
+    EXPECT_EQ(r.dissolved + r.undissolved, 5 * kDSCrystalSize);
+    EXPECT_TRUE(r.saturated);
+    EXPECT_FALSE(w.DSAddAllowed);  // every crystal is in
+    EXPECT_EQ(Count(WorldEvent::CrystalLanded), 5);
+    // Each crystal's release reported its end, as the measurements log it.
+    int saturatedEnds = 0;
+    for (const WorldEvent& e : w.happened)
+        saturatedEnds += e.kind == WorldEvent::ReleaseEnded && e.saturated;
+    EXPECT_EQ(saturatedEnds, 5);
+
+    // The reset leaves the vessel alone and says the readings end.
+    w.Reset();
+    EXPECT_EQ(w.Chosen, Experiment::None);
+    EXPECT_EQ(w.Temperature, 20);
+    EXPECT_EQ(Shown(), 0);
+    EXPECT_EQ(Count(WorldEvent::ReadingsCleared), 1);
+}
+
+}  // namespace
