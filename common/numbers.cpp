@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace num {
@@ -26,8 +27,16 @@ std::string format(double v, int digits) {
     if (std::isinf(v)) return v > 0 ? " Inf" : "-Inf";
     if (v == 0) return " 0";  // also -0
     char buf[64];
+#if defined(__EMSCRIPTEN__)
+    // The WebAssembly build has only the "C" locale, where printf's %.*g gives
+    // what to_chars gives, in a small part of the code of the C++ library's
+    // floating-point to_chars (which older toolchains lack besides).
+    const int n = std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+    std::string s(buf, static_cast<std::size_t>(std::clamp(n, 0, int(sizeof buf) - 1)));
+#else
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits);
     std::string s(buf, res.ptr);
+#endif
     for (char& c : s)
         if (c == 'e') c = 'E';
     bool negative = s[0] == '-';
