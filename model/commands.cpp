@@ -37,7 +37,7 @@ void World::Reset() {
     ResetSaturated();
 
     scene.circles.destroyAllButZero();
-    scene.circles[0].visible = false;
+    ShowParticle(0, false);
 
     // Nothing is chosen any more. What the tools, the freeze, the marks and
     // "Temperatura" were left at stays.
@@ -65,7 +65,7 @@ void World::RestackFreeCircles() {
     // The free circles that show, back to front as they stand now.
     std::vector<int> free;
     for (int i : scene.circles.stacking())
-        if (i >= 0 && i < kSlots && !Bound[i] && scene.circles[i].visible) free.push_back(i);
+        if (i >= 0 && i < kSlots && !Bound[i] && Shown[i]) free.push_back(i);
     if (free.size() < 2) return;
 
     // A smaller drawn circle lies deeper in the liquid, so it goes behind a
@@ -81,7 +81,7 @@ void World::RestackFreeCircles() {
     std::vector<int> order = scene.circles.stacking();
     size_t k = 0;
     for (int& i : order)
-        if (i >= 0 && i < kSlots && !Bound[i] && scene.circles[i].visible) i = wanted[k++];
+        if (i >= 0 && i < kSlots && !Bound[i] && Shown[i]) i = wanted[k++];
     for (int i : order) scene.circles.bringToFront(i);
 }
 
@@ -176,15 +176,13 @@ void World::ApplyDiameter(void (World::*step)()) {
     // The tools are reachable only while one experiment is chosen, so one
     // click makes one step.
     if (Chosen != Experiment::Saturated) {
-        for (int i = 0; i < NumCrystal && i < kSlots; ++i)
-            if (scene.circles.exists(i)) scene.circles[i].visible = false;
+        for (int i = 0; i < NumCrystal && i < kSlots; ++i) ShowParticle(i, false);
         (this->*step)();
         Diam = DiamSet;
         RebuildMixture();
     }
     if (Chosen != Experiment::Mixture) {
-        for (int i = 0; i < kDSCrystalSize * DSAdded && i < kSlots; ++i)
-            if (scene.circles.exists(i)) scene.circles[i].visible = false;
+        for (int i = 0; i < kDSCrystalSize * DSAdded && i < kSlots; ++i) ShowParticle(i, false);
         (this->*step)();
         Diam = DiamSet;
         ResetSaturated();

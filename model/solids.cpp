@@ -24,7 +24,10 @@ void CSolido::Crea_Boles(World& Frm, int16_t Num, float Dia, int16_t cf1, int16_
         }
     const int first = highest > 0 ? highest + 1 : 0;
     for (int k = first; k < first + Num && k < kSlots; ++k) {
-        if (k > 0) shapes.create(k);
+        if (k > 0 && !shapes.exists(k)) {
+            shapes.create(k);  // hidden
+            Frm.Shown[k] = false;
+        }
         Shape& s = shapes[k];
         s.fill = rgb(cf1, cf2, cf3);
         s.border = rgb(cc1, cc2, cc3);
@@ -63,7 +66,7 @@ void CSolido::Vibracio_Boles(World& Frm, float Dia, int16_t NB0, int16_t Nx, int
             shape.left = Frm.ScrLeft[k];
             shape.top = Frm.ScrTop[k];
             Frm.scene.circles.sendToBack(k);
-            shape.visible = true;
+            Frm.ShowParticle(k, true);
         }
     }
 }

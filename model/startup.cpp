@@ -166,7 +166,7 @@ void World::ScaleLayout() {
 
 void World::Load() {
     // Neither the first circle shows.
-    scene.circles[0].visible = false;
+    ShowParticle(0, false);
 
     // The drawing objects.
     Vessel = CCilindro();

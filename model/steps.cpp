@@ -59,8 +59,7 @@ void World::FallStep(Crystal& crystal, const CrystalKind& c) {
     float& y = crystal.y;
     const int16_t last = static_cast<int16_t>(std::min<int>(c.first + c.count, kSlots) - 1);
     if (FloorLevel() > y) {
-        for (int16_t i = c.first; i <= last; ++i)
-            if (scene.circles.exists(i)) scene.circles[i].visible = false;
+        for (int16_t i = c.first; i <= last; ++i) ShowParticle(i, false);
         // Two diameters a tick through the air, one through the liquid.
         const bool inAir = SurfaceLevel() > y;
         y = F(y + (inAir ? 2.0 * Diam : double(Diam)));

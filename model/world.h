@@ -99,6 +99,16 @@ struct World : ModelCommon {
     bool EdgeUpAllowed = true, EdgeDownAllowed = true;
     bool DiamUpAllowed = true, DiamDownAllowed = true;
 
+    /// Whether each slot's particle shows, as its circle in the scene does:
+    /// the World's own record, which its rules read.
+    bool Shown[kSlots] = {};
+    /// Shows or hides slot i's particle, where it has a circle.
+    void ShowParticle(int i, bool shown) {
+        if (!scene.circles.exists(i)) return;
+        Shown[i] = shown;
+        scene.circles[i].visible = shown;
+    }
+
     /// What the steps reported since the window last showed it.
     std::vector<WorldEvent> happened;
     Stopwatch stopwatch{port, happened};

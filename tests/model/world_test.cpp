@@ -43,10 +43,14 @@ class WorldAlone : public ::testing::Test {
             std::count_if(w.happened.begin(), w.happened.end(),
                           [kind](const WorldEvent& e) { return e.kind == kind; }));
     }
-    /// The circles of the scene that show.
+    /// The circles of the scene that show; each as the World has its
+    /// particle shown.
     int Shown() const {
         int n = 0;
-        for (int i : w.scene.circles.stacking()) n += w.scene.circles[i].visible;
+        for (int i : w.scene.circles.stacking()) {
+            EXPECT_EQ(w.Shown[i], w.scene.circles[i].visible) << i;
+            n += w.scene.circles[i].visible;
+        }
         return n;
     }
 };
