@@ -49,6 +49,8 @@ struct FormCommand {
 class Form {
   public:
     std::string caption;
+    /// The window's own background, behind its controls.
+    Rgb back = rgb(255, 255, 255);
     ControlSet controls;
     std::vector<MenuItem> menus;  ///< the menu bar, left to right
     std::map<std::string, TimerState*> timers;

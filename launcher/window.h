@@ -33,7 +33,6 @@ class LauncherWindow : public Form {
     virtual ~LauncherWindow() = default;
 
     std::string name;
-    Rgb back = rgb(255, 255, 255);
     Rgb fore = rgb(0, 0, 0);
     const Image* backImage = nullptr;  ///< drawn at its own size from the top-left
     /// Draws the background image for a window of this many pixels, when the

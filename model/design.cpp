@@ -33,7 +33,7 @@ MenuItem shortcut(MenuItem m, const char* keys) {
 
 void Tulvenes::BuildDesign() {
     caption = texts::kMainCaption;
-    windowBack = rgb(255, 255, 255);
+    back = rgb(255, 255, 255);
     maximized = false;
     controls = ControlSet();
 

@@ -224,7 +224,7 @@ void Tulvenes::Load() {
     maximized = true;
 
     // 6-7. The window's colour and its layout for this screen.
-    windowBack = rgb(220, 255, 255);
+    back = rgb(220, 255, 255);
     LayoutControls();
     if (world.Rescale) ScaleControls();
 

@@ -47,8 +47,7 @@ class Tulvenes : public Form {
     bool WordSel = false;  ///< the application's selection is in hand
 
     // ---- Controls as data -------------------------------------------------
-    // The caption, controls, menus and timers are the Form's.
-    Rgb windowBack = rgb(255, 255, 255);
+    // The caption, background, controls, menus and timers are the Form's.
     float windowFontSize = 8.25f;
     bool maximized = false;
     TimerState tmrRellotge{1, true};

@@ -88,6 +88,7 @@ void form(std::string& o, const Form& f, bool whole) {
         if (was.controls[i].name != now[i].name) whole = true;
     flag(o, "whole", whole);
     field(o, "caption", f.caption);
+    field(o, "back", f.back & 0xffffffu);
     key(o, "controls");
     o += '[';
     for (size_t i = 0; i < now.size(); ++i) {
@@ -291,7 +292,6 @@ EMSCRIPTEN_KEEPALIVE const char* tv_model_form(int whole) {
     // Caja's control describes what the picture shows, for a screen reader.
     t.ctl(ControlId::Caja).accessibleDescription = t.CajaDescription();
     form(o, t, whole != 0);
-    field(o, "windowBack", t.windowBack & 0xffffffu);
     key(o, "temperatureControls");
     o += '[';
     for (ControlId id : kTemperatureControls) {
@@ -493,7 +493,6 @@ EMSCRIPTEN_KEEPALIVE const char* tv_launcher_forms(int whole) {
         o += '{';
         field(o, "name", w->name);
         form(o, *w, whole != 0);
-        field(o, "back", w->back & 0xffffffu);
         field(o, "fore", w->fore & 0xffffffu);
         flag(o, "visible", w->visible);
         flag(o, "closed", w->closed);

@@ -155,8 +155,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 
 void MainWindow::syncAll() {
     QPalette pal = client_->palette();
-    if (pal.color(QPalette::Window) != QColor::fromRgb(core_.windowBack)) {
-        pal.setColor(QPalette::Window, QColor::fromRgb(core_.windowBack));
+    if (pal.color(QPalette::Window) != QColor::fromRgb(core_.back)) {
+        pal.setColor(QPalette::Window, QColor::fromRgb(core_.back));
         client_->setPalette(pal);
     }
     form_->sync();

@@ -138,7 +138,7 @@ TEST(Load, StateAfterTheLoad) {
     Tulvenes& t = m.core;
     EXPECT_EQ(t.caption, texts::kMainCaption);
     EXPECT_TRUE(t.maximized);
-    EXPECT_EQ(t.windowBack & 0xffffff, rgb(220, 255, 255) & 0xffffffu);
+    EXPECT_EQ(t.back & 0xffffff, rgb(220, 255, 255) & 0xffffffu);
     EXPECT_FALSE(t.world.scene.circles[0].visible);
     EXPECT_FALSE(t.ctl("shpCara").visible);
     EXPECT_EQ(t.TextIntro, texts::kTextIntro);

@@ -63,6 +63,8 @@ export interface ControlData {
 
 export interface FormData {
   caption: string;
+  /** The window's own background. */
+  back: number;
   controls: ControlData[];
   menus: MenuData[];
   timers: TimerTable;
@@ -74,6 +76,7 @@ export interface FormData {
 export interface FormPatch {
   whole: boolean;
   caption: string;
+  back: number;
   controls: (Partial<ControlData> & { name: string })[];
   menus?: MenuData[];
   timers: TimerTable;
@@ -92,6 +95,7 @@ export function mergeForm(data: FormData, patch: FormPatch): Set<string> {
     changed.add(c.name);
   }
   data.caption = patch.caption;
+  data.back = patch.back;
   if (patch.menus) data.menus = patch.menus;
   data.timers = patch.timers;
   data.commands = patch.commands;

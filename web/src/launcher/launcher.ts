@@ -10,7 +10,6 @@ import { Timers } from "../common/timers.js";
 /** What a launcher window sends besides its form. */
 interface WindowAttributes {
   name: string;
-  back: number;
   fore: number;
   visible: boolean;
   closed: boolean;

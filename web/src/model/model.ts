@@ -14,7 +14,6 @@ import { useTexts } from "../common/documents.js";
 /** What the main window sends besides its form; the help window's place
  * and sizes in pixels. */
 interface ModelWindow {
-  windowBack: number;
   windowFontSize: number;
   scaleFactor: number;
   /** The controls of the temperature, which the measurements window keeps clear of. */
@@ -263,7 +262,7 @@ class ModelPage {
 
   private applySync(d: ModelForm, changed: Set<string> | null = null, menus = true) {
     this.data = d;
-    this.root.style.background = cssColour(d.windowBack);
+    this.root.style.background = cssColour(d.back);
     this.view.sync(d, changed, menus);
     for (const c of d.controls)
       if (c.kind === "label" && c.visible && (!changed || changed.has(c.name))) {
