@@ -76,6 +76,10 @@ class Platform {
     /// Deletes the calibration file, with what writes cut short left beside
     /// it; false when there was none or it could not be deleted.
     virtual bool deleteCalibration() = 0;
+    /// True when this machine keeps a count measured on it earlier, which the
+    /// launcher then uses instead of measuring again (a browser keeps one per
+    /// device); false on the desktop, where each run measures.
+    virtual bool calibrationKept() { return false; }
 
     /// The languages the user's system asks for, most wanted first, as locale
     /// names or language tags ("es_ES.UTF-8", "oc", "en-GB"); none by default.

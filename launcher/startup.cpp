@@ -49,7 +49,14 @@ void ControlPantalla::Timer1_Timer() {
         app_.Rescale = -1;
     }
     Timer1.enabled = false;
-    app_.Show(app_.optimBoles);
+    if (app_.port.calibrationKept()) {
+        // A count this machine keeps from an earlier run is used as it
+        // stands: no measuring, straight to the menu.
+        app_.optimBoles.tmrRelloOptim.enabled = false;
+        app_.Show(app_.frmMenu);
+    } else {
+        app_.Show(app_.optimBoles);
+    }
     visible = false;
     closed = true;
 }

@@ -53,12 +53,20 @@ EM_JS(int, host_storage_write, (const char* key, const char* text), {
         return 0;
     }
 });
-// Removes a key; 0 when there was none or it could not be removed.
-EM_JS(int, host_storage_remove, (const char* key), {
+// When and where a count is measured: the date and this browser's identity,
+// as JSON, in memory the caller frees; and whether a kept one is this
+// browser's (another browser or version on the same device measures anew).
+EM_JS(char*, host_measured_now, (), {
+    const text = JSON.stringify({ date: new Date().toISOString(), browser: navigator.userAgent });
+    const n = lengthBytesUTF8(text) + 1;
+    const p = _malloc(n);
+    stringToUTF8(text, p, n);
+    return p;
+});
+EM_JS(int, host_measured_here, (const char* about), {
     try {
-        if (localStorage.getItem(UTF8ToString(key)) === null) return 0;
-        localStorage.removeItem(UTF8ToString(key));
-        return 1;
+        const a = JSON.parse(UTF8ToString(about));
+        return typeof a.date === "string" && a.browser === navigator.userAgent ? 1 : 0;
     } catch (e) {
         return 0;
     }
@@ -161,6 +169,8 @@ namespace {
 // The calibration file's text, and the language chosen in the launcher, each
 // under its own key of the page's storage, which both pages share.
 constexpr const char* kCalibrationKey = "tulvenes.Optim_boles.txt";
+// When and by which browser the count was measured (JSON).
+constexpr const char* kMeasuredKey = "tulvenes.Optim_boles.mesura";
 constexpr const char* kLanguageKey = "tulvenes.idioma";
 
 std::optional<std::string> readStorage(const char* key) {
@@ -175,10 +185,21 @@ std::optional<std::string> readStorage(const char* key) {
 std::optional<std::string> WebPlatform::readCalibration() { return readStorage(kCalibrationKey); }
 
 bool WebPlatform::writeCalibration(const std::string& text) {
-    return host_storage_write(kCalibrationKey, text.c_str()) != 0;
+    if (host_storage_write(kCalibrationKey, text.c_str()) == 0) return false;
+    char* about = host_measured_now();
+    host_storage_write(kMeasuredKey, about);
+    std::free(about);
+    return true;
 }
 
-bool WebPlatform::deleteCalibration() { return host_storage_remove(kCalibrationKey) != 0; }
+// The count belongs to the device, measured once: leaving the launcher keeps
+// it for the next visit (and for the model program opened without it).
+bool WebPlatform::deleteCalibration() { return readStorage(kCalibrationKey).has_value(); }
+
+bool WebPlatform::calibrationKept() {
+    const std::optional<std::string> about = readStorage(kMeasuredKey);
+    return readStorage(kCalibrationKey) && about && host_measured_here(about->c_str()) != 0;
+}
 
 std::vector<std::string> WebPlatform::preferredLanguages() {
     char* p = host_languages();

@@ -26,6 +26,7 @@ class WebPlatform : public Platform {
     std::optional<std::string> readCalibration() override;
     bool writeCalibration(const std::string& text) override;
     bool deleteCalibration() override;
+    bool calibrationKept() override;
     /// navigator.languages.
     std::vector<std::string> preferredLanguages() override;
     /// The page's storage, shared by the launcher's and the model's pages.

@@ -133,6 +133,40 @@ test("the launcher calibrates in the page, keeps the count in its storage and sh
   await p.close();
 });
 
+test("the count is kept for this browser: the next visit goes straight to the menu, and leaving shows it again", async () => {
+  // Measured by the test before, in this browser.
+  const about = JSON.parse(await (async () => {
+    const q = await page("model.html");
+    const a = await q.evaluate(() => localStorage.getItem("tulvenes.Optim_boles.mesura"));
+    await q.close();
+    return a;
+  })());
+  assert.ok(!Number.isNaN(Date.parse(about.date)), JSON.stringify(about));
+  const p = await page("");
+  await p.waitForFunction(() => tulvenes.page.current() === "frmMenu", { timeout: 5000, polling: 50 });
+  assert.equal(await p.evaluate(() => tulvenes.page.ticks["Optim_Boles/tmrRelloOptim"] ?? 0), 0, "not measured again");
+  // "Sortir" of the launcher: the launcher again, not an empty page.
+  await Promise.all([p.waitForNavigation(), p.evaluate(() => tulvenes.page.event("frmMenu", "menu", "OpcionsSortir"))]);
+  await p.waitForFunction(() => window.tulvenes && tulvenes.page.current() === "frmMenu", { timeout: 5000, polling: 50 });
+  assert.ok(await p.evaluate(() => localStorage.getItem("tulvenes.Optim_boles.txt") !== null), "the count stays");
+  // "Sortir" of the model: the launcher.
+  await p.goto(base + "model.html");
+  await p.waitForFunction(() => window.tulvenes && tulvenes.page);
+  await Promise.all([p.waitForNavigation(), p.evaluate(() => tulvenes.page.menu("ArxiuSortir"))]);
+  assert.match(p.url(), /tulvenes\/$/);
+  await p.waitForFunction(() => window.tulvenes && tulvenes.page.current() === "frmMenu", { timeout: 5000, polling: 50 });
+  assert.deepEqual(p.errors, []);
+  await p.close();
+  // Another browser's count (or none with it) is measured anew.
+  const other = await browser.newPage();
+  await other.evaluateOnNewDocument(() =>
+    localStorage.setItem("tulvenes.Optim_boles.mesura", JSON.stringify({ date: "2026-01-01T00:00:00Z", browser: "another" })),
+  );
+  await other.goto(base);
+  await other.waitForFunction(() => window.tulvenes && tulvenes.page.current() === "Optim_Boles", { timeout: 5000, polling: 50 });
+  await other.close();
+});
+
 test("the launcher follows the browser's languages, and a kept choice before them", async () => {
   const spanish = await launch({ width: 1024, height: 768, lang: "es-ES" });
   try {

@@ -67,9 +67,10 @@ export function commonHost(): Host {
       return true;
     },
     endProgram() {
-      document.body.replaceChildren();
-      document.body.className = "ended";
-      window.close();
+      // A page may not close its own tab: leaving either program shows the
+      // launcher again (its count kept, so straight at its menu), never an
+      // empty page. The notes stay with the tab.
+      location.assign(new URL("./", document.baseURI).href);
     },
     saveFile(name: string, type: string, bytes: Uint8Array<ArrayBuffer>) {
       try {
