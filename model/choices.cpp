@@ -1,7 +1,12 @@
-// What the pupil may choose next, shown from the World: which menus and items
-// are enabled or checked, the freeze item's caption, whether the animation and
-// the stopwatch run, and the controls that come and go with the experiment.
-// The handlers change only the World; this runs after every one of them.
+// What the window shows of the World after every handler: what its steps
+// reported (the tick's interval, the stopwatch's numbers, the solubilities
+// for the temperature, the measurements' log), and what the pupil may choose
+// next: which menus and items are enabled or checked, the freeze item's
+// caption, whether the animation and the stopwatch run, and the controls that
+// come and go with the experiment. The handlers change only the World.
+#include <string>
+
+#include "common/numbers.h"
 #include "model/texts.h"
 #include "model/tulvenes.h"
 
@@ -64,4 +69,70 @@ void Tulvenes::ShowChoices() {
     Control& caja = ctl(ControlId::Caja);
     caja.width = world.BoxWidth;
     caja.height = world.BoxHeight;
+}
+
+void Tulvenes::tmrRellotge_Timer() {
+    world.Tick();
+    ShowWhatHappened();
+}
+
+void Tulvenes::ShowWhatHappened() {
+    for (const WorldEvent& e : world.happened) {
+        switch (e.kind) {
+            case WorldEvent::CrystalLanded:
+                if (e.slowTick) tmrRellotge.interval = kSlowTick;
+                break;
+            case WorldEvent::ReleaseEnded:
+                if (!e.saturated)
+                    tmrRellotge.interval = kFastTick;
+                else  // what this crystal changed goes into the measurements' log
+                    measureLog.record(port.elapsed(), ReadSaturated(world));
+                break;
+            case WorldEvent::ReadingsBegun:
+                // The measurements' clock starts with the choice of salt.
+                measureLog.begin(port.elapsed());
+                break;
+            case WorldEvent::ReadingsCleared:
+                measureLog.clear();
+                break;
+            case WorldEvent::StopwatchZeroed:
+                ShowCronoZero();
+                break;
+            case WorldEvent::HundredthsRead:
+                ctl(ControlId::lblCent).text = num::Str(world.stopwatch.hundredths);
+                break;
+            case WorldEvent::SecondsRead:
+                ctl(ControlId::lblSegons).text = num::Str(world.stopwatch.seconds);
+                break;
+            case WorldEvent::MinutesRead:
+                ctl(ControlId::lblMinuts).text = num::Str(world.stopwatch.minutes);
+                break;
+            case WorldEvent::TemperatureSet:
+                ShowSolubilities();
+                // A change while a salt is chosen goes into the log.
+                if (CurrentExperiment(world) == Experiment::Saturated)
+                    measureLog.record(port.elapsed(), ReadSaturated(world));
+                break;
+        }
+    }
+    world.happened.clear();
+    ShowChoices();
+}
+
+void Tulvenes::SetScrollTemp(int value) {
+    world.SetTemperature(value);
+    ShowWhatHappened();
+}
+
+void Tulvenes::ShowSolubilities() {
+    ctl(ControlId::VScrollTemp).value = world.Temperature;
+    ctl(ControlId::txtTemp).text = std::to_string(world.Temperature);
+    ctl(ControlId::frSolubilitat).text =
+        texts::kSolubilityAt + num::StrD(world.Temperature) + texts::kDegrees;
+    for (int16_t salt = 1; salt <= 3; ++salt) {
+        const SaltSolubility s = world.SolubilityOf(salt, world.Temperature);
+        ctl(kSolubilityBoxes[salt - 1][0]).text = world.GramsText(s.grams);
+        ctl(kSolubilityBoxes[salt - 1][1]).text = world.MolText(s.mol);
+    }
+    NameSolubilityBoxes();
 }

@@ -5,7 +5,7 @@
 
 #include "common/numbers.h"
 #include "model/texts.h"
-#include "model/tulvenes.h"
+#include "model/world.h"
 
 namespace {
 
@@ -119,22 +119,4 @@ void World::TemperatureChanged() {
     // The bar's change is an event of its own, also where a reset or the
     // choice of a salt sets it: the frame shows the new temperature.
     happened.push_back({WorldEvent::TemperatureSet});
-}
-
-void Tulvenes::SetScrollTemp(int value) {
-    world.SetTemperature(value);
-    ShowWhatHappened();
-}
-
-void Tulvenes::ShowSolubilities() {
-    ctl(ControlId::VScrollTemp).value = world.Temperature;
-    ctl(ControlId::txtTemp).text = std::to_string(world.Temperature);
-    ctl(ControlId::frSolubilitat).text =
-        texts::kSolubilityAt + num::StrD(world.Temperature) + texts::kDegrees;
-    for (int16_t salt = 1; salt <= 3; ++salt) {
-        const SaltSolubility s = world.SolubilityOf(salt, world.Temperature);
-        ctl(kSolubilityBoxes[salt - 1][0]).text = world.GramsText(s.grams);
-        ctl(kSolubilityBoxes[salt - 1][1]).text = world.MolText(s.mol);
-    }
-    NameSolubilityBoxes();
 }

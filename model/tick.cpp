@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "common/numbers.h"
-#include "model/tulvenes.h"
+#include "model/world.h"
 
 using num::F;
 
@@ -112,52 +112,4 @@ void World::Tick() {
         }
         RedrawLiquid();
     }
-}
-
-void Tulvenes::tmrRellotge_Timer() {
-    world.Tick();
-    ShowWhatHappened();
-}
-
-void Tulvenes::ShowWhatHappened() {
-    for (const WorldEvent& e : world.happened) {
-        switch (e.kind) {
-            case WorldEvent::CrystalLanded:
-                if (e.slowTick) tmrRellotge.interval = kSlowTick;
-                break;
-            case WorldEvent::ReleaseEnded:
-                if (!e.saturated)
-                    tmrRellotge.interval = kFastTick;
-                else  // what this crystal changed goes into the measurements' log
-                    measureLog.record(port.elapsed(), ReadSaturated(world));
-                break;
-            case WorldEvent::ReadingsBegun:
-                // The measurements' clock starts with the choice of salt.
-                measureLog.begin(port.elapsed());
-                break;
-            case WorldEvent::ReadingsCleared:
-                measureLog.clear();
-                break;
-            case WorldEvent::StopwatchZeroed:
-                ShowCronoZero();
-                break;
-            case WorldEvent::HundredthsRead:
-                ctl(ControlId::lblCent).text = num::Str(world.stopwatch.hundredths);
-                break;
-            case WorldEvent::SecondsRead:
-                ctl(ControlId::lblSegons).text = num::Str(world.stopwatch.seconds);
-                break;
-            case WorldEvent::MinutesRead:
-                ctl(ControlId::lblMinuts).text = num::Str(world.stopwatch.minutes);
-                break;
-            case WorldEvent::TemperatureSet:
-                ShowSolubilities();
-                // A change while a salt is chosen goes into the log.
-                if (CurrentExperiment(world) == Experiment::Saturated)
-                    measureLog.record(port.elapsed(), ReadSaturated(world));
-                break;
-        }
-    }
-    world.happened.clear();
-    ShowChoices();
 }
