@@ -214,12 +214,29 @@ test("each menu of the model opens by its access key and closes with Escape", as
       assert.equal(state.expanded, "true", `${t.name} opens`);
       assert.ok(state.shown && state.focusInMenu, `${t.name} shows its items with the focus`);
       assert.equal(state.role, "menu");
+      // The arrows pass over the disabled items, as on the desktop.
+      const n = await p.$$eval(`.menuitem[data-name="${t.name}"] + .menu > div > .menuitem`, (m) => m.length);
+      for (let k = 0; k <= n; k++) {
+        assert.notEqual(await p.evaluate(() => document.activeElement.getAttribute("aria-disabled")), "true", `${t.name}: a disabled item took the focus`);
+        await p.keyboard.press("ArrowDown");
+      }
     } else {
       assert.notEqual(state.expanded, "true", `${t.name} is disabled and stays closed`);
     }
     await p.keyboard.press("Escape");
     const closed = await p.$$eval(".menu.shown", (m) => m.length);
     assert.equal(closed, 0);
+  }
+  // F10, and Alt pressed and let go alone, put the keys on the menu bar; the
+  // arrow down then opens the first menu.
+  for (const reach of [() => p.keyboard.press("F10"), () => p.keyboard.press("Alt")]) {
+    await reach();
+    assert.equal(await p.evaluate(() => document.activeElement.dataset.name), tops[0].name);
+    await p.keyboard.press("ArrowDown");
+    assert.equal(await p.$eval(`.menuitem[data-name="${tops[0].name}"]`, (i) => i.getAttribute("aria-expanded")), "true");
+    await p.keyboard.press("Escape");
+    await p.keyboard.press("Escape");
+    assert.equal(await p.$$eval(".menu.shown", (m) => m.length), 0);
   }
   // "Ajuda" is a command of the menu bar itself: its access key opens the
   // help window in the page.
@@ -812,11 +829,15 @@ test("axe-core finds nothing critical or serious in the launcher, the model and 
   await p.evaluate(() => tulvenes.page.menu("mnuAjuda"));
   await p.waitForSelector(".window.help textarea");
   assert.deepEqual(await axeViolations(p), [], "the help window");
+  // Escape closes it, and the keys are the menu bar's again.
   await p.keyboard.press("Escape");
+  assert.equal(await p.$(".window.help"), null);
+  assert.equal(await p.evaluate(() => document.activeElement.closest(".window")), null);
   await p.evaluate(() => tulvenes.page.menu("ArxiuText"));
   await p.waitForSelector(".window.notes textarea");
   assert.deepEqual(await axeViolations(p), [], "the notes window");
   await p.keyboard.press("Escape");
+  assert.equal(await p.$(".window.notes"), null);
   await p.evaluate(() => tulvenes.page.menu("FinMesures"));
   await p.waitForSelector(".window.measures");
   assert.deepEqual(await axeViolations(p), [], "the measurements window");

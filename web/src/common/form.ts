@@ -362,6 +362,18 @@ export class MenuBar {
     host.append(this.element);
     for (const m of menus) this.element.append(this.build(m, true));
     document.addEventListener("keydown", (e) => this.globalKey(e), true);
+    // Alt pressed and let go alone, as F10, puts the keys on the menu bar.
+    document.addEventListener(
+      "keyup",
+      (e) => {
+        if (e.key === "Alt" && this.altAlone) {
+          e.preventDefault();
+          this.toMenuBar();
+        }
+        this.altAlone = false;
+      },
+      true,
+    );
     document.addEventListener("pointerdown", (e) => {
       if (!this.element.contains(e.target as Node)) this.closeAll();
     });
@@ -447,6 +459,26 @@ export class MenuBar {
     return this.entries(this.element);
   }
 
+  private altAlone = false;
+
+  /** The first menu's title takes the keys, its menu still closed; the
+   * arrows then open and move, Escape leaves. */
+  private toMenuBar() {
+    const first = this.topItems()[0];
+    if (!first) return;
+    if (this.openMenu) {
+      this.closeAll();
+      (document.activeElement as HTMLElement | null)?.blur();
+      return;
+    }
+    this.open(first, false);
+  }
+
+  /** The items of a menu the keys may move to: the disabled ones are passed over. */
+  private reachable(menu: HTMLElement): HTMLElement[] {
+    return this.entries(menu).filter((i) => this.enabled(i));
+  }
+
   private open(top: HTMLElement, focusFirst: boolean) {
     this.closeAll();
     const sub = this.submenu(top);
@@ -456,7 +488,7 @@ export class MenuBar {
     if (!sub || !this.enabled(top)) return;
     top.setAttribute("aria-expanded", "true");
     sub.classList.add("shown");
-    if (focusFirst) this.entries(sub)[0]?.focus();
+    if (focusFirst) this.reachable(sub)[0]?.focus();
   }
 
   private openSub(item: HTMLElement) {
@@ -464,7 +496,7 @@ export class MenuBar {
     if (!sub || !this.enabled(item)) return;
     item.setAttribute("aria-expanded", "true");
     sub.classList.add("shown");
-    this.entries(sub)[0]?.focus();
+    this.reachable(sub)[0]?.focus();
   }
 
   private hover(item: HTMLElement) {
@@ -518,6 +550,12 @@ export class MenuBar {
   }
 
   private globalKey(e: KeyboardEvent) {
+    this.altAlone = e.key === "Alt" && !e.repeat;
+    if (e.key === "F10" && !e.shiftKey && !e.ctrlKey && !e.altKey) {
+      e.preventDefault();
+      this.toMenuBar();
+      return;
+    }
     let k = e.key.toLowerCase();
     // With Alt (Option on a Mac, which types "∂" for D) the key's place
     // names the letter when what it types is not one.
@@ -570,7 +608,7 @@ export class MenuBar {
         e.preventDefault();
         const d = e.key === "ArrowDown" ? 1 : -1;
         if (inTop) this.open(focused, true);
-        else move(this.entries(menu!), focused, d).focus();
+        else move(this.reachable(menu!), focused, d)?.focus();
         return;
       }
       case "ArrowRight":
