@@ -1,5 +1,6 @@
-// The main window's core: construction and the dispatch of menu and button
-// clicks to their handlers.
+// The main window's core: construction, and the table that sends each event
+// of its controls, menu items and timers to a rule of the World or to a
+// command of the window.
 #include "model/tulvenes.h"
 
 #include <functional>

@@ -1,7 +1,9 @@
 #pragma once
-// The core of the main window Tulvenes: its fields, the state of its controls
-// as plain data, and one handler per control event. No widget in here: the Qt
-// layer forwards each event to a handler and then syncs its widgets.
+// The core of the main window Tulvenes: the experiment it shows (a World it
+// owns), the state of its controls as plain data, and the table through which
+// each control event reaches a rule of the World or a command of the window.
+// No widget in here: a front-end delivers each event through the form's
+// dispatch and then syncs its widgets.
 #include <array>
 #include <cstdint>
 #include <memory>

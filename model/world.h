@@ -1,9 +1,10 @@
 #pragma once
-// What the experiment computes, under its own names: the particles (in
-// ModelCommon), the crystals, their falling and dissolving, the stirring, the
-// temperature and the stopwatch's time, and what the pupil has chosen so far.
-// Nothing of the window is in here; the steps that change it report what
-// happened, and the window shows it after every handler.
+// The experiment as a model of its own, under its own names: the particles
+// (in ModelCommon), the crystals, their falling and dissolving, the stirring,
+// the temperature and the stopwatch, what the pupil has chosen so far, the
+// rules that change them and the scene they fill. Nothing of a window is in
+// here: it runs on the port alone; its steps report what happened, and a
+// window shows it after every handler.
 #include <array>
 #include <cstdint>
 #include <memory>
