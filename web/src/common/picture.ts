@@ -19,8 +19,10 @@ export class PictureBox {
       this.canvas.width = w;
       this.canvas.height = h;
     }
-    this.canvas.style.width = `${cssWidth}px`;
-    this.canvas.style.height = `${cssHeight}px`;
+    // Style written only when it changes: a write restyles the page.
+    const size = [`${cssWidth}px`, `${cssHeight}px`];
+    if (this.canvas.style.width !== size[0]) this.canvas.style.width = size[0];
+    if (this.canvas.style.height !== size[1]) this.canvas.style.height = size[1];
     if (count === 0 || w === 0 || h === 0) return;
     const frame = new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer as ArrayBuffer, m._tv_composed_pixels(), w * h * 4), w, h);
     const rects = new Int32Array(m.HEAPU8.buffer, m._tv_composed_rects(), count * 4);
