@@ -222,6 +222,8 @@ struct State {
     // Catalogues once read stay for the program's life: lookups hand out
     // pointers into them.
     std::map<std::string, std::unique_ptr<Catalogue>, std::less<>> loaded;
+    // Translations of texts with CR LF line ends, with those ends put back.
+    std::unordered_map<std::string, std::string> withCrLf;
 };
 
 State& state() {
@@ -376,10 +378,30 @@ const std::string& language() { return state().code; }
 const char* tr(const char* catalan) { return trc("", catalan); }
 
 const char* trc(const char* context, const char* catalan) {
-    const Catalogue* c = state().catalogue;
+    State& s = state();
+    const Catalogue* c = s.catalogue;
     if (!c) return catalan;
-    const std::string* t = c->find(context, catalan);
-    return t ? t->c_str() : catalan;
+    const std::string_view text = catalan;
+    if (text.find("\r\n") == std::string_view::npos) {
+        const std::string* t = c->find(context, text);
+        return t ? t->c_str() : catalan;
+    }
+    // A text with CR LF line ends (the help) is a message with plain ones,
+    // as gettext keeps them; its translation gets the CR LF ends back.
+    std::string key = s.code + '\x04' + context + '\x04' + catalan;
+    auto done = s.withCrLf.find(key);
+    if (done != s.withCrLf.end()) return done->second.c_str();
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) plain += text[i];
+    const std::string* t = c->find(context, plain);
+    if (!t) return catalan;
+    std::string back;
+    for (char ch : *t) {
+        if (ch == '\n') back += '\r';
+        back += ch;
+    }
+    return s.withCrLf.emplace(std::move(key), std::move(back)).first->second.c_str();
 }
 
 const char* trn(const char* singular, const char* plural, unsigned long n) {
@@ -426,10 +448,24 @@ std::string format(std::string_view pattern, std::initializer_list<std::string_v
 
 }  // namespace i18n
 
-std::string i18n::startLanguage(Platform& port) {
+bool i18n::addCatalogue(std::string_view code, std::string_view moBytes) {
+    if (!isLanguage(code) || code == kSource) return false;
+    auto c = Catalogue::fromMo(moBytes);
+    if (!c) return false;
+    auto& loaded = state().loaded;
+    // One already read may be in use: it stays.
+    if (loaded.find(code) != loaded.end()) return true;
+    loaded.emplace(std::string(code), std::make_unique<Catalogue>(std::move(*c)));
+    return true;
+}
+
+std::string i18n::wantedLanguage(Platform& port) {
     const std::optional<std::string> kept = port.rememberedLanguage();
-    const std::string code =
-        setLanguage(kept && isLanguage(*kept) ? *kept : pickLanguage(port.preferredLanguages()));
+    return kept && isLanguage(*kept) ? *kept : pickLanguage(port.preferredLanguages());
+}
+
+std::string i18n::startLanguage(Platform& port) {
+    const std::string code = setLanguage(wantedLanguage(port));
     port.useToolkitLanguage(code);
     return code;
 }

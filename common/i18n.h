@@ -104,6 +104,13 @@ struct EmbeddedCatalogue {
 };
 std::span<const EmbeddedCatalogue> embeddedCatalogues();
 
+/// Adds a compiled catalogue for `code` besides those built in (the browser
+/// edition fetches its catalogues); false when the code or the bytes are not
+/// a catalogue's. The language in use changes only by setLanguage.
+bool addCatalogue(std::string_view code, std::string_view moBytes);
+/// The language a program started on this port would take, as startLanguage
+/// says, without switching to it.
+std::string wantedLanguage(Platform& port);
 /// The language a program starts in: the one chosen in the launcher, else the
 /// first the system asks for that the interface speaks, else Catalan; the
 /// toolkit's own texts follow. Returns its code.

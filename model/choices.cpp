@@ -6,6 +6,7 @@
 // come and go with the experiment. The handlers change only the World.
 #include <string>
 
+#include "common/i18n.h"
 #include "common/numbers.h"
 #include "model/texts.h"
 #include "model/tulvenes.h"
@@ -128,7 +129,7 @@ void Tulvenes::ShowSolubilities() {
     ctl(ControlId::VScrollTemp).value = world.Temperature;
     ctl(ControlId::txtTemp).text = std::to_string(world.Temperature);
     ctl(ControlId::frSolubilitat).text =
-        texts::kSolubilityAt + num::StrD(world.Temperature) + texts::kDegrees;
+        i18n::format(i18n::tr("Solubilitat a %s °C"), {num::StrD(world.Temperature)});
     for (int16_t salt = 1; salt <= 3; ++salt) {
         const SaltSolubility s = world.SolubilityOf(salt, world.Temperature);
         ctl(kSolubilityBoxes[salt - 1][0]).text = world.GramsText(s.grams);

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "common/commandline.h"
+#include "common/i18n.h"
 #include "common/random.h"
 #include "common/ui/appidentity.h"
 #include "common/ui/fonts.h"
 #include "common/ui/qtplatform.h"
-#include "common/ui/translations.h"
 #include "model/tulvenes.h"
 #include "model/ui/mainwindow.h"
 #include "model/ui/singleinstance.h"
@@ -23,13 +23,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setApplicationIdentity();
     installFontFallbacks();
-    installCatalanToolkitTexts();
 
     // A later start hands over to the running copy before any window shows.
     SingleInstance instance;
     if (instance.handOverToRunning()) return 0;
 
     QtPlatform port;
+    // The language chosen in the launcher, else the system's; the toolkit's
+    // own texts follow.
+    i18n::startLanguage(port);
     port.wordProcessorFactory = createSystemWordProcessor;
     Random rnd(port.seedSource());
     Tulvenes core(port, rnd);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/i18n.h"
 #include "common/numbers.h"
 #include "model/texts.h"
 #include "model/world.h"
@@ -271,17 +272,18 @@ void MeasureLog::record(double now, const SaturatedReading& r) {
 std::string MeasureLog::csv() const {
     // The byte order mark tells spreadsheets the file is UTF-8.
     std::string out = "\xEF\xBB\xBF";
-    out += texts::kLogHeader;
+    out += i18n::tr(texts::kLogHeader);
     out += "\r\n";
     for (const MeasureRow& r : rows_) {
-        const std::string fields[] = {DecimalComma(r.seconds, 1),
-                                      SaltFullName(r.salt),
-                                      std::to_string(r.temperature),
-                                      std::to_string(r.added),
-                                      std::to_string(r.dissolved),
-                                      std::to_string(r.undissolved),
-                                      Trimmed(World::GramsText(r.grams)),
-                                      r.saturated ? texts::kSaturatedYes : texts::kSaturatedNo};
+        const std::string fields[] = {
+            DecimalComma(r.seconds, 1),
+            i18n::tr(SaltFullName(r.salt)),
+            std::to_string(r.temperature),
+            std::to_string(r.added),
+            std::to_string(r.dissolved),
+            std::to_string(r.undissolved),
+            Trimmed(World::GramsText(r.grams)),
+            i18n::tr(r.saturated ? texts::kSaturatedYes : texts::kSaturatedNo)};
         for (size_t i = 0; i < std::size(fields); ++i) {
             if (i) out += ';';
             out += Field(fields[i]);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/i18n.h"
 #include "common/platform.h"
 #include "model/texts.h"
 #include "model/tulvenes.h"
@@ -165,7 +166,8 @@ void MeasuresForm::Refresh() {
     auto value = [&](const std::string& name, const std::string& caption, const std::string& v) {
         Control& c = controls[name];
         c.text = v;
-        c.accessibleName = caption + " " + v;
+        // The label's words and the value, each in the language in use.
+        c.accessibleName = std::string(i18n::tr(caption.c_str())) + " " + i18n::tr(v.c_str());
     };
 
     if (saturated) {
@@ -173,7 +175,8 @@ void MeasuresForm::Refresh() {
         value("lblSal", kMeasuresSalt, SaltFullName(t_.world.DSType));
         value("lblTemp", kMeasuresTemperature, std::to_string(r.temperature) + kDegrees);
         value("lblAfegits", kMeasuresAdded,
-              std::to_string(r.added) + kMeasuresOf + std::to_string(r.available));
+              i18n::format(i18n::tr("%s de %s"),
+                           {std::to_string(r.added), std::to_string(r.available)}));
         value("lblDissoltes", kMeasuresDissolved, std::to_string(r.dissolved));
         value("lblNoDissoltes", kMeasuresUndissolved, std::to_string(r.undissolved));
         value("lblGrams", kMeasuresGrams, Trimmed(r.gramsText));
@@ -191,8 +194,9 @@ void MeasuresForm::Refresh() {
         const MixtureReading m = ReadMixture(t_.world);
         for (int k = 0; k < 2; ++k) {
             const std::string col = std::to_string(k + 1);
-            const std::string solid = std::string(k == 0 ? kMeasuresSolid1 : kMeasuresSolid2) +
-                                      (m.soluble[k] ? kMeasuresSoluble : kMeasuresInsoluble);
+            const std::string solid = i18n::format(
+                m.soluble[k] ? i18n::tr("Sòlid %s (soluble)") : i18n::tr("Sòlid %s (insoluble)"),
+                {col});
             Control& head = controls["lblSolid" + col];
             head.text = m.shown[k] ? solid : "";
             const int counts[3] = {m.solid[k].inCrystals, m.solid[k].dissolved, m.solid[k].onFloor};

@@ -322,6 +322,9 @@ inline constexpr const char* kGraphAxisS = "Solubilitat (g per litre d'aigua)";
 // page, and the notes file's editor.
 inline constexpr const char* kMenuButton = "Menús";
 inline constexpr const char* kNotesDownload = "Descarrega";
+// The page's own message box button and its windows' close button.
+inline constexpr const char* kPageOk = "D'acord";
+inline constexpr const char* kPageClose = "Tanca";
 inline constexpr const char* kNotesClear = "Esborra";
 inline constexpr const char* kNotesNotKept =
     "Aquest navegador no deixa guardar les anotacions: es perdran si tanques o tornes a "

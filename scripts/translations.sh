@@ -22,15 +22,37 @@ sources() {
   find common launcher model -name '*.cpp' -o -name '*.h' -o -name '*.h.in' | LC_ALL=C sort
 }
 
+# The model program's table of texts, model/texts.h, is all texts: every
+# string in it is taken, except those without a letter ("1", "°C"), the names
+# of files and of the program, which stay as they are, and the pieces the
+# model still joins into the sentences a screen reader hears of Caja and of
+# the graph (those starting with a blank or a mark, and the ones listed):
+# a translation of a piece could not put the sentence in its own order.
+TABLES=(model/texts.h)
+PIECES='^( [^ ].*|[,;.] .*|Solubilitat |Solubilitat a |Dissolució saturada |a la safata\.|cau cap al líquid\.|al fons del vas|del (sulfat de coure\(II\)|clorur de sodi|nitrat de potassi)|Mescla\.|Sòlid [12])$'
+
 extract() {  # $1: the template to write
-  sources > "$TMP/files"
-  xgettext --language=C++ --from-code=UTF-8 --files-from="$TMP/files" --output="$1" \
+  sources | grep -v -x -F "${TABLES[@]/#/-e}" > "$TMP/files"
+  local common=(--language=C++ --from-code=UTF-8 --add-comments=TRANSLATORS: --add-location=file
+                --no-wrap --package-name="Tulvenes sòlid-líquid" --package-version=1.0
+                --copyright-holder="" --foreign-user)
+  xgettext "${common[@]}" --files-from="$TMP/files" --output="$TMP/marked.pot" \
     --keyword= --keyword=N_ --keyword=tr --keyword=trc:1c,2 --keyword=trn:1,2 \
-    --add-comments=TRANSLATORS: --add-location=file --sort-by-file --no-wrap \
-    --package-name="Tulvenes sòlid-líquid" --package-version=1.0 \
-    --copyright-holder="" --foreign-user 2> "$TMP/xgettext.err" || { cat "$TMP/xgettext.err" >&2; exit 1; }
-  # (its one warning asks for an address for reports, which the header leaves empty)
+    2> "$TMP/xgettext.err" || { cat "$TMP/xgettext.err" >&2; exit 1; }
+  xgettext "${common[@]}" --extract-all --output="$TMP/all.pot" "${TABLES[@]}" \
+    2>> "$TMP/xgettext.err" || { cat "$TMP/xgettext.err" >&2; exit 1; }
+  # Texts the model keeps with CR LF line ends (the help) are messages with
+  # plain line ends, as gettext wants them; i18n::tr looks them up so.
+  sed -i 's/\\r\\n/\\n/g' "$TMP/all.pot"
+  # (msggrep matches each line of a message on its own)
+  msggrep --msgid --extended-regexp --no-wrap -e '[[:alpha:]]' "$TMP/all.pot" -o "$TMP/words.pot"
+  msggrep --invert-match --msgid --extended-regexp --no-wrap \
+    -e '[.](csv|png|txt|doc|pdf)$' -e '^Brismar$' -e "$PIECES" \
+    "$TMP/words.pot" -o "$TMP/tables.pot"
+  msgcat --use-first --sort-by-file --no-wrap "$TMP/marked.pot" "$TMP/tables.pot" -o "$1"
+  # (xgettext's one warning asks for an address for reports, which the header leaves empty)
   grep -v -e 'msgid-bugs-address' -e 'Makevars' -e 'MSGID_BUGS_ADDRESS' -e 'command line option' \
+    -e "should not contain the '\\\\r' escape sequence" \
     "$TMP/xgettext.err" >&2 || true
   # A fixed header, without the date that would change the template at every run.
   sed -i -e '1,3c\
@@ -97,7 +119,7 @@ spelling)
       | sed -e 's/%[0-9]*\$\?s//g; s/&\([[:alpha:]]\)/\1/g; s/<[^>]*>/ /g' \
             -e "s/’/'/g; s/[|→×−·•■_]/ /g" \
             -e 's/\(^\|[[:space:](]\)-\{1,2\}[[:alpha:]]\+/\1/g' \
-            -e "s/\<\([dDlLmMnNsStT]\|[qQ]u\)'//g; s/'s\>//g" \
+            -e "s/\<\([dDlLmMnNsStT]\|[qQ]u\|pr\)'//g; s/'[ns]\>//g; s/\<Alt \?-[[:alpha:]]\>//g" \
             -e 's/[.-]/ /g' > "$TMP/$l.txt"  # newer dictionaries count . and - as letters
     hunspell -d "$dict" -i utf-8 -l "$TMP/$l.txt" | LC_ALL=C sort -u > "$TMP/$l.flagged"
     # Names and symbols (po/words.txt) and the words of this language the

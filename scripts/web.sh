@@ -53,6 +53,10 @@ cp -r web/site/. "$SITE/"
 mkdir -p "$OUT/npm/tests"
 cp web/tests/*.mjs "$OUT/npm/tests/"
 cp "$OUT/wasm/web/tulvenes.js" "$OUT/wasm/web/tulvenes.wasm" "$SITE/"
+# The interface's compiled catalogues, each fetched by the page when a program
+# starts in its language or the launcher is switched to it.
+mkdir -p "$SITE/catalogues"
+cp "$OUT"/wasm/common/catalogues/*.mo "$SITE/catalogues/"
 # The pictures and documents lie beside the pages as they lie beside the
 # programs on the desktop.
 cp assets/Arxius_models/* "$SITE/Arxius_models/"
@@ -66,16 +70,16 @@ cp docs-src/Dades-navegador.txt "$SITE/Arxius_models/Dades.txt"
 mkdir -p "$SITE/icons"
 for i in 128 192 512 maskable-512 apple-touch-180; do cp "packaging/icons/tulvenes-$i.png" "$SITE/icons/"; done
 # The service worker's list: every file the pages need with a hash of its
-# contents. Documents (each kept when first opened), the pictures of the other
-# screen sizes and the icons only an installation asks for stay out of it, so
-# a first visit fetches only what it shows. The site's version follows all.
+# contents. Documents and the catalogues (each kept when first fetched), the
+# pictures of the other screen sizes and the icons only an installation asks
+# for stay out of it, so a first visit fetches only what it shows. The site's version follows all.
 python3 - "$SITE" <<'PY'
 import hashlib, json, os, re, sys
 site = sys.argv[1]
 files = sorted(os.path.relpath(os.path.join(d, f), site).replace(os.sep, "/")
                for d, _, names in os.walk(site) for f in names)
 files = [f for f in files if f not in ("sw.js", "precache.json")]
-later = re.compile(r"\.(pdf|pps|doc)$|(800|1152)\.jpg$|tulvenes-(192|512|maskable-512|apple-touch-180)\.png$")
+later = re.compile(r"\.(pdf|pps|doc|mo)$|(800|1152)\.jpg$|tulvenes-(192|512|maskable-512|apple-touch-180)\.png$")
 def digest(f):
     with open(os.path.join(site, f), "rb") as fh:
         return hashlib.sha256(fh.read()).hexdigest()[:16]
@@ -94,7 +98,7 @@ PY
 # that sends them as they are (docs/web-server.md): gzip always, brotli where
 # Debian's brotli is installed. The originals stay for the other browsers.
 find "$SITE" -type f \( -name '*.html' -o -name '*.css' -o -name '*.js' -o -name '*.json' \
-  -o -name '*.webmanifest' -o -name '*.wasm' -o -name '*.txt' -o -name '*.xml' \) -print0 |
+  -o -name '*.webmanifest' -o -name '*.wasm' -o -name '*.txt' -o -name '*.xml' -o -name '*.mo' \) -print0 |
   while IFS= read -r -d '' f; do
     gzip -9 -n -k -f "$f"
     if command -v brotli >/dev/null; then brotli -q 11 -k -f "$f"; fi

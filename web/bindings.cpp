@@ -87,7 +87,7 @@ void form(std::string& o, const Form& f, bool whole) {
     for (size_t i = 0; !whole && i < now.size(); ++i)
         if (was.controls[i].name != now[i].name) whole = true;
     flag(o, "whole", whole);
-    field(o, "caption", f.caption);
+    field(o, "caption", contract::shown(f.caption));
     field(o, "back", f.back & 0xffffffu);
     key(o, "controls");
     o += '[';
@@ -209,6 +209,8 @@ const char* give(std::string s) {
 
 struct Model {
     WebPlatform port;
+    // The language chosen in the launcher, else the browser's.
+    std::string language = i18n::startLanguage(port);
     Random rnd;
     Tulvenes core{port, rnd};
 };
@@ -320,17 +322,37 @@ EMSCRIPTEN_KEEPALIVE const char* tv_model_form(int whole) {
 
 /// The help window's text, read when the window opens.
 EMSCRIPTEN_KEEPALIVE const char* tv_model_help_text() {
-    return model ? model->core.help.textBox().text.c_str() : "";
+    return model ? i18n::tr(model->core.help.textBox().text.c_str()) : "";
 }
 
-/// The texts of the page's own notes editor, by name.
+/// The texts of the page's own notes editor, by name, in the language in use.
 EMSCRIPTEN_KEEPALIVE const char* tv_model_text(const char* name) {
     const std::string n = name;
-    if (n == "menuButton") return texts::kMenuButton;
-    if (n == "notesDownload") return texts::kNotesDownload;
-    if (n == "notesClear") return texts::kNotesClear;
-    if (n == "notesNotKept") return texts::kNotesNotKept;
+    if (n == "menuButton") return i18n::tr(texts::kMenuButton);
+    if (n == "ok") return i18n::tr(texts::kPageOk);
+    if (n == "close") return i18n::tr(texts::kPageClose);
+    if (n == "help") return i18n::tr(texts::kHelpCaption);
+    if (n == "notesDownload") return i18n::tr(texts::kNotesDownload);
+    if (n == "notesClear") return i18n::tr(texts::kNotesClear);
+    if (n == "notesNotKept") return i18n::tr(texts::kNotesNotKept);
     return "";
+}
+
+/// The language a program started now would take (the launcher's kept choice,
+/// else the browser's): the page fetches its catalogue first.
+EMSCRIPTEN_KEEPALIVE const char* tv_start_language() {
+    static std::string code;
+    WebPlatform port;
+    code = i18n::wantedLanguage(port);
+    return code.c_str();
+}
+
+/// A compiled catalogue the page fetched (copied); 0 when it is not one.
+EMSCRIPTEN_KEEPALIVE int tv_add_catalogue(const char* code, const unsigned char* bytes, int size) {
+    return i18n::addCatalogue(code, std::string_view(reinterpret_cast<const char*>(bytes),
+                                                     static_cast<size_t>(size)))
+               ? 1
+               : 0;
 }
 
 /// Moves a fixed clock on (a scene's ticks).

@@ -9,6 +9,7 @@
 
 #include "common/controls.h"
 #include "common/form.h"
+#include "common/i18n.h"
 #include "common/twips.h"
 #include "launcher/window.h"
 #include "web/json.h"
@@ -16,52 +17,60 @@
 // X(json name, TypeScript type, value of the control `c`). Places and sizes
 // go as twips and as the pixels the desktop shows them at, rounded by the
 // core's one rule.
-#define TV_CONTROL_FIELDS(X)                             \
-    X(name, "string", c.name)                            \
-    X(kind, "ControlKind", c.kind)                       \
-    X(container, "string", c.container)                  \
-    X(left, "number", c.left)                            \
-    X(top, "number", c.top)                              \
-    X(width, "number", c.width)                          \
-    X(height, "number", c.height)                        \
-    X(leftPx, "number", twipsToPx(c.left))               \
-    X(topPx, "number", twipsToPx(c.top))                 \
-    X(widthPx, "number", twipsToPx(c.width))             \
-    X(heightPx, "number", twipsToPx(c.height))           \
-    X(text, "string", c.text)                            \
-    X(visible, "boolean", c.visible)                     \
-    X(enabled, "boolean", c.enabled)                     \
-    X(font, "string", c.font)                            \
-    X(fontSize, "number", c.fontSize)                    \
-    X(bold, "boolean", c.bold)                           \
-    X(italic, "boolean", c.italic)                       \
-    X(fore, "number", c.fore & 0xffffffu)                \
-    X(back, "number", c.back & 0xffffffu)                \
-    X(hasBack, "boolean", c.hasBack)                     \
-    X(align, "Align", c.align)                           \
-    X(autoSize, "boolean", c.autoSize)                   \
-    X(wordWrap, "boolean", c.wordWrap)                   \
-    X(border, "boolean", c.border)                       \
-    X(multiLine, "boolean", c.multiLine)                 \
-    X(verticalScrollBar, "boolean", c.verticalScrollBar) \
-    X(readOnly, "boolean", c.readOnly)                   \
-    X(min, "number", c.min)                              \
-    X(max, "number", c.max)                              \
-    X(value, "number", c.value)                          \
-    X(accessibleName, "string", c.accessibleName)        \
-    X(accessibleDescription, "string", c.accessibleDescription)
+#define TV_CONTROL_FIELDS(X)                                       \
+    X(name, "string", c.name)                                      \
+    X(kind, "ControlKind", c.kind)                                 \
+    X(container, "string", c.container)                            \
+    X(left, "number", c.left)                                      \
+    X(top, "number", c.top)                                        \
+    X(width, "number", c.width)                                    \
+    X(height, "number", c.height)                                  \
+    X(leftPx, "number", twipsToPx(c.left))                         \
+    X(topPx, "number", twipsToPx(c.top))                           \
+    X(widthPx, "number", twipsToPx(c.width))                       \
+    X(heightPx, "number", twipsToPx(c.height))                     \
+    X(text, "string", contract::shownText(c))                      \
+    X(visible, "boolean", c.visible)                               \
+    X(enabled, "boolean", c.enabled)                               \
+    X(font, "string", c.font)                                      \
+    X(fontSize, "number", c.fontSize)                              \
+    X(bold, "boolean", c.bold)                                     \
+    X(italic, "boolean", c.italic)                                 \
+    X(fore, "number", c.fore & 0xffffffu)                          \
+    X(back, "number", c.back & 0xffffffu)                          \
+    X(hasBack, "boolean", c.hasBack)                               \
+    X(align, "Align", c.align)                                     \
+    X(autoSize, "boolean", c.autoSize)                             \
+    X(wordWrap, "boolean", c.wordWrap)                             \
+    X(border, "boolean", c.border)                                 \
+    X(multiLine, "boolean", c.multiLine)                           \
+    X(verticalScrollBar, "boolean", c.verticalScrollBar)           \
+    X(readOnly, "boolean", c.readOnly)                             \
+    X(min, "number", c.min)                                        \
+    X(max, "number", c.max)                                        \
+    X(value, "number", c.value)                                    \
+    X(accessibleName, "string", contract::shown(c.accessibleName)) \
+    X(accessibleDescription, "string", contract::shown(c.accessibleDescription))
 
 // X(json name, TypeScript type, value of the menu item `m`); its children
 // follow as "children", a list of the same.
-#define TV_MENU_FIELDS(X)            \
-    X(name, "string", m.name)        \
-    X(caption, "string", m.caption)  \
-    X(enabled, "boolean", m.enabled) \
-    X(checked, "boolean", m.checked) \
-    X(visible, "boolean", m.visible) \
+#define TV_MENU_FIELDS(X)                            \
+    X(name, "string", m.name)                        \
+    X(caption, "string", contract::shown(m.caption)) \
+    X(enabled, "boolean", m.enabled)                 \
+    X(checked, "boolean", m.checked)                 \
+    X(visible, "boolean", m.visible)                 \
     X(shortcut, "string", m.shortcut)
 
 namespace contract {
+
+/// The core's Catalan words as the page shows them, in the language in use.
+inline std::string shown(const std::string& catalan) { return i18n::tr(catalan.c_str()); }
+/// A control's text as shown; a box the pupil types into holds what is typed.
+inline std::string shownText(const Control& c) {
+    const bool typed = c.kind == ControlKind::TextBox && !c.readOnly && !c.multiLine;
+    return typed ? c.text : shown(c.text);
+}
 
 inline const char* nameOf(ControlKind k) {
     switch (k) {

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "common/drawing.h"
+#include "common/i18n.h"
 
 namespace json {
 
@@ -100,7 +101,7 @@ inline void item(std::string& o, const Drawing::Disc& d) {
 inline void item(std::string& o, const Drawing::Text& t) {
     field(o, "kind", "text");
     field(o, "x", t.x), field(o, "y", t.y);
-    field(o, "text", t.text);
+    field(o, "text", std::string(i18n::tr(t.text.c_str())));
     field(o, "size", t.size);
     colour(o, "colour", t.colour);
     flag(o, "bold", t.bold);

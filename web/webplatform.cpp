@@ -146,7 +146,7 @@ void WebPlatform::clipboardSetText(const std::string& text) {
 }
 
 void WebPlatform::messageBox(const std::string& text, const std::string& caption) {
-    host_message_box(text.c_str(), caption.c_str());
+    host_message_box(i18n::tr(text.c_str()), i18n::tr(caption.c_str()));
 }
 
 bool WebPlatform::startProgram(const std::string& relativePath, std::string& error) {

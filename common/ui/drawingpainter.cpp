@@ -6,6 +6,8 @@
 #include <QPolygonF>
 #include <variant>
 
+#include "common/i18n.h"
+
 namespace {
 
 QColor colour(Rgb c) { return QColor::fromRgba(c); }
@@ -50,7 +52,8 @@ void paint(QPainter& p, const Drawing::Text& t) {
     f.setBold(t.bold);
     p.setFont(f);
     p.setPen(colour(t.colour));
-    const QString text = QString::fromStdString(t.text);
+    // A drawing's words (axes, legends) in the language in use.
+    const QString text = QString::fromUtf8(i18n::tr(t.text.c_str()));
     const qreal w = QFontMetricsF(f).horizontalAdvance(text);
     qreal dx = 0;
     if (t.anchor == Drawing::Anchor::Centre) dx = -w / 2;

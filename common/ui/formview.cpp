@@ -17,16 +17,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/i18n.h"
 #include "common/twips.h"
 #include "common/ui/accesskeys.h"
 
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+// What the pupil sees of a text the core wrote in Catalan: its translation in
+// the language in use (common/i18n.h), looked up here for every window alike.
+QString shown(const std::string& catalan) { return QString::fromUtf8(i18n::tr(catalan.c_str())); }
+// A box the pupil types into shows what is typed, as it is.
+bool typedInto(const Control& c) {
+    return c.kind == ControlKind::TextBox && !c.readOnly && !c.multiLine;
+}
 
 // A text box of several lines keeps CR LF between them; the widget breaks
 // lines by itself.
-QString linesOf(const std::string& s) { return qs(s).replace("\r\n", "\n"); }
 std::string textOf(const QString& lines) {
     return QString(lines).replace('\n', "\r\n").toStdString();
 }
@@ -291,12 +298,12 @@ void FormView::buildMenus() {
 template <class Into>
 void FormView::addMenuItem(Into* into, const MenuItem& item) {
     if (!item.children.empty()) {
-        QMenu* sub = into->addMenu(qs(item.caption));
+        QMenu* sub = into->addMenu(shown(item.caption));
         menuActions_[item.name] = {sub->menuAction(), item.caption};
         for (const MenuItem& child : item.children) addMenuItem(sub, child);
         return;
     }
-    QAction* a = into->addAction(qs(item.caption));
+    QAction* a = into->addAction(shown(item.caption));
     if (!item.shortcut.empty()) a->setShortcut(QKeySequence(qs(item.shortcut)));
     menuActions_[item.name] = {a, item.caption};
     const std::string name = item.name;
@@ -400,7 +407,7 @@ void FormView::sync() {
     if (!captionApplied_ || captionShown_ != form_.caption) {
         captionApplied_ = true;
         captionShown_ = form_.caption;
-        window_.setWindowTitle(qs(form_.caption));
+        window_.setWindowTitle(shown(form_.caption));
     }
     syncMenus(form_.menus, true);
     // Containers first: they are created before what they hold.
@@ -416,10 +423,10 @@ void FormView::syncMenus(const std::vector<MenuItem>& items, bool parentsEnabled
         QAction* a = it->second.action;
         // The caption as last set: comparing it costs no conversion, which
         // matters when this runs after every tick.
-        std::string& shown = it->second.caption;
-        if (shown != m.caption) {
-            shown = m.caption;
-            a->setText(qs(m.caption));
+        std::string& last = it->second.caption;
+        if (last != m.caption) {
+            last = m.caption;
+            a->setText(shown(m.caption));
         }
         if (a->isVisible() != m.visible) a->setVisible(m.visible);
         if (m.children.empty()) {
@@ -476,22 +483,22 @@ void FormView::syncControl(const Control& c) {
         w->update();
     }
     if (c.text != was.text) {
-        const QString t = qs(c.text);
+        const QString t = typedInto(c) ? qs(c.text) : shown(c.text);
         if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
         if (auto* e = qobject_cast<QLineEdit*>(w))
             if (e->text() != t) e->setText(t);
         if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(t);
         if (auto* b = qobject_cast<QPushButton*>(w)) b->setText(t);
         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-            if (const QString lines = linesOf(c.text); e->toPlainText() != lines) {
+            if (const QString lines = QString(t).replace("\r\n", "\n"); e->toPlainText() != lines) {
                 e->setPlainText(lines);
                 e->moveCursor(QTextCursor::Start);
             }
         }
     }
-    if (c.accessibleName != was.accessibleName) w->setAccessibleName(qs(c.accessibleName));
+    if (c.accessibleName != was.accessibleName) w->setAccessibleName(shown(c.accessibleName));
     if (c.accessibleDescription != was.accessibleDescription)
-        w->setAccessibleDescription(qs(c.accessibleDescription));
+        w->setAccessibleDescription(shown(c.accessibleDescription));
     const bool sizedHere = c.autoSize && !hooks_.labelsSizedByForm;
     if (!samePlace(c, was) || (sizedHere && (c.text != was.text || !sameLook(c, was)))) {
         if (sizedHere && c.wordWrap) {

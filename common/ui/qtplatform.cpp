@@ -122,8 +122,10 @@ std::string QtPlatform::clipboardText() {
 }
 
 void QtPlatform::messageBox(const std::string& text, const std::string& caption) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
-                    QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
+    // The core's Catalan words in the language in use.
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(i18n::tr(caption.c_str())),
+                    QString::fromUtf8(i18n::tr(text.c_str())), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "common/i18n.h"
 #include "model/texts.h"
 #include "model/tulvenes.h"
 #include "model/ui/mainwindow.h"
@@ -17,8 +18,8 @@ ControlPantalla::ControlPantalla(Tulvenes& core, std::function<void()> done)
     // The launcher's two progress labels, hidden: this window stays empty.
     QPalette labelPal;
     labelPal.setColor(QPalette::Window, QColor(255, 255, 192));
-    Label1 = new QLabel(QString::fromUtf8(texts::kStartupLabel1), this);
-    Label2 = new QLabel(QString::fromUtf8(texts::kStartupLabel2), this);
+    Label1 = new QLabel(QString::fromUtf8(i18n::tr(texts::kStartupLabel1)), this);
+    Label2 = new QLabel(QString::fromUtf8(i18n::tr(texts::kStartupLabel2)), this);
     for (QLabel* l : {Label1, Label2}) {
         l->setPalette(labelPal);
         l->setAutoFillBackground(true);

@@ -197,6 +197,18 @@ TEST_F(I18nTest, CatalanIsTheTextAsWrittenAndOtherLanguagesTranslate) {
     EXPECT_EQ(names, (std::vector<std::string>{"Català", "Aranés", "Español", "English"}));
 }
 
+TEST_F(I18nTest, ACatalogueAddedFromItsBytesServesItsLanguage) {
+    const std::string mo =
+        makeMo({{"", "Plural-Forms: nplurals=2; plural=(n != 1);\n"}, {"Tancar", "Tanca-ho"}});
+    EXPECT_FALSE(i18n::addCatalogue("ca", mo));  // the source language has none
+    EXPECT_FALSE(i18n::addCatalogue("fr", mo));
+    EXPECT_FALSE(i18n::addCatalogue("es", "not a catalogue"));
+    // A language whose catalogue was already read, and may be in use, keeps it.
+    i18n::setLanguage("es");
+    EXPECT_TRUE(i18n::addCatalogue("es", mo));
+    EXPECT_STREQ(i18n::tr("Tancar"), "Cerrar");
+}
+
 TEST_F(I18nTest, StartLanguageTakesTheKeptChoiceThenTheSystemThenCatalan) {
     struct Case {
         std::optional<std::string> kept;
@@ -213,6 +225,8 @@ TEST_F(I18nTest, StartLanguageTakesTheKeptChoiceThenTheSystemThenCatalan) {
         FakePlatform port;
         port.keptLanguage = c.kept;
         port.systemLanguages = c.system;
+        EXPECT_EQ(i18n::wantedLanguage(port), c.want);
+        EXPECT_TRUE(port.toolkitLanguages.empty());
         EXPECT_EQ(i18n::startLanguage(port), c.want);
         EXPECT_EQ(i18n::language(), c.want);
         EXPECT_EQ(port.toolkitLanguages, std::vector<std::string>{c.want});

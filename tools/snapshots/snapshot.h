@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/i18n.h"
 #include "common/ui/appidentity.h"
 #include "common/ui/fonts.h"
 #include "common/ui/translations.h"
@@ -75,13 +76,14 @@ inline bool save(QWidget& w, const char* file) {
 }
 
 /// Runs `take(scene, out)` inside an application set up as the programs set
-/// theirs up.
+/// theirs up, in Catalan or in the language a third argument names.
 template <class Take>
 int run(int argc, char** argv, Take take) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SCENE OUT.png\n", argv[0]);
+    if (argc != 3 && !(argc == 4 && i18n::isLanguage(argv[3]))) {
+        std::fprintf(stderr, "usage: %s SCENE OUT.png [ca|oc|es|en]\n", argv[0]);
         return 2;
     }
+    const std::string language = i18n::setLanguage(argc == 4 ? argv[3] : "ca");
     // A per-user runtime folder of its own, whatever the session has.
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
@@ -89,7 +91,7 @@ int run(int argc, char** argv, Take take) {
     QApplication::setCursorFlashTime(0);  // nothing blinks between two runs
     setApplicationIdentity();
     installFontFallbacks();
-    installCatalanToolkitTexts();
+    installToolkitTexts(language);
     Freeze freeze;
     qapp.installEventFilter(&freeze);
     const bool ok = take(std::string(argv[1]), argv[2]);

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Takes the five pictures on a display of its own (Xvfb, 24 bits, 1024 x 768
 # unless a size is given, no window manager: the programs fill the screen
-# themselves).
-#   take.sh BUILD_DIR OUT_DIR [WIDTHxHEIGHT]
+# themselves), in Catalan or in the language given (oc, es, en).
+#   take.sh BUILD_DIR OUT_DIR [WIDTHxHEIGHT [LANGUAGE]]
 set -eu
 tools=$1/tools/snapshots
 out=$2
 size=${3:-1024x768}
+language=${4:-ca}
 [ -x "$tools/tulvenes_snapshots_brismar" ] || { echo "no $tools: build with -DTULVENES_TESTS=ON" >&2; exit 1; }
 mkdir -p "$out"
 tmp=$(mktemp -d)
@@ -18,5 +19,5 @@ export DISPLAY=:$(head -n1 "$tmp/display")
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 for scene in brismar-start brismar-mixture brismar-saturated brismar-measures velkano-menu; do
-  "$tools/tulvenes_snapshots_${scene%%-*}" "$scene" "$out/$scene.png"
+  "$tools/tulvenes_snapshots_${scene%%-*}" "$scene" "$out/$scene.png" "$language"
 done

@@ -16,6 +16,8 @@ export interface Module {
   stringToUTF8(s: string, p: Ptr, n: number): void;
   lengthBytesUTF8(s: string): number;
   _malloc(n: number): Ptr;
+  _tv_start_language(): Ptr;
+  _tv_add_catalogue(code: Ptr, bytes: Ptr, size: number): number;
   _free(p: Ptr): void;
 
   // Both programs

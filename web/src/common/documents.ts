@@ -7,10 +7,14 @@ import { pageWindow } from "./windows.js";
 
 const kNotesKey = "tulvenes.Dades.txt";
 
-/** The texts of the notes editor, by name (the model's text table). */
+/** The page's own texts, by name (the model's text table), in the language in use. */
 let textOf: (name: string) => string = () => "";
 export function useTexts(f: (name: string) => string) {
   textOf = f;
+}
+/** A text of the page's own by name; `catalan` until the module answers. */
+export function pageText(name: string, catalan: string): string {
+  return textOf(name) || catalan;
 }
 
 /** Saves bytes or text under a file name, as a download. */

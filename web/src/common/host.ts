@@ -2,7 +2,7 @@
 // tab, the clipboard where the browser allows it, message boxes in the page,
 // saved files as downloads, the model program in this same tab.
 import { Host } from "./core.js";
-import { ReportWriter, download, openDocument } from "./documents.js";
+import { ReportWriter, download, openDocument, pageText } from "./documents.js";
 import { drawingPng } from "./drawing.js";
 import { cssFont, kTwipsPerPixel } from "./form.js";
 
@@ -19,7 +19,7 @@ export function showMessage(text: string, caption: string) {
   const body = document.createElement("p");
   body.textContent = text;
   const ok = document.createElement("button");
-  ok.textContent = "D'acord";
+  ok.textContent = pageText("ok", "D'acord");
   ok.addEventListener("click", () => box.remove());
   box.append(bar, body, ok);
   document.body.append(box);

@@ -1,6 +1,7 @@
 // The windows a page opens inside itself: a title bar with the caption and a
 // close button, and below it what the caller puts in. Each moves by its title
 // bar, closes with Escape, and gives the focus back to where it was.
+import { pageText } from "./documents.js";
 
 /** A window of this kind (its class beside "window"), shown in the page with
  * its title bar; the close button calls `onClose`. */
@@ -15,7 +16,7 @@ export function pageWindow(kind: string, caption: string, onClose: () => void): 
   title.textContent = caption;
   const close = document.createElement("button");
   close.className = "close";
-  close.setAttribute("aria-label", "Tanca");
+  close.setAttribute("aria-label", pageText("close", "Tanca"));
   close.textContent = "×";
   const before = document.activeElement as HTMLElement | null;
   const closed = () => {

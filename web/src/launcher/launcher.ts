@@ -2,6 +2,8 @@
 // calibration window that times its hidden gas, and the menu window with its
 // water, panels and gas, from which the model program opens in this tab.
 import { FormEvent, Module, formEvent, json, loadCore, withStrings } from "../common/core.js";
+import { fetchCatalogue, fetchStartCatalogue } from "../common/languages.js";
+import { useTexts } from "../common/documents.js";
 import { FormData, FormPatch, FormView, Pointer, centredInPage, cssColour, cssFont, kTwipsPerPixel, mergeForm, useFontFallbacks } from "../common/form.js";
 import { commonHost, keepOffline } from "../common/host.js";
 import { PictureBox } from "../common/picture.js";
@@ -197,6 +199,16 @@ class LauncherPage {
 
   event(window: string, kind: FormEvent, name: string) {
     if (kind === "timer") this.ticks[`${window}/${name}`] = (this.ticks[`${window}/${name}`] ?? 0) + 1;
+    // "Idioma": the chosen language's catalogue first.
+    const language = kind === "menu" && name.startsWith("Idioma_") ? name.slice(7) : null;
+    if (language) {
+      void fetchCatalogue(this.m, language).then(() => {
+        formEvent(this.m, window, kind, name);
+        document.documentElement.lang = language;
+        this.sync();
+      });
+      return;
+    }
     formEvent(this.m, window, kind, name);
     this.sync();
   }
@@ -236,9 +248,11 @@ class LauncherPage {
 async function main() {
   const m = await loadCore(commonHost());
   useFontFallbacks(m);
+  useTexts((name) => withStrings(m, [name], (p) => m.UTF8ToString(m._tv_model_text(p))));
   const page = new LauncherPage(m);
   (window as any).tulvenes = { page, module: m };
   keepOffline();
+  await fetchStartCatalogue(m);
   await page.start();
 }
 

@@ -9,7 +9,8 @@ import { commonHost, keepOffline, showMessage } from "../common/host.js";
 import { Box, MainWindowBoxes, MeasuresWindow, union } from "./measures.js";
 import { pageWindow } from "../common/windows.js";
 import { SurfaceFit, readableColour } from "../common/fit.js";
-import { useTexts } from "../common/documents.js";
+import { pageText, useTexts } from "../common/documents.js";
+import { fetchStartCatalogue } from "../common/languages.js";
 
 /** What the main window sends besides its form; the help window's place
  * and sizes in pixels. */
@@ -367,7 +368,7 @@ class ModelPage {
       return;
     }
     this.help?.remove();
-    const win = pageWindow("help", "Ajuda", () => {
+    const win = pageWindow("help", pageText("help", "Ajuda"), () => {
       win.remove();
       this.help = null;
       formEvent(this.m, "frmAjuda", "close", "");
@@ -381,7 +382,7 @@ class ModelPage {
     text.value = this.m.UTF8ToString(this.m._tv_model_help_text()).replace(/\r\n/g, "\n");
     // To read, as the desktop's help text is: not to edit.
     text.readOnly = true;
-    text.setAttribute("aria-label", "Ajuda");
+    text.setAttribute("aria-label", pageText("help", "Ajuda"));
     text.style.width = `${h.textWidth}px`;
     text.style.height = `${h.textHeight}px`;
     text.style.font = cssFont("Arial", h.fontSize, false, false);
@@ -398,6 +399,7 @@ async function main() {
   useFontFallbacks(m);
   useTexts((name) => withStrings(m, [name], (p) => m.UTF8ToString(m._tv_model_text(p))));
   const params = new URLSearchParams(location.search);
+  await fetchStartCatalogue(m);
   const page = new ModelPage(m, document.getElementById("app")!);
   page.paused = params.has("paused");
   page.start(Number(params.get("seed") ?? 0), Number(params.get("clock") ?? 0));

@@ -1,0 +1,68 @@
+// The model program in another language: the menus, the frame, the help and
+// the measurements window come from the Spanish catalogue, the access keys are
+// the translations' own, and the Catalan core is left as it was.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "common/i18n.h"
+#include "model/texts.h"
+#include "model/ui/helpwindow.h"
+#include "model/ui/measureswindow.h"
+#include "shown_window.h"
+
+namespace {
+
+class SpanishWindowTest : public ShownMainWindowTest {
+  protected:
+    void SetUp() override {
+        i18n::setLanguage("es");
+        ShownMainWindowTest::SetUp();
+    }
+    void TearDown() override { i18n::setLanguage("ca"); }
+};
+
+TEST_F(SpanishWindowTest, MenusFrameHelpAndMeasurementsAreSpanish) {
+    EXPECT_EQ(window->action("mnuArxiu")->text(), "&Archivo");
+    EXPECT_EQ(window->action("FinPre")->text(), QString::fromUtf8("Presentación (en catalán)"));
+    window->menuClicked("DSTipusA");
+    auto* frame = qobject_cast<QGroupBox*>(window->widget("frSolubilitat"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->title().startsWith("Solubilidad a ")) << frame->title().toStdString();
+    // The core keeps its own words: only what is shown is translated.
+    EXPECT_EQ(core.menus[0].caption, texts::kMnuArxiu);
+
+    // "Ventana" and "Medidas" by their Spanish access keys.
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::AltModifier);
+    QApplication::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->menuAction(), window->action("mnuFinestra"));
+    QTest::keyClick(menu, Qt::Key_M);
+    QApplication::processEvents();
+    MeasuresWindow* m = window->measuresWindow();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->windowTitle(), "Medidas");
+    auto* salt = qobject_cast<QLabel*>(m->widget("lblSal"));
+    ASSERT_NE(salt, nullptr);
+    EXPECT_EQ(salt->text(), "Sulfato de cobre(II) pentahidratado");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(salt)->text(QAccessible::Name),
+              "Sal: Sulfato de cobre(II) pentahidratado");
+
+    window->menuClicked("mnuAjuda");
+    QWidget* help = currentHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle(), "Ayuda");
+    auto* text = help->findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->toPlainText().startsWith("\nArchivo (Alt -A):\n\n-- Documento de texto"));
+}
+
+}  // namespace
