@@ -123,7 +123,8 @@ FrmMenu::FrmMenu(Velkano& app)
         idioma.children.push_back(item(LanguageItem(l.code).c_str(), l.name));
     MenuItem opcions = item("mnuOpcions", "");
     // Last, so that the first item stays one the arrow keys pass over.
-    opcions.children = {item("OpcionsMinim", ""), item("OpcionsSortir", ""), idioma};
+    opcions.children = {item("OpcionsMinim", ""), item("OpcionsMesura", ""),
+                        item("OpcionsSortir", ""), idioma};
     menus = {opcions, item("ModelP", ""), item("FinRecom", ""), item("mnuAutor", "")};
 
     using H = void (FrmMenu::*)();
@@ -138,6 +139,7 @@ FrmMenu::FrmMenu(Velkano& app)
         {FormEvent::MouseMove, {"lblFi", &FrmMenu::lblFi_MouseMove}},
         {FormEvent::Menu, {"OpcionsMinim", &FrmMenu::OpcionsMinim_Click}},
         {FormEvent::Menu, {"OpcionsSortir", &FrmMenu::OpcionsSortir_Click}},
+        {FormEvent::Menu, {"OpcionsMesura", &FrmMenu::OpcionsMesura_Click}},
         {FormEvent::Menu, {"ModelP", &FrmMenu::ModelP_Click}},
         {FormEvent::Menu, {"FinRecom", &FrmMenu::FinRecom_Click}},
         {FormEvent::Menu, {"mnuAutor", &FrmMenu::mnuAutor_Click}},
@@ -180,6 +182,7 @@ void FrmMenu::ShowTexts() {
     findMenuItem(menus, "OpcionsIdioma")->caption = tr(t::kIdioma);
     findMenuItem(menus, "OpcionsMinim")->caption = tr(t::kMinimitzar);
     findMenuItem(menus, "OpcionsSortir")->caption = tr(t::kSortir);
+    findMenuItem(menus, "OpcionsMesura")->caption = tr(t::kMesurar);
     findMenuItem(menus, "FinRecom")->caption = tr(t::kRecomanacions);
     findMenuItem(menus, "mnuAutor")->caption = tr(t::kSobre);
     for (const i18n::Language& l : i18n::languages())
@@ -207,6 +210,9 @@ void FrmMenu::LoadPicture(Image& into, const std::string& relativePath) {
 
 void FrmMenu::Form_Load() {
     maximized = true;
+    // Measuring again is for a machine that keeps its count; the desktop
+    // measures at every run.
+    findMenuItem(menus, "OpcionsMesura")->visible = app_.port.calibrationKept();
     Control& cmdSobre = ctl(Ctl::cmdSobre);
     cmdSobre.visible = false;
     cmdSobre.left = 10300;
@@ -362,6 +368,14 @@ void FrmMenu::cmdRecom_Click() {
 }
 void FrmMenu::OpcionsMinim_Click() { post({FormCommand::Minimize, ""}); }
 void FrmMenu::OpcionsSortir_Click() { ExitProgram(); }
+void FrmMenu::OpcionsMesura_Click() {
+    // The measuring window once more, from its start; at its end it shows
+    // this window again, which loads anew.
+    visible = false;
+    tmrRellotge.enabled = false;
+    app_.optimBoles.tmrRelloOptim.enabled = true;
+    app_.Show(app_.optimBoles);
+}
 void FrmMenu::ModelP_Click() { StartModel(); }
 void FrmMenu::FinRecom_Click() {
     ctl(Ctl::picSobre).visible = false;

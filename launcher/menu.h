@@ -71,6 +71,7 @@ class FrmMenu : public LauncherWindow {
     void cmdRecom_Click();
     void OpcionsMinim_Click();
     void OpcionsSortir_Click();
+    void OpcionsMesura_Click();
     void ModelP_Click();
     void FinRecom_Click();
     void mnuAutor_Click();

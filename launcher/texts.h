@@ -23,6 +23,8 @@ inline constexpr const char* kTancar = N_("Tancar");
 inline constexpr const char* kOpcions = N_("&Opcions");
 inline constexpr const char* kMinimitzar = N_("Minimitzar");
 inline constexpr const char* kSortir = N_("Sortir");
+/// Where the count is kept from one run to the next (a browser): measures it again.
+inline constexpr const char* kMesurar = N_("Tornar a mesurar");
 /// The language submenu; its items are the languages' own names.
 inline constexpr const char* kIdioma = N_("Idioma");
 inline constexpr const char* kModelP = "Tulvenes sòlid-líquid";

@@ -207,3 +207,25 @@ TEST_F(LauncherTest, TheStartUpWindowChoosesTheFactorFromItsSize) {
 }
 
 }  // namespace
+
+TEST_F(LauncherTest, AKeptCountGoesStraightToTheMenuAndCanBeMeasuredAgain) {
+    port.keepsCount = true;
+    port.calibration = " .07\r\n 230\r\n";
+    startAt(15360);
+    EXPECT_FALSE(app->optimBoles.visible);
+    EXPECT_FALSE(app->optimBoles.tmrRelloOptim.enabled);
+    ASSERT_TRUE(app->frmMenu.visible);
+    EXPECT_EQ(port.calibrationWrites, 0);
+    MenuItem* again = findMenuItem(app->frmMenu.menus, "OpcionsMesura");
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(again->visible);
+    // Measured again: the measuring window from its start, then the menu.
+    app->frmMenu.onMenu("OpcionsMesura");
+    EXPECT_FALSE(app->frmMenu.visible);
+    ASSERT_TRUE(app->optimBoles.visible);
+    EXPECT_EQ(app->optimBoles.gas.NumParticles, 50);
+    calibrate([](int) { return 1.0; });  // a slow machine: 50 at the first test
+    EXPECT_TRUE(app->frmMenu.visible);
+    EXPECT_FALSE(app->optimBoles.visible);
+    EXPECT_EQ(port.calibration, std::optional<std::string>(" .07\r\n 50\r\n"));
+}

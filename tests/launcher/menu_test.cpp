@@ -128,10 +128,13 @@ TEST_F(MenuTest, TheWindowAsLoaded) {
 
     ASSERT_EQ(m.menus.size(), 4u);
     EXPECT_EQ(m.menus[0].caption, "&Opcions");
-    ASSERT_EQ(m.menus[0].children.size(), 3u);
+    ASSERT_EQ(m.menus[0].children.size(), 4u);
     EXPECT_EQ(m.menus[0].children[0].caption, "Minimitzar");
-    EXPECT_EQ(m.menus[0].children[1].caption, "Sortir");
-    EXPECT_EQ(m.menus[0].children[2].caption, "Idioma");
+    // Measuring again is for a port that keeps its count; this one does not.
+    EXPECT_EQ(m.menus[0].children[1].caption, "Tornar a mesurar");
+    EXPECT_FALSE(m.menus[0].children[1].visible);
+    EXPECT_EQ(m.menus[0].children[2].caption, "Sortir");
+    EXPECT_EQ(m.menus[0].children[3].caption, "Idioma");
     EXPECT_EQ(m.menus[1].caption, "Tulvenes sòlid-líquid");
     EXPECT_EQ(m.menus[2].caption, "Recomanacions d'ús");
     EXPECT_EQ(m.menus[3].caption, "Sobre aquest treball....");

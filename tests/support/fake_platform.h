@@ -62,6 +62,8 @@ struct FakePlatform : Platform {
     /// The calibration file's text; none when there is no file.
     std::optional<std::string> calibration;
     bool calibrationWriteOk = true;
+    /// Whether the port keeps a count from an earlier run (as a browser does).
+    bool keepsCount = false;
     /// What the system asks for, the kept choice of language, and every
     /// language the toolkit's texts were switched to.
     std::vector<std::string> systemLanguages;
@@ -113,6 +115,7 @@ struct FakePlatform : Platform {
         return it->second;
     }
     std::optional<std::string> readCalibration() override { return calibration; }
+    bool calibrationKept() override { return keepsCount && calibration.has_value(); }
     bool writeCalibration(const std::string& text) override {
         ++calibrationWrites;
         if (calibrationWriteOk) calibration = text;

@@ -155,6 +155,11 @@ test("the count is kept for this browser: the next visit goes straight to the me
   await Promise.all([p.waitForNavigation(), p.evaluate(() => tulvenes.page.menu("ArxiuSortir"))]);
   assert.match(p.url(), /tulvenes\/$/);
   await p.waitForFunction(() => window.tulvenes && tulvenes.page.current() === "frmMenu", { timeout: 5000, polling: 50 });
+  // "Opcions" measures again when the pupil asks.
+  const again = '[data-window=frmMenu] .menuitem[data-name="OpcionsMesura"]';
+  assert.equal(await p.$eval(again, (i) => [i.textContent, i.parentElement.style.display].join("|")), "Tornar a mesurar|");
+  await p.evaluate(() => tulvenes.page.event("frmMenu", "menu", "OpcionsMesura"));
+  await p.waitForFunction(() => tulvenes.page.current() === "Optim_Boles", { timeout: 5000, polling: 50 });
   assert.deepEqual(p.errors, []);
   await p.close();
   // Another browser's count (or none with it) is measured anew.

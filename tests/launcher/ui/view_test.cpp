@@ -53,7 +53,9 @@ TEST_F(ViewTest, TheMenuBarIsBuiltFromTheCore) {
     EXPECT_EQ(top, (QStringList{"&Opcions", "Tulvenes sòlid-líquid", "Recomanacions d'ús",
                                 "Sobre aquest treball...."}));
     QStringList items;
-    for (QAction* a : w.actionOf("mnuOpcions")->menu()->actions()) items << a->text();
+    // What the desktop shows: measuring again is for a port that keeps its count.
+    for (QAction* a : w.actionOf("mnuOpcions")->menu()->actions())
+        if (a->isVisible()) items << a->text();
     EXPECT_EQ(items, (QStringList{"Minimitzar", "Sortir", "Idioma"}));
     QStringList languages;
     for (QAction* a : w.actionOf("OpcionsIdioma")->menu()->actions())
