@@ -32,7 +32,7 @@ void Tulvenes::NameControls() {
 
 void Tulvenes::NameSolubilityBoxes() {
     using namespace texts;
-    const std::string at = std::to_string(world.Temperature) + kDegrees;
+    const std::string at = std::to_string(world.solution.temperature) + kDegrees;
     for (int16_t salt = 1; salt <= 3; ++salt) {
         const std::string of = std::string(kAccSolubilityOf) + world.OfSaltName(salt);
         ctl(kSolubilityBoxes[salt - 1][0]).accessibleName = of + kAccInGrams + at;
@@ -47,14 +47,15 @@ std::string Tulvenes::CajaDescription() const {
     if (world.scene.circles.stacking().size() <= 1) return kAccEmpty;
 
     if (world.Chosen == Experiment::Saturated) {
-        std::string d = std::string(kAccSaturated) + world.OfSaltName(world.DSType) + kAccAt +
-                        std::to_string(world.Temperature) + kDegrees + "." + kAccCrystalsAdded +
-                        std::to_string(world.DSAdded) + kAccOf + std::to_string(world.DSMax);
-        if (world.Salt.falling)
+        std::string d = std::string(kAccSaturated) + world.OfSaltName(world.solution.type) +
+                        kAccAt + std::to_string(world.solution.temperature) + kDegrees + "." +
+                        kAccCrystalsAdded + std::to_string(world.solution.added) + kAccOf +
+                        std::to_string(world.solution.max);
+        if (world.solution.crystal.falling)
             d += kAccLastFalling;
-        else if (world.Salt.dissolving)
+        else if (world.solution.crystal.dissolving)
             d += kAccLastDissolving;
-        return d + kAccDissolved + count(world.Salt.dissolved) + kAccEnd;
+        return d + kAccDissolved + count(world.solution.crystal.dissolved) + kAccEnd;
     }
 
     std::string d = kAccMixture;

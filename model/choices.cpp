@@ -17,7 +17,7 @@ void Tulvenes::ShowChoices() {
     const bool saturated = world.Chosen == Experiment::Saturated;
     // Once the first crystal of salt is in, the temperature (and with it the
     // limit) stays.
-    const bool saltAdded = world.DSAdded > 0;
+    const bool saltAdded = world.solution.added > 0;
 
     // Choosing one experiment closes the other's menu until a reset.
     menu(mnuMD).enabled = !saturated;
@@ -51,18 +51,18 @@ void Tulvenes::ShowChoices() {
     menu(MesclaDSolid).enabled = mixture && !world.MixAdded;
 
     menu(DSTipus).enabled = !saturated;
-    menu(DSTemp).enabled = world.TempAllowed;
-    menu(DSAfegir).enabled = world.DSAddAllowed;
+    menu(DSTemp).enabled = world.solution.tempAllowed;
+    menu(DSAfegir).enabled = world.solution.addAllowed;
 
     // The measurements have something to show while an experiment is chosen.
     menu(FinMesures).enabled = world.Chosen != Experiment::None;
 
-    ctl(ControlId::lblDSTipus).text = saturated ? world.SaltName(world.DSType) : "";
+    ctl(ControlId::lblDSTipus).text = saturated ? world.SaltName(world.solution.type) : "";
     ctl(ControlId::lblPropietats).text = mixture     ? TextMixtures
                                          : saturated ? TextSaturated
                                                      : TextIntro;
     ctl(ControlId::frSolubilitat).visible = saturated;
-    for (ControlId id : kTemperatureControls) ctl(id).visible = world.TempShown;
+    for (ControlId id : kTemperatureControls) ctl(id).visible = world.solution.tempShown;
     ctl(ControlId::VScrollTemp).enabled = !saltAdded;
     ctl(ControlId::picCrono).visible = world.stopwatch.shown;
     Crono.enabled = world.stopwatch.running;
@@ -126,12 +126,12 @@ void Tulvenes::SetScrollTemp(int value) {
 }
 
 void Tulvenes::ShowSolubilities() {
-    ctl(ControlId::VScrollTemp).value = world.Temperature;
-    ctl(ControlId::txtTemp).text = std::to_string(world.Temperature);
+    ctl(ControlId::VScrollTemp).value = world.solution.temperature;
+    ctl(ControlId::txtTemp).text = std::to_string(world.solution.temperature);
     ctl(ControlId::frSolubilitat).text =
-        i18n::format(i18n::tr("Solubilitat a %s °C"), {num::StrD(world.Temperature)});
+        i18n::format(i18n::tr("Solubilitat a %s °C"), {num::StrD(world.solution.temperature)});
     for (int16_t salt = 1; salt <= 3; ++salt) {
-        const SaltSolubility s = world.SolubilityOf(salt, world.Temperature);
+        const SaltSolubility s = world.SolubilityOf(salt, world.solution.temperature);
         ctl(kSolubilityBoxes[salt - 1][0]).text = world.GramsText(s.grams);
         ctl(kSolubilityBoxes[salt - 1][1]).text = world.MolText(s.mol);
     }

@@ -28,7 +28,7 @@ void World::Reset() {
     BothAdded = false;
     StirState = kNotStirred;
     LiquidB = 200;
-    Salt.dissolving = false;
+    solution.crystal.dissolving = false;
 
     // Each reset ends with its own vessel drawing; what stays is a clean
     // vessel with its liquid and no tray.
@@ -44,8 +44,8 @@ void World::Reset() {
     Chosen = Experiment::None;
     MixAdded = false;
     StirAllowed = false;
-    DSAddAllowed = false;
-    TempShown = false;
+    solution.addAllowed = false;
+    solution.tempShown = false;
 
     SetTemperature(20);
 
@@ -182,7 +182,8 @@ void World::ApplyDiameter(void (World::*step)()) {
         RebuildMixture();
     }
     if (Chosen != Experiment::Mixture) {
-        for (int i = 0; i < kDSCrystalSize * DSAdded && i < kSlots; ++i) ShowParticle(i, false);
+        for (int i = 0; i < kDSCrystalSize * solution.added && i < kSlots; ++i)
+            ShowParticle(i, false);
         (this->*step)();
         Diam = DiamSet;
         ResetSaturated();

@@ -103,11 +103,11 @@ void World::Load() {
     Diam = DiamRef;
     StepFactor = 1;
     EdgeCubed = static_cast<int16_t>(Edge * Edge * Edge);
-    DSMax = num::CInt(num::Round0(NumBudget / double(kDSCrystalSize)));
-    if (DSMax > 10) DSMax = 10;
+    solution.max = num::CInt(num::Round0(NumBudget / double(kDSCrystalSize)));
+    if (solution.max > 10) solution.max = 10;
 
     // The vessel, nothing chosen.
-    DSType = 0;
+    solution.type = 0;
     ResetMixture();
     ResetSaturated();
     Soluble1 = kInsoluble;

@@ -16,8 +16,8 @@ namespace {
 // Crystals whose particles a stirring has thrown about: all added ones while
 // it lasts, afterwards those it reached.
 int StirredCrystals(const World& t) {
-    if (t.StirState == kStirring) return t.DSAdded;
-    if (t.StirState == kStirEnded) return t.DSStirred;
+    if (t.StirState == kStirring) return t.solution.added;
+    if (t.StirState == kStirEnded) return t.solution.stirred;
     return 0;
 }
 
@@ -80,29 +80,29 @@ MixtureReading ReadMixture(const World& t) {
 SaturatedReading ReadSaturated(const World& t) {
     SaturatedReading r;
     if (CurrentExperiment(t) != Experiment::Saturated) return r;
-    r.salt = t.DSType;
-    r.temperature = t.Temperature;
-    r.added = t.DSAdded;
-    r.available = t.DSMax;
-    r.dissolved = num::CInt(t.Salt.dissolved);
-    r.undissolved = kDSCrystalSize * t.DSAdded - r.dissolved;
+    r.salt = t.solution.type;
+    r.temperature = t.solution.temperature;
+    r.added = t.solution.added;
+    r.available = t.solution.max;
+    r.dissolved = num::CInt(t.solution.crystal.dissolved);
+    r.undissolved = kDSCrystalSize * t.solution.added - r.dissolved;
 
     // The crystals a stirring reached lie scattered; the others, waiting,
     // falling or on the floor, are whole or partly dissolved.
     const int stirred = kDSCrystalSize * StirredCrystals(t);
-    const int all = kDSCrystalSize * t.DSMax;
+    const int all = kDSCrystalSize * t.solution.max;
     const ParticleCounts spread = Count(t, 0, stirred, true);
     const ParticleCounts whole = Count(t, stirred, all, false);
     r.counts = {whole.inCrystals, spread.dissolved + whole.dissolved, spread.onFloor};
 
-    const SaltSolubility s = World::SolubilityOf(t.DSType, t.Temperature);
+    const SaltSolubility s = World::SolubilityOf(t.solution.type, t.solution.temperature);
     r.grams = s.grams;
     r.mol = s.mol;
     r.gramsText = World::GramsText(s.grams);
     r.molText = World::MolText(s.mol);
     // The release step's own limit.
-    r.limit = num::F(double(t.DSMax) * kDSCrystalSize * t.Solubility);
-    r.saturated = t.Salt.dissolved >= r.limit && r.undissolved > 0;
+    r.limit = t.solution.Limit();
+    r.saturated = t.solution.crystal.dissolved >= r.limit && r.undissolved > 0;
     if (r.limit > 0) r.dissolvedGrams = s.grams * std::min<double>(r.dissolved, r.limit) / r.limit;
     return r;
 }

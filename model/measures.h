@@ -35,12 +35,12 @@ struct SaturatedReading {
     int16_t salt = 0;  ///< 1 copper sulphate, 2 sodium chloride, 3 potassium nitrate
     int temperature = 20;
     int added = 0, available = 0;    ///< crystals
-    int dissolved = 0;               ///< the salt crystal's dissolved
+    int dissolved = 0;               ///< the solution crystal's dissolved
     int undissolved = 0;             ///< particles added and not dissolved
     ParticleCounts counts;           ///< every particle of the row of crystals
     double grams = 0, mol = 0;       ///< solubility at this temperature, per litre of water
     std::string gramsText, molText;  ///< as the frame shows them
-    /// Particles that dissolve at this temperature: DSMax · 27 · Solubility.
+    /// Particles that dissolve at this temperature: Solution::Limit().
     float limit = 0;
     bool saturated = false;  ///< the limit is reached and solid remains
     /// Grams per litre of water the dissolved particles stand for: the limit

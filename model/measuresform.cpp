@@ -172,7 +172,7 @@ void MeasuresForm::Refresh() {
 
     if (saturated) {
         const SaturatedReading r = ReadSaturated(t_.world);
-        value("lblSal", kMeasuresSalt, SaltFullName(t_.world.DSType));
+        value("lblSal", kMeasuresSalt, SaltFullName(t_.world.solution.type));
         value("lblTemp", kMeasuresTemperature, std::to_string(r.temperature) + kDegrees);
         value("lblAfegits", kMeasuresAdded,
               i18n::format(i18n::tr("%s de %s"),

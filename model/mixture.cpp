@@ -79,5 +79,5 @@ void World::DropSolids() {
 void World::Stir() {
     StirState = kStirring;
     StirStart = 0;  // the next tick reads the clock
-    if (DSAdded > 0) DSAddAllowed = false;
+    if (solution.added > 0) solution.addAllowed = false;
 }

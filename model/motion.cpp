@@ -125,14 +125,15 @@ void World::ScatterParticles() {
     const int16_t n = EdgeCubed;
     if (StirScatters(1)) ScatterRange(0, static_cast<int16_t>(n - 1));
     if (StirScatters(2)) ScatterRange(n, static_cast<int16_t>(2 * n - 1));
-    if (DSAdded > 0) ScatterRange(0, static_cast<int16_t>(kDSCrystalSize * DSAdded - 1));
+    if (solution.added > 0)
+        ScatterRange(0, static_cast<int16_t>(kDSCrystalSize * solution.added - 1));
 }
 
 bool World::StirScatters(int16_t solid) const {
     // The mixture's slot ranges stay set after a reset (MixType is kept), so
     // during a saturated solution they would name circles of other crystals,
     // or none at all: they are passed over then.
-    return DSAdded <= 0 && (MixType == solid || BothAdded);
+    return solution.added <= 0 && (MixType == solid || BothAdded);
 }
 
 void World::ScatterRange(int16_t a, int16_t b) {

@@ -14,14 +14,18 @@ constexpr double kMolesOfAllCrystals = 15;
 
 }  // namespace
 
+float Solution::Limit() const { return num::F(double(max) * kDSCrystalSize * solubility); }
+
 std::string World::GramsText(double grams) { return num::StrD(num::Round0(grams)); }
 
 std::string World::MolText(double mol) { return num::StrD(num::Round0(mol * 10) / 10); }
 
 void World::DrawDSTray(bool erase) {
-    if (DSAdded < 0 || DSAdded >= DSMax || !Crystals[DSAdded] || !Crystals[DSMax - 1]) return;
-    const CSolido& c = *Crystals[DSAdded];  // the next crystal to fall
-    const CSolido& l = *Crystals[DSMax - 1];
+    if (solution.added < 0 || solution.added >= solution.max || !Crystals[solution.added] ||
+        !Crystals[solution.max - 1])
+        return;
+    const CSolido& c = *Crystals[solution.added];  // the next crystal to fall
+    const CSolido& l = *Crystals[solution.max - 1];
     const float Lx = num::F(double(l.XB()) - c.XB() + 9.0 * Diam - 3.0 * Diam);
     const float Ix = num::F(3.0 * Diam + c.XB());
     const float Iy = num::F(CrystalStartY - PerspY / 1.5);
@@ -35,15 +39,15 @@ void World::DrawDSTray(bool erase) {
 }
 
 void World::CreateDSCrystals() {
-    for (int i = 0; i < DSMax; ++i) Crystals[i].reset();
+    for (int i = 0; i < solution.max; ++i) Crystals[i].reset();
     scene.circles.destroyAllButZero();
-    for (int i = 0; i < DSMax; ++i) {
+    for (int i = 0; i < solution.max; ++i) {
         Crystals[i] = std::make_unique<CSolido>();
         CSolido& k = *Crystals[i];
         k.Crea_Boles(*this, kDSCrystalSize, Diam, 0, 160, 255, 0, 0, 255);
         // A row six diameters apart, the band of all crystals centred on the vessel.
-        k.XB(num::F((double(VesselWidth) - 6.0 * Diam * DSMax) / 2 + Diam * (6.0 * i)));
-        k.YB(Salt.y);
+        k.XB(num::F((double(VesselWidth) - 6.0 * Diam * solution.max) / 2 + Diam * (6.0 * i)));
+        k.YB(solution.crystal.y);
         k.ZB(CrystalZ);
         k.Vibracio_Boles(*this, Diam, static_cast<int16_t>(kDSCrystalSize * i), kDSCrystalEdge,
                          kDSCrystalEdge, kDSCrystalEdge);
@@ -77,45 +81,45 @@ const char* World::OfSaltName(int16_t salt) { return TextsOf(salt).ofSalt; }
 void World::ChooseSalt(int16_t type) {
     // The measurements' clock starts with the choice of salt.
     happened.push_back({WorldEvent::ReadingsBegun});
-    DSType = type;
+    solution.type = type;
     Chosen = Experiment::Saturated;
     CreateDSCrystals();
-    DSAddAllowed = true;
-    TempAllowed = true;
+    solution.addAllowed = true;
+    solution.tempAllowed = true;
 
     // The frame is filled for 20 degrees at once, also when the temperature
     // is 20 already and setting the bar would not count as a change.
-    Temperature = 20;
+    solution.temperature = 20;
     TemperatureChanged();
 
-    Solubility = num::F(SolubilityOf(type, 20).ruleMol / kMolesOfAllCrystals);
+    solution.solubility = num::F(SolubilityOf(type, 20).ruleMol / kMolesOfAllCrystals);
 }
 
-void World::ShowTemperature() { TempShown = true; }
+void World::ShowTemperature() { solution.tempShown = true; }
 
 void World::AddSalt() {
-    if (DSAdded >= DSMax) return;  // every crystal is in already
-    Salt.falling = true;
+    if (solution.added >= solution.max) return;  // every crystal is in already
+    solution.crystal.falling = true;
     // Nothing more until this one has landed and stopped releasing; and once
     // salt goes in, the temperature (and with it the limit) stays.
     StirAllowed = false;
-    DSAddAllowed = false;
-    TempAllowed = false;
+    solution.addAllowed = false;
+    solution.tempAllowed = false;
 
     DrawDSTray(true);
-    DSAdded += 1;
-    if (DSAdded < DSMax) DrawDSTray(false);  // the tray now starts at the next crystal
+    solution.added += 1;
+    if (solution.added < solution.max)
+        DrawDSTray(false);  // the tray now starts at the next crystal
 }
 
 void World::SetTemperature(int value) {
-    if (Temperature == value) return;
-    Temperature = static_cast<int16_t>(value);
-    TemperatureChanged();
+    if (solution.SetTemperature(value)) TemperatureChanged();
 }
 
 void World::TemperatureChanged() {
-    if (DSType >= 1 && DSType <= 3)
-        Solubility = num::F(SolubilityOf(DSType, Temperature).ruleMol / kMolesOfAllCrystals);
+    if (solution.type >= 1 && solution.type <= 3)
+        solution.solubility =
+            num::F(SolubilityOf(solution.type, solution.temperature).ruleMol / kMolesOfAllCrystals);
     // The bar's change is an event of its own, also where a reset or the
     // choice of a salt sets it: the frame shows the new temperature.
     happened.push_back({WorldEvent::TemperatureSet});

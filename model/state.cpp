@@ -21,10 +21,10 @@ void World::ResetMixture() {
 
 void World::ResetSaturated() {
     Diam = DiamSet;
-    DSAdded = 0;
-    Salt.dissolved = 0;
-    Salt.falling = false;
-    DSStirred = 0;
-    Salt.y = CrystalStartY;
+    solution.added = 0;
+    solution.crystal.dissolved = 0;
+    solution.crystal.falling = false;
+    solution.stirred = 0;
+    solution.crystal.y = CrystalStartY;
     DrawVessel();
 }

@@ -105,7 +105,7 @@ void World::Fall1() { FallStep(Solid1, MixKind(1)); }
 
 void World::Fall2() { FallStep(Solid2, MixKind(2)); }
 
-void World::FallDS(int16_t n) { FallStep(Salt, DSKind(n)); }
+void World::FallDS(int16_t n) { FallStep(solution.crystal, DSKind(n)); }
 
 void World::Dissolve1() {
     // An insoluble crystal stays whole on the floor, and so "dissolving".
@@ -126,15 +126,15 @@ void World::Dissolve2() {
 
 void World::DissolveDS(int16_t n) {
     // A falling crystal's release order is written only when it lands.
-    if (Salt.falling) return;
+    if (solution.crystal.falling) return;
     // Release stops when every particle added so far is out, or when the
     // solution is saturated; every salt offered is soluble.
-    const float limit = F(double(DSMax) * kDSCrystalSize * Solubility);
+    const float limit = solution.Limit();
     const float added = static_cast<float>(kDSCrystalSize * n);
-    if (!Salt.ReleaseOne(std::min(added, limit), Bound)) {
-        Salt.dissolving = false;
+    if (!solution.crystal.ReleaseOne(std::min(added, limit), Bound)) {
+        solution.crystal.dissolving = false;
         // Another crystal may go in, unless every one is in.
-        if (n < DSMax) DSAddAllowed = true;
+        if (n < solution.max) solution.addAllowed = true;
         happened.push_back({WorldEvent::ReleaseEnded, n, false, true});
     }
 }

@@ -64,15 +64,16 @@ void World::Tick() {
         SedimentStep(n, static_cast<int16_t>(2 * n - 1), Diam2);
 
     // The saturated solution.
-    if (Salt.falling) FallDS(DSAdded);
-    if (Salt.dissolving) DissolveDS(DSAdded);
-    if (Salt.dissolved > 0)
-        FreeParticleStep(Salt.freed, Salt.freed, num::CInt(Salt.dissolved), Diam);
+    if (solution.crystal.falling) FallDS(solution.added);
+    if (solution.crystal.dissolving) DissolveDS(solution.added);
+    if (solution.crystal.dissolved > 0)
+        FreeParticleStep(solution.crystal.freed, solution.crystal.freed,
+                         num::CInt(solution.crystal.dissolved), Diam);
     // Only what the stirring threw about settles: a crystal added since then
     // lies whole on the floor.
-    if (StirState == kStirEnded && DSStirred > 0)
-        SedimentStep(num::CInt(Salt.dissolved),
-                     static_cast<int16_t>(kDSCrystalSize * DSStirred - 1), Diam);
+    if (StirState == kStirEnded && solution.stirred > 0)
+        SedimentStep(num::CInt(solution.crystal.dissolved),
+                     static_cast<int16_t>(kDSCrystalSize * solution.stirred - 1), Diam);
 
     // Stirring: five seconds from its first tick, on the monotonic clock so
     // that a stirring across midnight still ends.
@@ -92,21 +93,24 @@ void World::Tick() {
             // The next crystal may go in only once the last one has landed
             // and stopped releasing; otherwise the end of its release allows
             // it.
-            if (DSAdded < DSMax && !Salt.falling && !Salt.dissolving) DSAddAllowed = true;
-            DSStirred = DSAdded;
-            if (DSAdded > 0) {
-                const int16_t dissolved = num::CInt(Salt.dissolved);
+            if (solution.added < solution.max && !solution.crystal.falling &&
+                !solution.crystal.dissolving)
+                solution.addAllowed = true;
+            solution.stirred = solution.added;
+            if (solution.added > 0) {
+                const int16_t dissolved = num::CInt(solution.crystal.dissolved);
                 for (int16_t h = 0; h < dissolved; ++h) {
                     Bound[h] = false;
-                    Salt.freed[h] = h;
+                    solution.crystal.freed[h] = h;
                 }
                 // The others are the undissolved solid now. A release still
                 // under way goes on from the lowest of them, as the settling
                 // does; the order drawn at landing would free some particles
                 // twice and leave others on the floor.
-                for (int16_t h = dissolved; h < kDSCrystalSize * DSAdded && h < kSlots; ++h) {
+                for (int16_t h = dissolved; h < kDSCrystalSize * solution.added && h < kSlots;
+                     ++h) {
                     Bound[h] = true;
-                    Salt.order[h] = h;
+                    solution.crystal.order[h] = h;
                 }
             }
         }

@@ -20,12 +20,13 @@
 #include "model/events.h"
 #include "model/salts.h"
 #include "model/solids.h"
+#include "model/solution.h"
 #include "model/state.h"
 #include "model/stopwatch.h"
 #include "model/vessel.h"
 
 /// The experiment chosen since the last reset: a mixture of the solids
-/// MixType, or the saturated solution of the salt DSType.
+/// MixType, or the saturated solution of the salt solution.type.
 enum class Experiment { None, Mixture, Saturated };
 
 /// The animation as "Congelar imatge" left it.
@@ -49,7 +50,6 @@ struct World : ModelCommon {
     Scene scene;
 
     // In storage order.
-    float Solubility = 0;
     float Crystal1X = 0, Crystal2X = 0;
     float CrystalZ = 0;
     float CrystalStartY = 0;
@@ -59,8 +59,6 @@ struct World : ModelCommon {
     int16_t SurfaceR = 170, SurfaceG = 255, SurfaceB = 185;
     bool MarkMode = false;
     int16_t MixType = 0;
-    int16_t DSAdded = 0;
-    int16_t DSType = 0;
     int16_t Soluble1 = kInsoluble, Soluble2 = kInsoluble;
     bool BothAdded = false;
     float HeadSpace = 0;
@@ -70,31 +68,23 @@ struct World : ModelCommon {
     float SaveVX[kSlots] = {}, SaveVY[kSlots] = {}, SaveVZ[kSlots] = {};
     int16_t StirState = kNotStirred;
     float StirStart = 0;
-    /// Saturated-solution crystals whose particles the last stirring threw
-    /// about; only those settle after it.
-    int16_t DSStirred = 0;
     CCilindro Vessel, Liquid;
     std::array<std::unique_ptr<CSolido>, 10> Crystals;
     CBase Base;
     float Diam1 = 0, Diam2 = 0;
-    int16_t DSMax = 0;
-    int16_t Temperature = 20;
     float Radius = 0;
     float PolarR = 0, PolarA = 0;
     float RelX = 0, RelZ = 0;
-    /// The mixture's two solids, and the saturated solution's crystal that
-    /// falls or releases now (its order and what it freed run on over the
-    /// whole row of crystals).
-    Crystal Solid1, Solid2, Salt;
+    /// The mixture's two solids.
+    Crystal Solid1, Solid2;
+    /// The saturated solution, with its crystal that falls or releases now.
+    Solution solution;
 
     // What the pupil has done so far, as far as it decides what may be chosen
     // next. Most of it is history: a reset clears some of it and leaves the rest.
     Experiment Chosen = Experiment::None;
-    bool MixAdded = false;      ///< the mixture's crystals went into the liquid
-    bool StirAllowed = false;   ///< something lies in the liquid to be stirred
-    bool DSAddAllowed = false;  ///< the next saturated-solution crystal may go in
-    bool TempAllowed = false;   ///< the temperature may be shown (a reset leaves it)
-    bool TempShown = false;     ///< the temperature bar and its labels show
+    bool MixAdded = false;     ///< the mixture's crystals went into the liquid
+    bool StirAllowed = false;  ///< something lies in the liquid to be stirred
     Freeze Frozen = Freeze::NeverFrozen;
     int16_t EdgeStep = 0;  ///< the last step of the particle count: +1, -1 or none yet
     bool EdgeUpAllowed = true, EdgeDownAllowed = true;
@@ -230,7 +220,7 @@ struct World : ModelCommon {
     /// The texts of the frame's boxes: whole grams; moles to one decimal.
     static std::string GramsText(double grams);
     static std::string MolText(double mol);
-    /// Draws the tray under the waiting crystals (from crystal DSAdded to the
+    /// Draws the tray under the waiting crystals (from crystal solution.added to the
     /// last), or erases it in the background colour.
     void DrawDSTray(bool erase);
 

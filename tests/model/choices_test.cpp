@@ -230,10 +230,13 @@ class ChoicesTest : public ExperimentTest, public ::testing::WithParamInterface<
             } else if (w == "land") {
                 TicksUntil([&] {
                     return !m.world.Solid1.falling && !m.world.Solid2.falling &&
-                           !m.world.Salt.falling;
+                           !m.world.solution.crystal.falling;
                 });
             } else if (w == "settle") {
-                TicksUntil([&] { return !m.world.Salt.falling && !m.world.Salt.dissolving; });
+                TicksUntil([&] {
+                    return !m.world.solution.crystal.falling &&
+                           !m.world.solution.crystal.dissolving;
+                });
             } else {
                 // "Item*N" chooses it N times.
                 const std::size_t star = w.find('*');
@@ -253,7 +256,7 @@ class ChoicesTest : public ExperimentTest, public ::testing::WithParamInterface<
         if (m.ctl(VScrollTemp).enabled) r += " bar-on";
         if (m.ctl(txtTemp).enabled) r += " box-on";
         if (m.Crono.enabled) r += " counting";
-        r += " | " + std::to_string(m.world.Temperature) + " " +
+        r += " | " + std::to_string(m.world.solution.temperature) + " " +
              std::to_string(m.ctl(VScrollTemp).value) + " " + m.ctl(txtTemp).text;
         const std::string& text = m.ctl(lblPropietats).text;
         r += text == m.TextIntro       ? " | intro"

@@ -18,7 +18,7 @@ constexpr Rgb kBlue = rgb(0, 160, 255), kBlueBorder = rgb(0, 0, 255);
 constexpr Rgb kGreen = rgb(0, 170, 50), kGreenBorder = rgb(30, 85, 0);
 constexpr Rgb kRed = rgb(255, 0, 0), kBlack = rgb(0, 0, 0);
 
-// Calibration counts: none gives Edge 4 (DSMax 5); 100 gives Edge 5 (DSMax 7).
+// Calibration counts: none gives Edge 4 (the row of 5); 100 gives Edge 5 (a row of 7).
 const std::optional<std::string> kEdge4 = std::nullopt;
 const std::optional<std::string> kEdge5 = std::string("100");
 

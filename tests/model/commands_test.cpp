@@ -78,14 +78,14 @@ std::vector<Situation> situations() {
              m.menu("DSTipusC");
              m.menu("DSTemp");
              m.t.SetScrollTemp(55);
-             ASSERT_EQ(m.t.world.Temperature, 55);
+             ASSERT_EQ(m.t.world.solution.temperature, 55);
          }},
         {"crystal releasing",
          [](Model& m) {
              m.menu("DSTipusB");
              m.menu("DSAfegir");
-             ASSERT_TRUE(m.tickUntil([&] { return m.t.world.Salt.dissolved >= 5; }));
-             ASSERT_TRUE(m.t.world.Salt.dissolving);
+             ASSERT_TRUE(m.tickUntil([&] { return m.t.world.solution.crystal.dissolved >= 5; }));
+             ASSERT_TRUE(m.t.world.solution.crystal.dissolving);
          }},
     };
 }
@@ -139,7 +139,7 @@ struct Untouched {
         Untouched u{t.world.Edge,
                     t.world.EdgeCubed,
                     t.world.MixType,
-                    t.world.DSType,
+                    t.world.solution.type,
                     t.world.DiamSet,
                     t.world.MarkMode,
                     t.menu("AccionsMarcar").checked,
@@ -179,17 +179,18 @@ TEST_F(Commands, ResetFromEverySituationGivesTheStartingModel) {
         Tulvenes& x = t();
         EXPECT_EQ(x.world.Solid1.dissolved, 0);
         EXPECT_EQ(x.world.Solid2.dissolved, 0);
-        EXPECT_EQ(x.world.Salt.dissolved, 0);
-        EXPECT_EQ(x.world.DSAdded, 0);
-        EXPECT_FALSE(x.world.Solid1.falling || x.world.Solid2.falling || x.world.Salt.falling);
+        EXPECT_EQ(x.world.solution.crystal.dissolved, 0);
+        EXPECT_EQ(x.world.solution.added, 0);
+        EXPECT_FALSE(x.world.Solid1.falling || x.world.Solid2.falling ||
+                     x.world.solution.crystal.falling);
         EXPECT_FALSE(x.world.Solid1.dissolving || x.world.Solid2.dissolving ||
-                     x.world.Salt.dissolving);
+                     x.world.solution.crystal.dissolving);
         EXPECT_EQ(x.world.Soluble1, kInsoluble);
         EXPECT_EQ(x.world.Soluble2, kInsoluble);
         EXPECT_FALSE(x.world.BothAdded);
         EXPECT_EQ(x.world.StirState, kNotStirred);
         EXPECT_EQ(x.world.LiquidB, 200);
-        EXPECT_EQ(x.world.Temperature, 20);
+        EXPECT_EQ(x.world.solution.temperature, 20);
         EXPECT_EQ(x.ctl("VScrollTemp").value, 20);
         EXPECT_EQ(x.world.Solid1.y, x.world.CrystalStartY);
         EXPECT_EQ(x.world.Solid2.y, x.world.CrystalStartY);
@@ -219,7 +220,9 @@ TEST_F(Commands, ResetFromEverySituationGivesTheStartingModel) {
 
         // Nothing moves any more.
         m->tick(20);
-        EXPECT_EQ(x.world.Solid1.dissolved + x.world.Solid2.dissolved + x.world.Salt.dissolved, 0);
+        EXPECT_EQ(x.world.Solid1.dissolved + x.world.Solid2.dissolved +
+                      x.world.solution.crystal.dissolved,
+                  0);
         EXPECT_TRUE(x.world.scene.picture.image() == fresh.t.world.scene.picture.image());
     }
 }
@@ -228,19 +231,19 @@ TEST_F(Commands, ResetEndsASaturatedReleaseForGood) {
     start(kEdge4);
     m->menu("DSTipusA");
     m->menu("DSAfegir");
-    ASSERT_TRUE(m->tickUntil([&] { return t().world.Salt.dissolved >= 3; }));
-    ASSERT_TRUE(t().world.Salt.dissolving);
+    ASSERT_TRUE(m->tickUntil([&] { return t().world.solution.crystal.dissolved >= 3; }));
+    ASSERT_TRUE(t().world.solution.crystal.dissolving);
 
     m->menu("AccionsInici");
     m->tick(200);
-    EXPECT_FALSE(t().world.Salt.dissolving || t().world.Salt.falling);
-    EXPECT_EQ(t().world.Salt.dissolved, 0);
-    EXPECT_EQ(t().world.DSAdded, 0);
+    EXPECT_FALSE(t().world.solution.crystal.dissolving || t().world.solution.crystal.falling);
+    EXPECT_EQ(t().world.solution.crystal.dissolved, 0);
+    EXPECT_EQ(t().world.solution.added, 0);
     EXPECT_FALSE(t().menu("DSAfegir").enabled);
     t().onMenu("DSAfegir");
     m->tick(20);
-    EXPECT_FALSE(t().world.Salt.falling);
-    EXPECT_EQ(t().world.DSAdded, 0);
+    EXPECT_FALSE(t().world.solution.crystal.falling);
+    EXPECT_EQ(t().world.solution.added, 0);
 
     // Only a new choice of salt offers it again.
     m->menu("DSTipusB");
@@ -486,13 +489,13 @@ TEST_F(Marking, AfterAResetAClickTouchesNoGoneCircle) {
 }
 
 TEST_F(Commands, MarkingInTheSaturatedExperimentGoesBySlotNumber) {
-    start(kEdge4);  // NumCrystal 64, DSMax 5: slots 0..134
+    start(kEdge4);  // NumCrystal 64, the row of 5: slots 0..134
     m->menu("DSTipusA");
     m->menu("AccionsMarcar");
     Tulvenes& x = t();
     const int n = x.world.NumCrystal;
-    ASSERT_EQ(m->existing().back(), kDSCrystalSize * x.world.DSMax - 1);
-    ASSERT_GT(kDSCrystalSize * x.world.DSMax, 2 * n);
+    ASSERT_EQ(m->existing().back(), kDSCrystalSize * x.world.solution.max - 1);
+    ASSERT_GT(kDSCrystalSize * x.world.solution.max, 2 * n);
     for (int i : m->existing())
         if (i > 0) {
             EXPECT_TRUE(sameRgb(x.world.scene.circles[i].fill, kBlue)) << i;
@@ -659,7 +662,7 @@ TEST_F(Commands, DiameterStepsOnlyTheExperimentWhoseMenuIsEnabled) {
     EXPECT_EQ(t().world.DiamSet, once);
     EXPECT_EQ(t().world.Diam, once);
     // The salt's crystals are rebuilt, not the mixture's.
-    EXPECT_EQ(m->existing().size(), size_t(kDSCrystalSize * t().world.DSMax));
+    EXPECT_EQ(m->existing().size(), size_t(kDSCrystalSize * t().world.solution.max));
     EXPECT_EQ(t().world.scene.circles[kDSCrystalSize].width, once);
     EXPECT_TRUE(sameRgb(t().world.scene.circles[100].fill, kBlue));
 

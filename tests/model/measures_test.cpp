@@ -28,23 +28,26 @@ struct Saturated {
         port.sinceStart = 100;
         t.world.ApplyCalibration(std::string("67.5"));
         t.Load();
-        t.world.DSMax = dsMax;
+        t.world.solution.max = dsMax;
     }
     void choose(int salt) {
         t.onMenu(salt == 1 ? "DSTipusA" : salt == 2 ? "DSTipusB" : "DSTipusC");
     }
     void tick() { t.tmrRellotge_Timer(); }
-    bool busy() const { return t.world.Salt.falling || t.world.Salt.dissolving; }
+    bool busy() const {
+        return t.world.solution.crystal.falling || t.world.solution.crystal.dissolving;
+    }
 };
 
 void ExpectPartition(const SaturatedReading& r, const Tulvenes& t) {
     const ParticleCounts& c = r.counts;
-    ASSERT_EQ(c.inCrystals + c.dissolved + c.onFloor, kDSCrystalSize * t.world.DSMax);
-    ASSERT_EQ(c.dissolved, t.world.Salt.dissolved);
-    ASSERT_EQ(r.dissolved, t.world.Salt.dissolved);
-    ASSERT_EQ(r.undissolved, kDSCrystalSize * t.world.DSAdded - t.world.Salt.dissolved);
+    ASSERT_EQ(c.inCrystals + c.dissolved + c.onFloor, kDSCrystalSize * t.world.solution.max);
+    ASSERT_EQ(c.dissolved, t.world.solution.crystal.dissolved);
+    ASSERT_EQ(r.dissolved, t.world.solution.crystal.dissolved);
+    ASSERT_EQ(r.undissolved,
+              kDSCrystalSize * t.world.solution.added - t.world.solution.crystal.dissolved);
     // The crystals still waiting on the tray are whole.
-    ASSERT_GE(c.inCrystals, kDSCrystalSize * (t.world.DSMax - t.world.DSAdded));
+    ASSERT_GE(c.inCrystals, kDSCrystalSize * (t.world.solution.max - t.world.solution.added));
 }
 
 TEST_F(MeasuresTest, MixtureCountsFollowTheParticlesAtEveryTick) {
@@ -118,7 +121,7 @@ TEST(SaturatedMeasures, CountsFollowTheParticlesAtEveryTickThroughAStirring) {
     ASSERT_EQ(s.t.world.StirState, kStirEnded);
     SaturatedReading r = ReadSaturated(s.t.world);
     EXPECT_EQ(r.counts.onFloor, 0);  // 54 added, 54 dissolved
-    while (s.t.world.DSAdded < s.t.world.DSMax) {
+    while (s.t.world.solution.added < s.t.world.solution.max) {
         s.t.onMenu("DSAfegir");
         run();
     }
@@ -142,18 +145,19 @@ TEST(SaturatedMeasures, SaturatedFromTheTickTheLimitIsReached) {
         s.choose(c.salt);
         s.t.SetScrollTemp(c.temperature);
         bool seen = false;
-        while (s.t.world.DSAdded < s.t.world.DSMax) {
+        while (s.t.world.solution.added < s.t.world.solution.max) {
             ASSERT_TRUE(s.t.menu("DSAfegir").enabled);
             s.t.onMenu("DSAfegir");
             for (int i = 0; i < 3000 && s.busy(); ++i) {
                 s.tick();
                 const SaturatedReading r = ReadSaturated(s.t.world);
                 // Saturated once the limit is reached and solid remains.
-                ASSERT_EQ(r.saturated, s.t.world.Salt.dissolved >= c.dissolved && r.undissolved > 0)
-                    << s.t.world.Salt.dissolved;
+                ASSERT_EQ(r.saturated,
+                          s.t.world.solution.crystal.dissolved >= c.dissolved && r.undissolved > 0)
+                    << s.t.world.solution.crystal.dissolved;
                 seen = seen || r.saturated;
                 // The point lies below the curve until the limit, on it from then.
-                if (s.t.world.Salt.dissolved >= c.dissolved)
+                if (s.t.world.solution.crystal.dissolved >= c.dissolved)
                     ASSERT_DOUBLE_EQ(r.dissolvedGrams, r.grams);
                 else
                     ASSERT_LT(r.dissolvedGrams, r.grams);
@@ -251,7 +255,8 @@ TEST(SolubilityGraph, ThePointLiesOnTheCurveWhenSaturatedAndBelowItOtherwise) {
                 EXPECT_GT(g.point->cy, curveY + 1);  // lower on the picture
         };
         check(false);
-        while (!ReadSaturated(s.t.world).saturated && s.t.world.DSAdded < s.t.world.DSMax) {
+        while (!ReadSaturated(s.t.world).saturated &&
+               s.t.world.solution.added < s.t.world.solution.max) {
             s.t.onMenu("DSAfegir");
             while (s.busy()) s.tick();
         }

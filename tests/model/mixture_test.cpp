@@ -160,8 +160,8 @@ TEST_F(MixtureTest, StirringCommandRestartsAndHoldsTheSaturatedAdd) {
     EXPECT_EQ(m.world.StirStart, static_cast<float>(port.sinceStart));
 
     // During a saturated solution the add command waits for the stirring.
-    m.world.DSAdded = 1;
-    m.world.DSAddAllowed = true;
+    m.world.solution.added = 1;
+    m.world.solution.addAllowed = true;
     m.handle(FormEvent::Menu, "AccionsAgitar");
     EXPECT_FALSE(m.menu("DSAfegir").enabled);
 }

@@ -93,7 +93,7 @@ struct Window {
     explicit Window(int16_t dsMax = 5) {
         t.world.ApplyCalibration(std::string("67.5"));
         t.Load();
-        t.world.DSMax = dsMax;
+        t.world.solution.max = dsMax;
     }
 
     /// The item chosen as the window passes it on: its handler, then what it
@@ -110,20 +110,23 @@ struct Window {
     }
     // Ticks until the newest crystal has landed and stopped releasing.
     void runUntilStopped() {
-        for (int i = 0; i < 3000 && (t.world.Salt.falling || t.world.Salt.dissolving); ++i) tick();
-        ASSERT_FALSE(t.world.Salt.falling || t.world.Salt.dissolving);
+        for (int i = 0;
+             i < 3000 && (t.world.solution.crystal.falling || t.world.solution.crystal.dissolving);
+             ++i)
+            tick();
+        ASSERT_FALSE(t.world.solution.crystal.falling || t.world.solution.crystal.dissolving);
     }
     // Adds every crystal, each one once the previous one has stopped.
     void addAll() {
-        while (t.world.DSAdded < t.world.DSMax) {
-            ASSERT_TRUE(enabled("DSAfegir")) << "crystal " << t.world.DSAdded + 1;
+        while (t.world.solution.added < t.world.solution.max) {
+            ASSERT_TRUE(enabled("DSAfegir")) << "crystal " << t.world.solution.added + 1;
             click("DSAfegir");
             runUntilStopped();
         }
     }
     int freeParticles() const {
         int n = 0;
-        for (int i = 0; i < kDSCrystalSize * t.world.DSMax; ++i) n += !t.world.Bound[i];
+        for (int i = 0; i < kDSCrystalSize * t.world.solution.max; ++i) n += !t.world.Bound[i];
         return n;
     }
     // A point of the tray right of crystal k's left column, halfway back.
@@ -140,7 +143,7 @@ TEST(SaturatedTable, EveryWholeTemperatureShowsTheTableWithLeadingBlanks) {
     for (const Row& row : kTable) {
         w.t.SetScrollTemp(row.t);
         SCOPED_TRACE(row.t);
-        EXPECT_EQ(w.t.world.Temperature, row.t);
+        EXPECT_EQ(w.t.world.solution.temperature, row.t);
         EXPECT_EQ(w.t.ctl("txtTemp").text, std::to_string(row.t));
         EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  " + std::to_string(row.t) + " °C");
         for (int b = 0; b < 6; ++b) EXPECT_EQ(w.t.ctl(kBoxes[b]).text, std::string(" ") + row.v[b]);
@@ -165,11 +168,11 @@ TEST(SaturatedTable, PotassiumNitrateChangesLawAbove40) {
     w.t.SetScrollTemp(40);
     EXPECT_EQ(w.t.ctl("txtCg").text, " 630");
     EXPECT_EQ(w.t.ctl("txtCmol").text, " 6.2");
-    EXPECT_FLOAT_EQ(w.t.world.Solubility, 6.2f / 15);
+    EXPECT_FLOAT_EQ(w.t.world.solution.solubility, 6.2f / 15);
     w.t.SetScrollTemp(41);
     EXPECT_EQ(w.t.ctl("txtCg").text, " 656");
     EXPECT_EQ(w.t.ctl("txtCmol").text, " 6.5");
-    EXPECT_NEAR(w.t.world.Solubility, (6.2 + 7.6 / 30) / 15, 1e-6);
+    EXPECT_NEAR(w.t.world.solution.solubility, (6.2 + 7.6 / 30) / 15, 1e-6);
 }
 
 TEST(SaturatedMenu, ChoosingASaltFillsTheFrameForTwentyDegreesAtOnce) {
@@ -186,10 +189,10 @@ TEST(SaturatedMenu, ChoosingASaltFillsTheFrameForTwentyDegreesAtOnce) {
         ASSERT_EQ(w.t.ctl("VScrollTemp").value, 20);
         EXPECT_FALSE(w.t.ctl("frSolubilitat").visible);
         w.choose(c.salt);
-        EXPECT_EQ(w.t.world.DSType, c.salt);
+        EXPECT_EQ(w.t.world.solution.type, c.salt);
         EXPECT_EQ(w.t.ctl("lblDSTipus").text, c.label);
-        EXPECT_EQ(w.t.world.Solubility, static_cast<float>(c.mol20 / 15));
-        EXPECT_EQ(w.t.world.Temperature, 20);
+        EXPECT_EQ(w.t.world.solution.solubility, static_cast<float>(c.mol20 / 15));
+        EXPECT_EQ(w.t.world.solution.temperature, 20);
         EXPECT_TRUE(w.t.ctl("frSolubilitat").visible);
         EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  20 °C");
         EXPECT_EQ(w.t.ctl("txtAg").text, " 320");
@@ -209,7 +212,7 @@ TEST(SaturatedMenu, ChoosingASaltFillsTheFrameForTwentyDegreesAtOnce) {
 TEST(SaturatedMenu, TheFrameIsWrittenFromTheTemperatureAlone) {
     Window byBar, byWorld;
     byBar.t.SetScrollTemp(35);
-    byWorld.t.world.Temperature = 35;
+    byWorld.t.world.solution.temperature = 35;
     byWorld.t.ShowSolubilities();
     for (const char* n :
          {"txtTemp", "frSolubilitat", "txtAg", "txtAmol", "txtBg", "txtBmol", "txtCg", "txtCmol"}) {
@@ -226,7 +229,7 @@ TEST(SaturatedMenu, TheBarRunsItsHandlerOnlyOnAChange) {
     w.t.SetScrollTemp(30);
     EXPECT_EQ(w.t.ctl("frSolubilitat").text, "Solubilitat a  30 °C");
     EXPECT_EQ(w.t.ctl("txtAg").text, " 378");
-    EXPECT_EQ(w.t.world.Solubility, 0.0f);
+    EXPECT_EQ(w.t.world.solution.solubility, 0.0f);
 
     w.t.ctl("frSolubilitat").text = "unchanged";
     w.t.SetScrollTemp(30);
@@ -281,7 +284,7 @@ TEST(SaturatedCrystals, TheTrayShrinksFromTheLeftAndGoesWithTheLastCrystal) {
     w.choose(2);
     for (int added = 1; added <= 4; ++added) {
         w.click("DSAfegir");
-        ASSERT_EQ(w.t.world.DSAdded, added);
+        ASSERT_EQ(w.t.world.solution.added, added);
         for (int k = 0; k < 4; ++k) {
             SCOPED_TRACE(testing::Message() << added << " added, crystal " << k);
             if (k < added)
@@ -289,7 +292,7 @@ TEST(SaturatedCrystals, TheTrayShrinksFromTheLeftAndGoesWithTheLastCrystal) {
             else
                 EXPECT_EQ(w.trayUnder(k), kTrayFill);
         }
-        w.t.world.Salt.falling = false;  // this test looks only at the tray
+        w.t.world.solution.crystal.falling = false;  // this test looks only at the tray
     }
     // Nothing of the tray is left: no outline pixel along its band.
     const float y = w.t.world.CrystalStartY - w.t.world.PerspY / 1.5f;
@@ -308,13 +311,13 @@ TEST(SaturatedCrystals, AddingSaltFreezesTheTemperature) {
     w.click("DSTemp");
     w.t.SetScrollTemp(70);
     w.click("DSAfegir");
-    EXPECT_TRUE(w.t.world.Salt.falling);
-    EXPECT_EQ(w.t.world.DSAdded, 1);
+    EXPECT_TRUE(w.t.world.solution.crystal.falling);
+    EXPECT_EQ(w.t.world.solution.added, 1);
     EXPECT_FALSE(w.t.ctl("VScrollTemp").enabled);
     EXPECT_FALSE(w.t.ctl("txtTemp").enabled);
     for (const char* item : {"DSAfegir", "DSTemp", "mnuEines", "AccionsAgitar"})
         EXPECT_FALSE(w.enabled(item)) << item;
-    EXPECT_EQ(w.t.world.Temperature, 70);
+    EXPECT_EQ(w.t.world.solution.temperature, 70);
 }
 
 // How many particles end dissolved when every crystal is added, one after the
@@ -336,7 +339,7 @@ TEST(SaturatedDissolution, TheLimitDecidesHowManyParticlesDissolve) {
         w.choose(c.salt);
         w.t.SetScrollTemp(c.temp);
         w.addAll();
-        EXPECT_EQ(w.t.world.Salt.dissolved, c.dissolved);
+        EXPECT_EQ(w.t.world.solution.crystal.dissolved, c.dissolved);
         EXPECT_EQ(w.freeParticles(), c.dissolved);
         // Those that stayed are whole crystals or what is left of one, on the floor.
         const float surface = w.t.world.VesselTopY + w.t.world.HeadSpace + w.t.world.PerspY;
@@ -350,7 +353,7 @@ TEST(SaturatedDissolution, TheLimitDecidesHowManyParticlesDissolve) {
         // The released slots are listed once each, in release order.
         std::vector<int> seen(401, 0);
         for (int k = 0; k < c.dissolved; ++k) {
-            const int p = w.t.world.Salt.freed[k];
+            const int p = w.t.world.solution.crystal.freed[k];
             EXPECT_FALSE(w.t.world.Bound[p]);
             EXPECT_EQ(++seen[p], 1) << p;
         }
@@ -363,19 +366,19 @@ TEST(SaturatedDissolution, ACrystalAddedToASaturatedSolutionStaysWhole) {
     w.choose(1);  // copper sulphate at 20: the first crystal keeps 15 particles
     w.click("DSAfegir");
     w.runUntilStopped();
-    EXPECT_EQ(w.t.world.Salt.dissolved, 12);
+    EXPECT_EQ(w.t.world.solution.crystal.dissolved, 12);
     EXPECT_EQ(w.freeParticles(), 12);
     ASSERT_TRUE(w.enabled("DSAfegir"));
 
     w.click("DSAfegir");
     EXPECT_FALSE(w.enabled("DSAfegir"));
-    for (int n = 0; n < 1000 && w.t.world.Salt.falling; ++n) w.tick();
-    ASSERT_FALSE(w.t.world.Salt.falling);
+    for (int n = 0; n < 1000 && w.t.world.solution.crystal.falling; ++n) w.tick();
+    ASSERT_FALSE(w.t.world.solution.crystal.falling);
     // The landing tick already found the solution saturated.
-    EXPECT_FALSE(w.t.world.Salt.dissolving);
+    EXPECT_FALSE(w.t.world.solution.crystal.dissolving);
     EXPECT_TRUE(w.enabled("DSAfegir"));
-    EXPECT_EQ(w.t.world.Salt.dissolved, 12);
-    EXPECT_EQ(w.t.world.Salt.y, w.t.world.CrystalStartY);
+    EXPECT_EQ(w.t.world.solution.crystal.dissolved, 12);
+    EXPECT_EQ(w.t.world.solution.crystal.y, w.t.world.CrystalStartY);
     std::vector<float> x, y;
     for (int i = kSecond; i < kThird; ++i) {
         EXPECT_TRUE(w.t.world.Bound[i]) << i;
@@ -387,7 +390,7 @@ TEST(SaturatedDissolution, ACrystalAddedToASaturatedSolutionStaysWhole) {
         EXPECT_EQ(w.t.world.PosX[i], x[i - kSecond]) << i;
         EXPECT_EQ(w.t.world.PosY[i], y[i - kSecond]) << i;
     }
-    EXPECT_EQ(w.t.world.Salt.dissolved, 12);
+    EXPECT_EQ(w.t.world.solution.crystal.dissolved, 12);
 }
 
 TEST(SaturatedDissolution, AfterAddingTheLimitKeepsTheTemperatureChosenBefore) {
@@ -399,8 +402,8 @@ TEST(SaturatedDissolution, AfterAddingTheLimitKeepsTheTemperatureChosenBefore) {
     EXPECT_FALSE(w.t.ctl("VScrollTemp").enabled);
     w.runUntilStopped();
     w.addAll();
-    EXPECT_EQ(w.t.world.Salt.dissolved, 125);
-    EXPECT_EQ(w.t.world.Temperature, 70);
+    EXPECT_EQ(w.t.world.solution.crystal.dissolved, 125);
+    EXPECT_EQ(w.t.world.solution.temperature, 70);
     EXPECT_FALSE(w.t.ctl("VScrollTemp").enabled);
 }
 
@@ -422,12 +425,12 @@ TEST(SaturatedStirring, DissolvedSlotsMoveAndTheRestSinksToTheFloor) {
         w.click("DSAfegir");
         w.runUntilStopped();
     }
-    ASSERT_EQ(w.t.world.Salt.dissolved, 12);
+    ASSERT_EQ(w.t.world.solution.crystal.dissolved, 12);
     StirToTheEnd(w);
     EXPECT_TRUE(w.enabled("DSAfegir"));  // three crystals still wait
     for (int h = 0; h < 12; ++h) {
         EXPECT_FALSE(w.t.world.Bound[h]) << h;
-        EXPECT_EQ(w.t.world.Salt.freed[h], h);
+        EXPECT_EQ(w.t.world.solution.crystal.freed[h], h);
     }
     // The other 42 slots of the two crystals sink half a diameter a tick.
     const float d = w.t.world.Diam;
@@ -451,7 +454,7 @@ TEST(SaturatedStirring, DissolvedSlotsMoveAndTheRestSinksToTheFloor) {
     // The next crystal can still go in.
     w.click("DSAfegir");
     w.runUntilStopped();
-    EXPECT_EQ(w.t.world.Salt.dissolved, 12);
+    EXPECT_EQ(w.t.world.solution.crystal.dissolved, 12);
 }
 
 // A stirring that ends while the crystal on the floor still releases: the
@@ -463,13 +466,13 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
     w.click("DSTemp");
     w.t.SetScrollTemp(70);
     w.t.onMenu("DSAfegir");
-    for (int n = 0; n < 1000 && w.t.world.Salt.falling; ++n) w.tick();
-    ASSERT_TRUE(w.t.world.Salt.dissolving);
+    for (int n = 0; n < 1000 && w.t.world.solution.crystal.falling; ++n) w.tick();
+    ASSERT_TRUE(w.t.world.solution.crystal.dissolving);
     for (int n = 0; n < 3; ++n) w.tick();
-    ASSERT_EQ(w.t.world.Salt.dissolved, 4);
+    ASSERT_EQ(w.t.world.solution.crystal.dissolved, 4);
 
     // The crystals that wait on the tray, as they stand.
-    const int end = kDSCrystalSize * w.t.world.DSMax;
+    const int end = kDSCrystalSize * w.t.world.solution.max;
     std::vector<float> x(w.t.world.PosX + kSecond, w.t.world.PosX + end),
         y(w.t.world.PosY + kSecond, w.t.world.PosY + end);
     auto trayIntact = [&] {
@@ -489,29 +492,30 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
     w.t.onMenu("AccionsCongelar");
     w.tick();
     ASSERT_EQ(w.t.world.StirState, kStirEnded);
-    ASSERT_TRUE(w.t.world.Salt.dissolving);
+    ASSERT_TRUE(w.t.world.solution.crystal.dissolving);
     EXPECT_FALSE(w.enabled("DSAfegir"));
     // The lowest slots stand for the dissolved particles, the rest for the solid.
-    EXPECT_EQ(w.freeParticles(), w.t.world.Salt.dissolved);
+    EXPECT_EQ(w.freeParticles(), w.t.world.solution.crystal.dissolved);
     w.t.onMenu("AccionsCongelar");
     w.t.onMenu("DSAfegir");
-    EXPECT_EQ(w.t.world.DSAdded, 1);
-    EXPECT_FALSE(w.t.world.Salt.falling);
+    EXPECT_EQ(w.t.world.solution.added, 1);
+    EXPECT_FALSE(w.t.world.solution.crystal.falling);
     w.t.onMenu("AccionsCongelar");
 
     // The release runs on to the crystal's last particle; only then may the
     // next one go in.
     int ticks = 0;
-    for (; ticks < 100 && w.t.world.Salt.dissolving; ++ticks) {
+    for (; ticks < 100 && w.t.world.solution.crystal.dissolving; ++ticks) {
         ASSERT_FALSE(w.enabled("DSAfegir")) << ticks;
         w.tick();
         ASSERT_TRUE(trayIntact()) << ticks;
     }
-    ASSERT_FALSE(w.t.world.Salt.dissolving);
-    EXPECT_EQ(w.t.world.Salt.dissolved, kDSCrystalSize);
+    ASSERT_FALSE(w.t.world.solution.crystal.dissolving);
+    EXPECT_EQ(w.t.world.solution.crystal.dissolved, kDSCrystalSize);
     EXPECT_TRUE(w.enabled("DSAfegir"));
     // Every particle of the first crystal is out and moves, each listed once.
-    std::vector<int> released(w.t.world.Salt.freed, w.t.world.Salt.freed + kDSCrystalSize);
+    std::vector<int> released(w.t.world.solution.crystal.freed,
+                              w.t.world.solution.crystal.freed + kDSCrystalSize);
     std::sort(released.begin(), released.end());
     for (int i = 0; i < kDSCrystalSize; ++i) EXPECT_EQ(released[i], i);
     EXPECT_EQ(w.freeParticles(), kDSCrystalSize);
@@ -519,28 +523,29 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
     // The next crystal falls whole, lands and gives away its own particles,
     // one per tick from the landing tick on, in the order fixed at landing.
     w.t.onMenu("DSAfegir");
-    ASSERT_EQ(w.t.world.DSAdded, 2);
+    ASSERT_EQ(w.t.world.solution.added, 2);
     x.assign(w.t.world.PosX + kThird, w.t.world.PosX + end);
     y.assign(w.t.world.PosY + kThird, w.t.world.PosY + end);
-    for (ticks = 0; ticks < 1000 && w.t.world.Salt.falling; ++ticks) {
+    for (ticks = 0; ticks < 1000 && w.t.world.solution.crystal.falling; ++ticks) {
         ASSERT_FALSE(w.enabled("DSAfegir")) << ticks;
-        ASSERT_EQ(w.t.world.Salt.dissolved, kDSCrystalSize) << ticks;
+        ASSERT_EQ(w.t.world.solution.crystal.dissolved, kDSCrystalSize) << ticks;
         w.tick();
     }
-    ASSERT_TRUE(w.t.world.Salt.dissolving);
-    std::vector<int> order(w.t.world.Salt.order + kSecond, w.t.world.Salt.order + kThird);
+    ASSERT_TRUE(w.t.world.solution.crystal.dissolving);
+    std::vector<int> order(w.t.world.solution.crystal.order + kSecond,
+                           w.t.world.solution.crystal.order + kThird);
     std::vector<int> sorted = order;
     std::sort(sorted.begin(), sorted.end());
     for (int i = 0; i < kDSCrystalSize; ++i) ASSERT_EQ(sorted[i], kSecond + i);
     for (int k = kSecond; k < kThird; ++k) {
-        ASSERT_EQ(w.t.world.Salt.dissolved, k + 1);
-        EXPECT_EQ(w.t.world.Salt.freed[k], order[k - kSecond]);
+        ASSERT_EQ(w.t.world.solution.crystal.dissolved, k + 1);
+        EXPECT_EQ(w.t.world.solution.crystal.freed[k], order[k - kSecond]);
         EXPECT_FALSE(w.t.world.Bound[order[k - kSecond]]);
         EXPECT_FALSE(w.enabled("DSAfegir"));
         w.tick();
     }
-    EXPECT_FALSE(w.t.world.Salt.dissolving);
-    EXPECT_EQ(w.t.world.Salt.dissolved, 2 * kDSCrystalSize);
+    EXPECT_FALSE(w.t.world.solution.crystal.dissolving);
+    EXPECT_EQ(w.t.world.solution.crystal.dissolved, 2 * kDSCrystalSize);
     EXPECT_TRUE(w.enabled("DSAfegir"));
     for (int i = kThird; i < end; ++i) {
         EXPECT_TRUE(w.t.world.Bound[i]) << i;
@@ -568,9 +573,9 @@ TEST(SaturatedStirring, ACrystalAddedAfterAStirringKeepsItsShapeOnTheFloor) {
     // rows one lattice spacing apart (the falling lattice is 5 % compact).
     const float spacing = num::F(num::F(d * 1.9 / 2) * 1.9 / 2);
     int ticks = 0;
-    for (; ticks < 1000 && w.t.world.Salt.falling; ++ticks) {
+    for (; ticks < 1000 && w.t.world.solution.crystal.falling; ++ticks) {
         w.tick();
-        if (!w.t.world.Salt.falling) break;
+        if (!w.t.world.solution.crystal.falling) break;
         const float bottom = w.t.world.Crystals[1]->YB();
         for (int i = kSecond; i < kThird; ++i) {
             const int row = (i - kSecond) / kDSCrystalEdge % kDSCrystalEdge;
@@ -578,8 +583,8 @@ TEST(SaturatedStirring, ACrystalAddedAfterAStirringKeepsItsShapeOnTheFloor) {
                 << "tick " << ticks << " slot " << i;
         }
     }
-    ASSERT_FALSE(w.t.world.Salt.falling);
-    ASSERT_FALSE(w.t.world.Salt.dissolving);  // saturated: nothing of it dissolves
+    ASSERT_FALSE(w.t.world.solution.crystal.falling);
+    ASSERT_FALSE(w.t.world.solution.crystal.dissolving);  // saturated: nothing of it dissolves
 
     std::vector<float> x(w.t.world.PosX + kSecond, w.t.world.PosX + kThird),
         y(w.t.world.PosY + kSecond, w.t.world.PosY + kThird),

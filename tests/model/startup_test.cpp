@@ -42,7 +42,7 @@ void expectCalibration(const CalibrationCase& c, const std::string& what) {
     m.start(c.field);
     EXPECT_EQ(m.core.world.Edge, c.edge) << what;
     EXPECT_EQ(m.core.world.NumBudget, c.budget) << what;
-    EXPECT_EQ(m.core.world.DSMax, c.dsMax) << what;
+    EXPECT_EQ(m.core.world.solution.max, c.dsMax) << what;
     EXPECT_EQ(m.core.world.EdgeCubed, c.edge * c.edge * c.edge) << what;
     EXPECT_EQ(m.core.world.NumCrystal, m.core.world.EdgeCubed) << what;
 }
@@ -68,7 +68,7 @@ TEST(Calibration, SecondFieldGivesEdgeAndBudget) {
 }
 
 TEST(Calibration, EveryCountTheLauncherWrites) {
-    // Count -> Edge, NumBudget, DSMax for 50, 60, ..., 400.
+    // Count -> Edge, NumBudget, the row of crystals for 50, 60, ..., 400.
     for (int count = 50; count <= 400; count += 10) {
         CalibrationCase c{std::to_string(count), 5, 2 * count, 0};
         if (count <= 90) c.edge = 4;
@@ -157,8 +157,8 @@ TEST(Load, StateAfterTheLoad) {
     EXPECT_FLOAT_EQ(t.world.TempFactor, 1);
     EXPECT_FLOAT_EQ(t.world.StepFactor, 1);
     EXPECT_EQ(t.world.EdgeCubed, 125);
-    EXPECT_EQ(t.world.DSType, 0);
-    EXPECT_EQ(t.world.Temperature, 20);
+    EXPECT_EQ(t.world.solution.type, 0);
+    EXPECT_EQ(t.world.solution.temperature, 20);
     EXPECT_EQ(t.ctl("VScrollTemp").value, 20);
     EXPECT_EQ(t.tmrRellotge.interval, 20);
     EXPECT_TRUE(t.tmrRellotge.enabled);
@@ -174,10 +174,13 @@ TEST(Load, StateAfterTheLoad) {
     EXPECT_FLOAT_EQ(t.world.Solid1.y, 1500);
     EXPECT_FLOAT_EQ(t.world.Solid2.y, 1500);
     // Nothing of the running experiments.
-    EXPECT_FALSE(t.world.Solid1.falling || t.world.Solid2.falling || t.world.Salt.falling ||
-                 t.world.Solid1.dissolving || t.world.Solid2.dissolving);
-    EXPECT_EQ(t.world.DSAdded, 0);
-    EXPECT_EQ(t.world.Solid1.dissolved + t.world.Solid2.dissolved + t.world.Salt.dissolved, 0);
+    EXPECT_FALSE(t.world.Solid1.falling || t.world.Solid2.falling ||
+                 t.world.solution.crystal.falling || t.world.Solid1.dissolving ||
+                 t.world.Solid2.dissolving);
+    EXPECT_EQ(t.world.solution.added, 0);
+    EXPECT_EQ(
+        t.world.Solid1.dissolved + t.world.Solid2.dissolved + t.world.solution.crystal.dissolved,
+        0);
 }
 
 TEST(Load, DesignPlacesAndLooks) {
@@ -396,21 +399,21 @@ TEST(Resets, ParticleDiametersFollowSolubility) {
     EXPECT_FALSE(t.world.Solid1.falling || t.world.Solid2.dissolving);
     EXPECT_EQ(t.world.Solid2.y, t.world.CrystalStartY);
 
-    t.world.DSAdded = 3;
-    t.world.Salt.dissolved = 40;
-    t.world.Salt.falling = true;
-    t.world.Salt.dissolving = true;
+    t.world.solution.added = 3;
+    t.world.solution.crystal.dissolved = 40;
+    t.world.solution.crystal.falling = true;
+    t.world.solution.crystal.dissolving = true;
     t.world.StirState = kStirEnded;
-    t.world.Salt.y = 7000;
+    t.world.solution.crystal.y = 7000;
     t.world.DiamSet = 60;
     t.world.ResetSaturated();
     EXPECT_EQ(t.world.Diam, 60);
-    EXPECT_EQ(t.world.DSAdded, 0);
-    EXPECT_EQ(t.world.Salt.dissolved, 0);
-    EXPECT_FALSE(t.world.Salt.falling);
-    EXPECT_EQ(t.world.Salt.y, t.world.CrystalStartY);
+    EXPECT_EQ(t.world.solution.added, 0);
+    EXPECT_EQ(t.world.solution.crystal.dissolved, 0);
+    EXPECT_FALSE(t.world.solution.crystal.falling);
+    EXPECT_EQ(t.world.solution.crystal.y, t.world.CrystalStartY);
     // Left to the callers.
-    EXPECT_TRUE(t.world.Salt.dissolving);
+    EXPECT_TRUE(t.world.solution.crystal.dissolving);
     EXPECT_EQ(t.world.StirState, kStirEnded);
     EXPECT_EQ(t.world.Diam1, 65.3f);
 }

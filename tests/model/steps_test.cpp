@@ -173,28 +173,28 @@ TEST_F(StepsTest, SaturatedCrystalLandsWithItsOwnOrderAndSpeedsAndReleasesAtOnce
         SCOPED_TRACE(n);
         ASSERT_TRUE(m.menu("DSAfegir").enabled);
         m.world.AddSalt();
-        ASSERT_EQ(m.world.DSAdded, n);
+        ASSERT_EQ(m.world.solution.added, n);
         const int first = kDSCrystalSize * (n - 1);
         const std::vector<float> ys = ExpectedFall(m.world.CrystalStartY);
         for (size_t t = 1; t < ys.size(); ++t) {
             m.tmrRellotge_Timer();
-            ASSERT_TRUE(m.world.Salt.falling) << t;
-            ASSERT_EQ(m.world.Salt.y, ys[t]) << t;
+            ASSERT_TRUE(m.world.solution.crystal.falling) << t;
+            ASSERT_EQ(m.world.solution.crystal.y, ys[t]) << t;
             ASSERT_EQ(m.world.Crystals[n - 1]->YB(), ys[t]) << t;
         }
         const std::vector<float> waitingVx(m.world.VelX + kDSCrystalSize * n,
                                            m.world.VelX + kSlots);
-        const float released = m.world.Salt.dissolved;
+        const float released = m.world.solution.crystal.dissolved;
         m.tmrRellotge_Timer();  // the landing tick
-        EXPECT_FALSE(m.world.Salt.falling);
-        EXPECT_TRUE(m.world.Salt.dissolving);
+        EXPECT_FALSE(m.world.solution.crystal.falling);
+        EXPECT_TRUE(m.world.solution.crystal.dissolving);
         EXPECT_EQ(m.world.Crystals[n - 1]->YB(), ys.back());
-        EXPECT_EQ(m.world.Salt.y, m.world.CrystalStartY);  // ready for the next crystal
+        EXPECT_EQ(m.world.solution.crystal.y, m.world.CrystalStartY);  // ready for the next crystal
         EXPECT_EQ(m.tmrRellotge.interval, 20);
         EXPECT_TRUE(m.menu("AccionsAgitar").enabled);
         // This crystal's slots, and only they, in a fresh order with speeds.
-        std::vector<int16_t> order(m.world.Salt.order + first,
-                                   m.world.Salt.order + first + kDSCrystalSize),
+        std::vector<int16_t> order(m.world.solution.crystal.order + first,
+                                   m.world.solution.crystal.order + first + kDSCrystalSize),
             own(kDSCrystalSize);
         std::sort(order.begin(), order.end());
         std::iota(own.begin(), own.end(), static_cast<int16_t>(first));
@@ -205,25 +205,25 @@ TEST_F(StepsTest, SaturatedCrystalLandsWithItsOwnOrderAndSpeedsAndReleasesAtOnce
         EXPECT_EQ(std::vector<float>(m.world.VelX + kDSCrystalSize * n, m.world.VelX + kSlots),
                   waitingVx);
         // The first particle leaves on the landing tick.
-        EXPECT_EQ(m.world.Salt.dissolved, released + 1);
-        const int16_t p = m.world.Salt.order[first];
-        EXPECT_EQ(m.world.Salt.freed[first], p);
+        EXPECT_EQ(m.world.solution.crystal.dissolved, released + 1);
+        const int16_t p = m.world.solution.crystal.order[first];
+        EXPECT_EQ(m.world.solution.crystal.freed[first], p);
         EXPECT_FALSE(m.world.Bound[p]);
-        TicksUntil([&] { return !m.world.Salt.dissolving; });
-        ASSERT_EQ(m.world.Salt.dissolved, kDSCrystalSize * n);
+        TicksUntil([&] { return !m.world.solution.crystal.dissolving; });
+        ASSERT_EQ(m.world.solution.crystal.dissolved, kDSCrystalSize * n);
     }
 }
 
 TEST_F(StepsTest, SaturatedReleaseWaitsForTheLandingThatWritesItsOrder) {
     m.world.ChooseSalt(3);
     m.world.AddSalt();
-    m.world.Salt.dissolving = true;  // as if a release were still under way
+    m.world.solution.crystal.dissolving = true;  // as if a release were still under way
     int ticks = 0;
-    while (m.world.Salt.falling && ticks < 200) {
+    while (m.world.solution.crystal.falling && ticks < 200) {
         m.tmrRellotge_Timer();
         ++ticks;
-        if (!m.world.Salt.falling) break;
-        ASSERT_EQ(m.world.Salt.dissolved, 0) << ticks;
+        if (!m.world.solution.crystal.falling) break;
+        ASSERT_EQ(m.world.solution.crystal.dissolved, 0) << ticks;
         ASSERT_FALSE(m.menu("DSAfegir").enabled) << ticks;
         for (int i = 0; i < kSlots; ++i) {
             if (m.world.scene.circles.exists(i)) {
@@ -231,9 +231,10 @@ TEST_F(StepsTest, SaturatedReleaseWaitsForTheLandingThatWritesItsOrder) {
             }
         }
     }
-    ASSERT_FALSE(m.world.Salt.falling);
-    EXPECT_EQ(m.world.Salt.dissolved, 1);  // from the landing tick on, in the landing's order
-    EXPECT_FALSE(m.world.Bound[m.world.Salt.order[0]]);
+    ASSERT_FALSE(m.world.solution.crystal.falling);
+    EXPECT_EQ(m.world.solution.crystal.dissolved,
+              1);  // from the landing tick on, in the landing's order
+    EXPECT_FALSE(m.world.Bound[m.world.solution.crystal.order[0]]);
 }
 
 TEST_F(StepsTest, SaturatedReleaseStopsAtTheRoundedLimit) {
@@ -243,29 +244,30 @@ TEST_F(StepsTest, SaturatedReleaseStopsAtTheRoundedLimit) {
         float dissolved;  // released in the end
         bool addAgain;    // "Afegir sòlid" enabled after the last stop
     };
-    // DSMax 5: limits 23.4 and 124.2 particles.
+    // the row of 5: limits 23.4 and 124.2 particles.
     const Case cases[] = {{num::F(2.6 / 15), 1, 24, true},
                           {num::F(2.6 / 15), 2, 24, true},
                           {num::F(13.8 / 15), 5, 125, false}};
-    ASSERT_EQ(m.world.DSMax, 5);
+    ASSERT_EQ(m.world.solution.max, 5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.crystals);
-        m.world.Solubility = c.solubility;
-        m.world.Salt.dissolved = 0;
-        for (int16_t i = 0; i < 135; ++i) m.world.Salt.order[i] = static_cast<int16_t>(134 - i);
+        m.world.solution.solubility = c.solubility;
+        m.world.solution.crystal.dissolved = 0;
+        for (int16_t i = 0; i < 135; ++i)
+            m.world.solution.crystal.order[i] = static_cast<int16_t>(134 - i);
         for (int16_t n = 1; n <= c.crystals; ++n) {
-            m.world.DSAddAllowed = false;
-            m.world.Salt.dissolving = true;
+            m.world.solution.addAllowed = false;
+            m.world.solution.crystal.dissolving = true;
             int ticks = 0;
-            while (m.world.Salt.dissolving && ticks < 100) {
+            while (m.world.solution.crystal.dissolving && ticks < 100) {
                 m.world.DissolveDS(n);
                 ++ticks;
             }
-            ASSERT_FALSE(m.world.Salt.dissolving);
+            ASSERT_FALSE(m.world.solution.crystal.dissolving);
             m.ShowWhatHappened();
         }
-        EXPECT_EQ(m.world.Salt.dissolved, c.dissolved);
-        EXPECT_EQ(m.world.Salt.freed[0], 134);
+        EXPECT_EQ(m.world.solution.crystal.dissolved, c.dissolved);
+        EXPECT_EQ(m.world.solution.crystal.freed[0], 134);
         EXPECT_EQ(m.menu("DSAfegir").enabled, c.addAgain);
     }
 }

@@ -195,8 +195,8 @@ TEST_F(TickTest, StirringASaturatedSolutionLeavesTheOldMixtureSlotsAlone) {
     m.world.BothAdded = true;  // even if it were still set
     m.onMenu("DSTipusA");
     m.onMenu("DSAfegir");
-    TicksUntil([&] { return m.world.Salt.dissolving; });
-    ASSERT_EQ(m.world.DSAdded, 1);
+    TicksUntil([&] { return m.world.solution.crystal.dissolving; });
+    ASSERT_EQ(m.world.solution.added, 1);
 
     // The slots after the first crystal's are the crystals still waiting on
     // the tray.

@@ -58,8 +58,8 @@ class WorldAlone : public ::testing::Test {
 TEST_F(WorldAlone, StartsWithAnEmptyVesselInItsPicture) {
     EXPECT_EQ(w.Chosen, Experiment::None);
     EXPECT_EQ(w.Edge, 4);
-    EXPECT_EQ(w.DSMax, 5);
-    EXPECT_EQ(w.Temperature, 20);
+    EXPECT_EQ(w.solution.max, 5);
+    EXPECT_EQ(w.solution.temperature, 20);
     EXPECT_EQ(Shown(), 0);
     // The picture is the box's size, its background the box's colour, with
     // the vessel drawn into it.
@@ -134,20 +134,20 @@ TEST_F(WorldAlone, AWholeSaturatedSolutionStopsDissolvingAtItsLimit) {
     EXPECT_EQ(Shown(), 5 * kDSCrystalSize);
 
     // A crystal goes in whenever one may; the release stops at the limit.
-    for (int k = 0; k < 5000 && w.DSAdded < w.DSMax; ++k) {
-        if (w.DSAddAllowed) w.AddSalt();
+    for (int k = 0; k < 5000 && w.solution.added < w.solution.max; ++k) {
+        if (w.solution.addAllowed) w.AddSalt();
         Tick();
     }
-    ASSERT_EQ(w.DSAdded, w.DSMax);
-    TicksUntil([&] { return !w.Salt.falling && !w.Salt.dissolving; });
+    ASSERT_EQ(w.solution.added, w.solution.max);
+    TicksUntil([&] { return !w.solution.crystal.falling && !w.solution.crystal.dissolving; });
     const SaturatedReading r = ReadSaturated(w);
     EXPECT_EQ(r.temperature, 35);
     EXPECT_EQ(r.added, 5);
-    const float limit = 5 * kDSCrystalSize * w.Solubility;
+    const float limit = 5 * kDSCrystalSize * w.solution.solubility;
     EXPECT_EQ(r.dissolved, static_cast<int>(limit) + 1);
     EXPECT_EQ(r.dissolved + r.undissolved, 5 * kDSCrystalSize);
     EXPECT_TRUE(r.saturated);
-    EXPECT_FALSE(w.DSAddAllowed);  // every crystal is in
+    EXPECT_FALSE(w.solution.addAllowed);  // every crystal is in
     EXPECT_EQ(Count(WorldEvent::CrystalLanded), 5);
     // Each crystal's release reported its end, as the measurements log it.
     int saturatedEnds = 0;
@@ -158,7 +158,7 @@ TEST_F(WorldAlone, AWholeSaturatedSolutionStopsDissolvingAtItsLimit) {
     // The reset leaves the vessel alone and says the readings end.
     w.Reset();
     EXPECT_EQ(w.Chosen, Experiment::None);
-    EXPECT_EQ(w.Temperature, 20);
+    EXPECT_EQ(w.solution.temperature, 20);
     EXPECT_EQ(Shown(), 0);
     EXPECT_EQ(Count(WorldEvent::ReadingsCleared), 1);
 }

@@ -75,7 +75,7 @@ TEST_F(AccessTest, TabReachesTheTemperatureBarAndTheKeysMoveItTheWayItIsDrawn) {
           Step{Qt::Key_Down, 22}, Step{Qt::Key_PageDown, 21}, Step{Qt::Key_Home, 70},
           Step{Qt::Key_Down, 69}, Step{Qt::Key_End, 20}, Step{Qt::Key_Down, 20}}) {
         press(s.key);
-        EXPECT_EQ(core.world.Temperature, s.temperature) << s.key;
+        EXPECT_EQ(core.world.solution.temperature, s.temperature) << s.key;
         EXPECT_EQ(core.ctl("txtTemp").text, std::to_string(s.temperature));
     }
     press(Qt::Key_Home);
@@ -168,7 +168,7 @@ TEST_F(AccessTest, EveryControlHasACatalanNameThatFollowsTheSaltAndTheTemperatur
     EXPECT_EQ(value->minimumValue().toInt(), 20);
     EXPECT_EQ(value->maximumValue().toInt(), 70);
     value->setCurrentValue(30);  // a screen reader may set it too
-    EXPECT_EQ(core.world.Temperature, 30);
+    EXPECT_EQ(core.world.solution.temperature, 30);
     EXPECT_EQ(
         name("txtCg"),
         QString::fromUtf8("Solubilitat del nitrat de potassi en grams per litre d'aigua a 30 °C"));
@@ -184,7 +184,7 @@ TEST_F(AccessTest, CajasDescriptionSaysWhatThePictureShows) {
     EXPECT_EQ(description("Caja"),
               QString::fromUtf8("Dissolució saturada del nitrat de potassi a 20 °C. Cristalls "
                                 "afegits: 0 de %1. Partícules dissoltes: 0.")
-                  .arg(core.world.DSMax));
+                  .arg(core.world.solution.max));
     window->menuClicked("DSAfegir");
     EXPECT_TRUE(description("Caja").contains(QString::fromUtf8("Cristalls afegits: 1 de")));
     EXPECT_TRUE(description("Caja").contains(QString::fromUtf8("l'últim cau cap al líquid")));
@@ -208,7 +208,7 @@ TEST_F(AccessTest, CajasDescriptionSaysWhatThePictureShows) {
 TEST_F(AccessTest, TheRunningAnimationDoesNotRewriteCajasDescriptionEveryTick) {
     window->menuClicked("DSTipusA");
     const QString before = description("Caja");
-    core.world.Salt.dissolved = 5;  // as the release steps of the ticks would
+    core.world.solution.crystal.dissolved = 5;  // as the release steps of the ticks would
     window->animationTick();
     window->animationTick();
     EXPECT_EQ(description("Caja"), before);  // not within the second

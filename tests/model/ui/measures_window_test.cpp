@@ -71,13 +71,15 @@ TEST_F(MeasuresWindowTest, OpensByKeyboardBesideCajaAndReadsTheSolution) {
     // A crystal falls and dissolves: the readings wait for the window's own
     // timer, not for the ticks.
     window->menuClicked("DSAfegir");
-    for (int i = 0; i < 400 && (core.world.Salt.falling || core.world.Salt.dissolving); ++i)
+    for (int i = 0;
+         i < 400 && (core.world.solution.crystal.falling || core.world.solution.crystal.dissolving);
+         ++i)
         window->animationTick();
-    ASSERT_EQ(core.world.Salt.dissolved, 12);
+    ASSERT_EQ(core.world.solution.crystal.dissolved, 12);
     EXPECT_EQ(text("lblDissoltes"), "0");
     EXPECT_TRUE(QTest::qWaitFor([&] { return text("lblDissoltes") == "12"; }, 2000));
     EXPECT_EQ(text("lblNoDissoltes"), "15");
-    EXPECT_EQ(text("lblAfegits"), "1 de " + QString::number(core.world.DSMax));
+    EXPECT_EQ(text("lblAfegits"), "1 de " + QString::number(core.world.solution.max));
     EXPECT_EQ(text("lblEstat"), "Saturada");
     EXPECT_EQ(text("lblMassa"), "320");
     EXPECT_EQ(accessible("lblEstat"), "Estat: Saturada");

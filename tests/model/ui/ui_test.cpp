@@ -209,7 +209,7 @@ TEST_F(WindowTest, ScrollBarReadsSeventyAtTheTop) {
     EXPECT_EQ(core.ctl("VScrollTemp").value, 21);
     bar->setValue(bar->minimum());  // dragged to the top
     EXPECT_EQ(core.ctl("VScrollTemp").value, 70);
-    EXPECT_EQ(core.world.Temperature, 70);
+    EXPECT_EQ(core.world.solution.temperature, 70);
     // A change by the program moves the bar.
     core.SetScrollTemp(45);
     window->syncAll();
@@ -282,7 +282,7 @@ TEST(StartupWindow, TickReadsTheCalibrationAndLoads) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(core.world.Edge, 5);
     EXPECT_EQ(core.world.NumBudget, 200);
-    EXPECT_EQ(core.world.DSMax, 7);
+    EXPECT_EQ(core.world.solution.max, 7);
     EXPECT_TRUE(core.maximized);
     EXPECT_EQ(core.tmrRellotge.interval, 20);
 }
