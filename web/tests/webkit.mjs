@@ -63,6 +63,10 @@ after(async () => {
 });
 
 test("the model page starts in WebKitGTK and its core animates a mixture", async () => {
+  // The page follows the browser's languages (English in a WebKitGTK without
+  // a locale): the language kept as the launcher keeps it makes it Catalan.
+  await call("POST", `/session/${session}/url`, { url: base + "model.html?seed=5" });
+  await run('localStorage.setItem("tulvenes.idioma", "ca")');
   await call("POST", `/session/${session}/url`, { url: base + "model.html?seed=5" });
   let up = false;
   for (let k = 0; k < 100 && !up; k++) {
