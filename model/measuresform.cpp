@@ -114,8 +114,8 @@ void MeasuresForm::Layout(float width, float height) {
         y += kRowHeight;
     }
     const float buttonsTop = height - kMargin - kButtonHeight;
-    // As many lines as the rule needs at this width.
-    const float letters = static_cast<float>(std::string(texts::kMeasuresRule).size());
+    // As many lines as the rule, as shown, needs at this width.
+    const float letters = static_cast<float>(std::string(i18n::tr(texts::kMeasuresRule)).size());
     const float lines =
         std::clamp(std::ceil(letters * kRuleLetter / std::max(inner, 1.0f)), 1.0f, 6.0f);
     const float ruleHeight = lines * kRuleLine + kMargin / 2;

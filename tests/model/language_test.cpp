@@ -37,7 +37,7 @@ TEST(ModelLanguage, TheTablesTextsAreTranslated) {
     for (const char* t : {texts::kMnuArxiu, texts::kTextIntro, texts::kMeasuresRule,
                           texts::kAccTemperatureBar, texts::kSaltFullA, texts::kLogHeader})
         EXPECT_STRNE(i18n::tr(t), t) << t;
-    EXPECT_STREQ(i18n::tr(texts::kSaltFullB), "Sodium chloride (common salt)");
+    EXPECT_STREQ(i18n::tr(texts::kSaltFullB), "Sodium chloride (salt)");
     EXPECT_EQ(i18n::format(i18n::tr("Solubilitat a %s °C"), {"35"}), "Solubility at 35 °C");
 }
 
