@@ -772,13 +772,14 @@ function misfits() {
     .map((e) => e.dataset.name);
   out.small = [];
   const walk = (e) => {
-    if (!shown(e)) return;
+    // (The live region is heard, not seen.)
+    if (!shown(e) || e.classList.contains("live")) return;
     const text = [...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
     if ((text || (e.tagName === "INPUT" && e.type === "text")) && parseFloat(getComputedStyle(e).fontSize) * scale(e) < 11.5)
       out.small.push(e.dataset.name || e.className || e.tagName);
     for (const c of e.children) walk(c);
   };
-  walk(document.querySelector(".form"));
+  walk(document.body);
   out.targets = [...document.querySelectorAll("button, .menu-top > .menuitem, input[type=range]")]
     .filter(shown)
     .filter((e) => e.getBoundingClientRect().width < 44 || e.getBoundingClientRect().height < 44)
@@ -792,6 +793,12 @@ test("phones and tablets, upright and on their side: everything in the page, rea
     const p = await page("model.html", null, { width, height, hasTouch: true });
     await p.evaluate(() => ["DSTipusA", "DSTemp"].forEach((n) => tulvenes.page.menu(n)));
     assert.deepEqual(await p.evaluate(misfits), fits, `${width}x${height}`);
+    assert.deepEqual(p.errors, []);
+    // The launcher's menu window, its count kept from before.
+    await p.goto(base);
+    await p.waitForFunction(() => window.tulvenes && tulvenes.page.current() === "frmMenu", { timeout: 60000, polling: 100 });
+    await p.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    assert.deepEqual(await p.evaluate(misfits), fits, `the launcher at ${width}x${height}`);
     assert.deepEqual(p.errors, []);
     await p.close();
   }

@@ -219,3 +219,41 @@ export function readableColour(el: HTMLElement) {
   for (let k = 0; k < 20 && ratio(f) < 4.5; k++) f = f.map((c) => Math.floor(c * 0.85));
   el.style.color = `rgb(${f.join(", ")})`;
 }
+
+// ---- Touch, the menus' button, texts too small ------------------------------
+
+/** Marks the page of a touch screen (larger targets: CSS body.touch). */
+export function markTouch() {
+  if (navigator.maxTouchPoints > 0 || matchMedia("(pointer: coarse)").matches) document.body.classList.add("touch");
+}
+
+/** The menus' one button on a narrow page (CSS body.small), first in `host`:
+ * it opens and closes the menu bar as a list the page's width. */
+export function menuButton(host: HTMLElement, label: string): HTMLButtonElement {
+  const button = document.createElement("button");
+  button.className = "menu-button";
+  button.textContent = "☰";
+  button.setAttribute("aria-label", label);
+  button.setAttribute("aria-haspopup", "menu");
+  button.addEventListener("click", () => {
+    const open = document.body.classList.toggle("menus-open");
+    button.setAttribute("aria-expanded", String(open));
+  });
+  host.prepend(button);
+  return button;
+}
+
+/** Labels whose text comes out under about 12 px grow from their corner,
+ * as far as the page's width lets them. */
+export function readableLabels(labels: HTMLElement[], pageWidth: number) {
+  for (const el of labels) {
+    el.style.transform = "";
+    const f = parseFloat(getComputedStyle(el).fontSize);
+    if (!(f > 0) || f >= kReadable || !el.textContent!.trim()) continue;
+    const r = el.getBoundingClientRect();
+    const room = r.width > 0 ? (pageWidth - r.left - kGap) / r.width : 1;
+    const z = Math.max(1, Math.min(kReadable / f, room));
+    el.style.transformOrigin = "0 0";
+    el.style.transform = `scale(${z})`;
+  }
+}

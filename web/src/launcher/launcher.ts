@@ -8,6 +8,7 @@ import { FormData, FormPatch, FormView, Pointer, centredInPage, cssColour, cssFo
 import { commonHost, keepOffline } from "../common/host.js";
 import { PictureBox } from "../common/picture.js";
 import { Timers } from "../common/timers.js";
+import { markTouch, menuButton, readableLabels } from "../common/fit.js";
 
 /** What a launcher window sends besides its form. */
 interface WindowAttributes {
@@ -106,7 +107,13 @@ class WindowLayer {
     });
     this.element.addEventListener("mousemove", () => page.event(data.name, "mousemove", ""));
     this.element.style.font = cssFont(data.font, data.fontSize, data.fontBold, false);
+    // On a narrow page the menus are one button.
+    if (this.view.menubar)
+      menuButton(this.element, withStrings(page.m, ["menuButton"], (p) => page.m.UTF8ToString(page.m._tv_model_text(p))));
   }
+
+  /** The page size the labels were last made readable for. */
+  private readableAt = "";
 
   sync(d: WindowData, changed: Set<string> | null, menus: boolean, scaleFactor: number) {
     this.data = d;
@@ -135,11 +142,29 @@ class WindowLayer {
 
   private place(f: number) {
     const w = this.view.client.clientWidth, h = this.view.client.clientHeight;
+    // A narrow page: the menus' button, and texts that grow to be read.
+    if (this.view.menubar) document.body.classList.toggle("small", window.innerWidth < kNarrow);
+    const at = `${w}x${h}`;
+    const narrowOrTouch = window.innerWidth < kNarrow || document.body.classList.contains("touch");
+    if (at !== this.readableAt && this.view.menubar && narrowOrTouch) {
+      this.readableAt = at;
+      requestAnimationFrame(() =>
+        readableLabels(
+          this.data.controls
+            .filter((c) => c.kind === "label" && c.visible)
+            .map((c) => this.view.element(c.name))
+            .filter((e): e is HTMLElement => !!e),
+          w,
+        ),
+      );
+    }
     const { left, top } = this.data.maximized ? centredInPage(this.page.m, f) : { left: 0, top: 0 };
     this.view.surface.style.left = `${left}px`;
     this.view.surface.style.top = `${top}px`;
     if (this.background) {
-      const top = this.view.menubar ? this.view.menubar.element.offsetHeight : 0;
+      // Below the menu bar, or below the menus' button on a narrow page.
+      const button = this.element.querySelector<HTMLElement>(".menu-button");
+      const top = this.view.menubar ? this.view.menubar.element.offsetHeight || button?.offsetHeight || 0 : 0;
       this.background.canvas.style.top = `${top}px`;
       this.compose(this.background, "", w, h);
     }
@@ -198,6 +223,7 @@ class LauncherPage {
   ticks: Record<string, number> = {};
 
   event(window: string, kind: FormEvent, name: string) {
+    if (kind === "menu") document.body.classList.remove("menus-open");
     if (kind === "timer") this.ticks[`${window}/${name}`] = (this.ticks[`${window}/${name}`] ?? 0) + 1;
     // "Idioma": the chosen language's catalogue first.
     const language = kind === "menu" && name.startsWith("Idioma_") ? name.slice(7) : null;
@@ -245,7 +271,11 @@ class LauncherPage {
   }
 }
 
+/** Below this page width (CSS px) the menu window's menus are one button. */
+const kNarrow = 600;
+
 async function main() {
+  markTouch();
   const m = await loadCore(commonHost());
   useFontFallbacks(m);
   useTexts((name) => withStrings(m, [name], (p) => m.UTF8ToString(m._tv_model_text(p))));

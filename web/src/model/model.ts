@@ -8,7 +8,7 @@ import { Timers } from "../common/timers.js";
 import { commonHost, keepOffline, showMessage } from "../common/host.js";
 import { Box, MainWindowBoxes, MeasuresWindow, union } from "./measures.js";
 import { pageWindow } from "../common/windows.js";
-import { SurfaceFit, readableColour } from "../common/fit.js";
+import { SurfaceFit, markTouch, menuButton, readableColour } from "../common/fit.js";
 import { pageText, useTexts } from "../common/documents.js";
 import { fetchStartCatalogue } from "../common/languages.js";
 
@@ -111,17 +111,8 @@ class ModelPage {
     });
     document.addEventListener("keydown", (e) => this.shortcut(e));
     // The menus' one button on a narrow screen.
-    const button = document.createElement("button");
-    button.className = "menu-button";
-    button.textContent = "☰";
-    button.setAttribute("aria-label", this.text("menuButton"));
-    button.setAttribute("aria-haspopup", "menu");
-    button.addEventListener("click", () => {
-      const open = document.body.classList.toggle("menus-open");
-      button.setAttribute("aria-expanded", String(open));
-    });
-    this.root.prepend(button);
-    if (navigator.maxTouchPoints > 0 || matchMedia("(pointer: coarse)").matches) document.body.classList.add("touch");
+    menuButton(this.root, this.text("menuButton"));
+    markTouch();
     this.fit = new SurfaceFit(this.view.surface, (n) => this.view.element(n), [
       ["Caja"],
       ["VScrollTemp", "txtTemp", "lblTempMax", "lblTempMin", "lblTemp"],
