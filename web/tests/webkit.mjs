@@ -35,7 +35,12 @@ before(async () => {
   server = spawn("python3", [process.env.TULVENES_SERVE, site, "0"], { stdio: ["ignore", "pipe", "inherit"] });
   base = await new Promise((resolve) => server.stdout.once("data", (d) => resolve(String(d).trim())));
   const port = await freePort();
-  driver = spawn(process.env.WEBKIT_DRIVER || "WebKitWebDriver", [`--port=${port}`], { stdio: "ignore" });
+  // WebKitGTK takes the page's languages from the locale, and without one (LANG unset) says
+  // en-US. C.UTF-8, which every system has, names no language: the page starts in Catalan, as
+  // the other browsers' tests ask for it, whatever the environment of the test run.
+  const env = { ...process.env, LANG: "C.UTF-8", LC_ALL: "C.UTF-8" };
+  delete env.LANGUAGE;
+  driver = spawn(process.env.WEBKIT_DRIVER || "WebKitWebDriver", [`--port=${port}`], { stdio: "ignore", env });
   url = `http://127.0.0.1:${port}`;
   for (let k = 0; k < 50; k++) {
     try {
