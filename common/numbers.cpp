@@ -14,9 +14,15 @@ namespace {
 // Rounds to the nearest integer, ties to even, independent of the current
 // floating-point rounding mode.
 double nearestEven(double v) {
+#if defined(__wasm__)
+    // WebAssembly has no rounding modes: its nearest is always ties to even,
+    // one instruction where the portable form below is several calls.
+    return __builtin_nearbyint(v);
+#else
     double r = std::round(v);  // ties away from zero
     if (std::fabs(r - v) == 0.5 && std::fmod(r, 2.0) != 0.0) r -= std::copysign(1.0, v);
     return r;
+#endif
 }
 
 // Shared number-to-text form: the shortest %G-style text with `digits`

@@ -98,9 +98,9 @@ void form(std::string& o, const Form& f, bool whole) {
         o += '{';
         field(o, "name", c.name);
         const size_t bare = o.size();
-#define TV_PUT(name, type, value)                                                      \
-    if (std::string_view(#name) != "name" &&                                           \
-        (whole || [](const Control& c) { return value; }(was.controls[i]) != (value))) \
+#define TV_PUT(name, type, value, compared)                                                  \
+    if (std::string_view(#name) != "name" &&                                                 \
+        (whole || [](const Control& c) { return compared; }(was.controls[i]) != (compared))) \
         contract::put(o, #name, value);
         TV_CONTROL_FIELDS(TV_PUT)
 #undef TV_PUT

@@ -14,43 +14,45 @@
 #include "launcher/window.h"
 #include "web/json.h"
 
-// X(json name, TypeScript type, value of the control `c`). Places and sizes
-// go as twips and as the pixels the desktop shows them at, rounded by the
-// core's one rule.
-#define TV_CONTROL_FIELDS(X)                                       \
-    X(name, "string", c.name)                                      \
-    X(kind, "ControlKind", c.kind)                                 \
-    X(container, "string", c.container)                            \
-    X(left, "number", c.left)                                      \
-    X(top, "number", c.top)                                        \
-    X(width, "number", c.width)                                    \
-    X(height, "number", c.height)                                  \
-    X(leftPx, "number", twipsToPx(c.left))                         \
-    X(topPx, "number", twipsToPx(c.top))                           \
-    X(widthPx, "number", twipsToPx(c.width))                       \
-    X(heightPx, "number", twipsToPx(c.height))                     \
-    X(text, "string", contract::shownText(c))                      \
-    X(visible, "boolean", c.visible)                               \
-    X(enabled, "boolean", c.enabled)                               \
-    X(font, "string", c.font)                                      \
-    X(fontSize, "number", c.fontSize)                              \
-    X(bold, "boolean", c.bold)                                     \
-    X(italic, "boolean", c.italic)                                 \
-    X(fore, "number", c.fore & 0xffffffu)                          \
-    X(back, "number", c.back & 0xffffffu)                          \
-    X(hasBack, "boolean", c.hasBack)                               \
-    X(align, "Align", c.align)                                     \
-    X(autoSize, "boolean", c.autoSize)                             \
-    X(wordWrap, "boolean", c.wordWrap)                             \
-    X(border, "boolean", c.border)                                 \
-    X(multiLine, "boolean", c.multiLine)                           \
-    X(verticalScrollBar, "boolean", c.verticalScrollBar)           \
-    X(readOnly, "boolean", c.readOnly)                             \
-    X(min, "number", c.min)                                        \
-    X(max, "number", c.max)                                        \
-    X(value, "number", c.value)                                    \
-    X(accessibleName, "string", contract::shown(c.accessibleName)) \
-    X(accessibleDescription, "string", contract::shown(c.accessibleDescription))
+// X(json name, TypeScript type, value of the control `c`, what tells that it
+// changed). Places and sizes go as twips and as the pixels the desktop shows
+// them at, rounded by the core's one rule.
+#define TV_CONTROL_FIELDS(X)                                                     \
+    X(name, "string", c.name, c.name)                                            \
+    X(kind, "ControlKind", c.kind, c.kind)                                       \
+    X(container, "string", c.container, c.container)                             \
+    X(left, "number", c.left, c.left)                                            \
+    X(top, "number", c.top, c.top)                                               \
+    X(width, "number", c.width, c.width)                                         \
+    X(height, "number", c.height, c.height)                                      \
+    X(leftPx, "number", twipsToPx(c.left), c.left)                               \
+    X(topPx, "number", twipsToPx(c.top), c.top)                                  \
+    X(widthPx, "number", twipsToPx(c.width), c.width)                            \
+    X(heightPx, "number", twipsToPx(c.height), c.height)                         \
+    X(text, "string", contract::shownText(c), contract::shownText(c))            \
+    X(visible, "boolean", c.visible, c.visible)                                  \
+    X(enabled, "boolean", c.enabled, c.enabled)                                  \
+    X(font, "string", c.font, c.font)                                            \
+    X(fontSize, "number", c.fontSize, c.fontSize)                                \
+    X(bold, "boolean", c.bold, c.bold)                                           \
+    X(italic, "boolean", c.italic, c.italic)                                     \
+    X(fore, "number", c.fore & 0xffffffu, c.fore & 0xffffffu)                    \
+    X(back, "number", c.back & 0xffffffu, c.back & 0xffffffu)                    \
+    X(hasBack, "boolean", c.hasBack, c.hasBack)                                  \
+    X(align, "Align", c.align, c.align)                                          \
+    X(autoSize, "boolean", c.autoSize, c.autoSize)                               \
+    X(wordWrap, "boolean", c.wordWrap, c.wordWrap)                               \
+    X(border, "boolean", c.border, c.border)                                     \
+    X(multiLine, "boolean", c.multiLine, c.multiLine)                            \
+    X(verticalScrollBar, "boolean", c.verticalScrollBar, c.verticalScrollBar)    \
+    X(readOnly, "boolean", c.readOnly, c.readOnly)                               \
+    X(min, "number", c.min, c.min)                                               \
+    X(max, "number", c.max, c.max)                                               \
+    X(value, "number", c.value, c.value)                                         \
+    X(accessibleName, "string", contract::shown(c.accessibleName),               \
+      contract::shown(c.accessibleName))                                         \
+    X(accessibleDescription, "string", contract::shown(c.accessibleDescription), \
+      contract::shown(c.accessibleDescription))
 
 // X(json name, TypeScript type, value of the menu item `m`); its children
 // follow as "children", a list of the same.
@@ -189,7 +191,7 @@ void enumNames(std::string& o, const char* k) {
 /// "enums": {name: [values]}}.
 inline std::string describe() {
     std::string o = "{";
-#define TV_TYPE(name, type, value) json::field(o, #name, type);
+#define TV_TYPE(name, type, ...) json::field(o, #name, type);
     json::key(o, "ControlData");
     o += '{';
     TV_CONTROL_FIELDS(TV_TYPE)
