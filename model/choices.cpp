@@ -94,7 +94,7 @@ void Tulvenes::ShowWhatHappened() {
                 measureLog.begin(port.elapsed());
                 break;
             case WorldEvent::ReadingsCleared:
-                measureLog.clear();
+                measureLog.endRun();  // the rows stay until the pupil clears them
                 break;
             case WorldEvent::StopwatchZeroed:
                 ShowCronoZero();
@@ -118,6 +118,8 @@ void Tulvenes::ShowWhatHappened() {
     }
     world.happened.clear();
     ShowChoices();
+    // A mixture's counts go into its log as they change.
+    measureLog.sample(port.elapsed(), ReadMixture(world));
 }
 
 void Tulvenes::SetScrollTemp(int value) {

@@ -21,16 +21,23 @@ int StirredCrystals(const World& t) {
     return 0;
 }
 
-// Counts the slots a .. b−1 by their Bound flag.
-ParticleCounts Count(const World& t, int a, int b, bool stirred) {
+// Counts the slots a .. b−1 of particles of diameter d by their Bound flag
+// and, for those a stirring threw about, by whether they settled: while it
+// lasts they swirl through the liquid, then they sink to the settling's
+// bottom line.
+ParticleCounts Count(const World& t, int a, int b, bool stirred, float d) {
+    const float line =
+        num::F(num::F(t.LiquidTop() + double(t.LiquidHeight)) - num::F(double(t.StepFactor) * d));
     ParticleCounts c;
     for (int i = std::max(a, 0); i < b && i < kSlots; ++i) {
         if (!t.Bound[i])
             ++c.dissolved;
-        else if (stirred)
-            ++c.onFloor;
-        else
+        else if (!stirred)
             ++c.inCrystals;
+        else if (t.StirState == kStirring || line > t.PosY[i])
+            ++c.stirred;
+        else
+            ++c.onFloor;
     }
     return c;
 }
@@ -72,7 +79,8 @@ MixtureReading ReadMixture(const World& t) {
         // A stirring throws about the particles of the solids dropped; it can
         // only start once a crystal has landed.
         const bool stirred = t.StirState != kNotStirred && t.StirScatters(type);
-        if (r.shown[k]) r.solid[k] = Count(t, k * n, (k + 1) * n, stirred);
+        if (r.shown[k])
+            r.solid[k] = Count(t, k * n, (k + 1) * n, stirred, k == 0 ? t.Diam1 : t.Diam2);
     }
     return r;
 }
@@ -91,9 +99,10 @@ SaturatedReading ReadSaturated(const World& t) {
     // falling or on the floor, are whole or partly dissolved.
     const int stirred = kDSCrystalSize * StirredCrystals(t);
     const int all = kDSCrystalSize * t.solution.max;
-    const ParticleCounts spread = Count(t, 0, stirred, true);
-    const ParticleCounts whole = Count(t, stirred, all, false);
-    r.counts = {whole.inCrystals, spread.dissolved + whole.dissolved, spread.onFloor};
+    const ParticleCounts spread = Count(t, 0, stirred, true, t.Diam);
+    const ParticleCounts whole = Count(t, stirred, all, false, t.Diam);
+    r.counts = {whole.inCrystals, spread.dissolved + whole.dissolved, spread.stirred,
+                spread.onFloor};
 
     const SaltSolubility s = World::SolubilityOf(t.solution.type, t.solution.temperature);
     r.grams = s.grams;
@@ -128,7 +137,8 @@ GraphState GraphStateOf(const SaturatedReading& r) {
 namespace {
 
 constexpr double kGraphTop = 1600;  // g per litre at the top of the axis
-constexpr Rgb kCurveColour[3] = {rgb(0, 90, 220), rgb(110, 110, 110), rgb(220, 110, 0)};
+// The documents' graphs draw the three salts in these colours.
+constexpr Rgb kCurveColour[3] = {rgb(0, 80, 208), rgb(208, 32, 32), rgb(16, 128, 48)};
 constexpr Rgb kMarkerColour = rgb(200, 0, 0);
 
 Rgb Paler(Rgb c) {
@@ -144,19 +154,34 @@ struct Plot {
 
 }  // namespace
 
-Drawing SolubilityGraph(const GraphState& g, int w, int h) {
+std::string GraphTitle(const GraphState& g) {
+    if (g.salt < 1 || g.salt > 3) return texts::kGraphTitleNone;
+    return std::string(SaltFullName(g.salt)) + " a " + std::to_string(g.temperature) +
+           texts::kDegrees + ": " +
+           (g.saturated ? texts::kGraphTitleSaturated : texts::kGraphTitleNotSaturated);
+}
+
+Drawing SolubilityGraph(const GraphState& g, int w, int h, const std::string& title) {
     using D = Drawing;
     D d;
     d.width = w;
     d.height = h;
     d.background = rgb(255, 255, 255);
     const float font = std::clamp(h / 26.0f, 10.0f, 16.0f);
+    // The title takes a line of its own above the plot.
+    const float titleHeight = title.empty() ? 0 : font * 1.8f;
+    if (!title.empty())
+        d.items.push_back(D::Text{w / 2.0f, font * 1.3f, title, font * 1.1f, rgb(0, 0, 0), true,
+                                  D::Anchor::Centre, false});
     // The legend stands in the empty upper left corner of a wide plot, and
     // under a narrow one, where it would hide the curves.
     const float legendWidth = font * 15.0f, legendHeight = font * 4.4f;
-    const bool legendInside = w - font * 6.4f >= 2.2f * legendWidth;
+    // A plot too low for the legend below it takes it inside after all.
+    const bool legendInside =
+        w - font * 6.4f >= 2.2f * legendWidth ||
+        h - titleHeight - font * 4.6f - legendHeight - font * 0.5f < font * 6.0f;
     const float below = legendInside ? 0 : legendHeight + font * 0.5f;
-    const Plot p{font * 5.2f, font * 1.2f, w - font * 1.2f, h - font * 3.4f - below};
+    const Plot p{font * 5.2f, titleHeight + font * 1.2f, w - font * 1.2f, h - font * 3.4f - below};
     if (p.right - p.left < 20 || p.bottom - p.top < 20) return d;
     const Rgb axis = rgb(0, 0, 0), grid = rgb(225, 225, 225);
 
@@ -253,29 +278,102 @@ std::string GraphDescription(const GraphState& g) {
 }
 
 void MeasureLog::begin(double now) {
-    rows_.clear();
     started_ = true;
     start_ = now;
+    ++run_;
 }
 
-void MeasureLog::clear() {
-    rows_.clear();
+void MeasureLog::endRun() {
     started_ = false;
+    mixStarted_ = false;
+}
+
+void MeasureLog::clear(Experiment which) {
+    if (which == Experiment::Saturated) {
+        rows_.clear();
+        run_ = started_ ? 1 : 0;
+    } else if (which == Experiment::Mixture) {
+        mixRows_.clear();
+        mixRun_ = mixStarted_ ? 1 : 0;
+        mixShown_ = {};
+    }
+    if (which == last_)
+        last_ = !rows_.empty()      ? Experiment::Saturated
+                : !mixRows_.empty() ? Experiment::Mixture
+                                    : Experiment::None;
+}
+
+bool MeasureLog::empty(Experiment which) const {
+    if (which == Experiment::Saturated) return rows_.empty();
+    if (which == Experiment::Mixture) return mixRows_.empty();
+    return true;
 }
 
 void MeasureLog::record(double now, const SaturatedReading& r) {
-    if (!started_ || r.salt == 0) return;
-    rows_.push_back({std::max(0.0, now - start_), r.salt, r.temperature, r.added, r.dissolved,
-                     r.undissolved, r.grams, r.saturated});
+    // Moves of the temperature before any salt is in say nothing yet.
+    if (!started_ || r.salt == 0 || r.added == 0) return;
+    rows_.push_back({run_, std::max(0.0, now - start_), r.salt, r.temperature, r.added, r.dissolved,
+                     r.undissolved, r.grams, r.dissolvedGrams, r.saturated});
+    last_ = Experiment::Saturated;
 }
 
-std::string MeasureLog::csv() const {
-    // The byte order mark tells spreadsheets the file is UTF-8.
+void MeasureLog::sample(double now, const MixtureReading& m) {
+    if (!m.shown[0] && !m.shown[1]) return;
+    if (!mixStarted_) {
+        mixStarted_ = true;
+        mixStart_ = now;
+        ++mixRun_;
+        mixShown_ = {};
+    } else if (now - mixLast_ < 1.0) {
+        return;
+    }
+    const bool changed = m.shown[0] != mixShown_.shown[0] || m.shown[1] != mixShown_.shown[1] ||
+                         m.soluble[0] != mixShown_.soluble[0] ||
+                         m.soluble[1] != mixShown_.soluble[1] ||
+                         !(m.solid[0] == mixShown_.solid[0]) || !(m.solid[1] == mixShown_.solid[1]);
+    if (!changed) return;
+    for (int k = 0; k < 2; ++k)
+        if (m.shown[k])
+            mixRows_.push_back(
+                {mixRun_, std::max(0.0, now - mixStart_), k + 1, m.soluble[k], m.solid[k]});
+    mixShown_ = m;
+    mixLast_ = now;
+    last_ = Experiment::Mixture;
+}
+
+namespace {
+
+// The log's lines: a byte order mark (spreadsheets then read UTF-8), the
+// header, and each row's fields between semicolons.
+template <class Rows, class Fields>
+std::string Csv(const char* header, const Rows& rows, Fields fields) {
     std::string out = "\xEF\xBB\xBF";
-    out += i18n::tr(texts::kLogHeader);
+    out += i18n::tr(header);
     out += "\r\n";
-    for (const MeasureRow& r : rows_) {
-        const std::string fields[] = {
+    for (const auto& r : rows) {
+        const std::vector<std::string> f = fields(r);
+        for (size_t i = 0; i < f.size(); ++i) {
+            if (i) out += ';';
+            out += Field(f[i]);
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+// Moles as the mol box shows them: the whole grams over the molar mass, to
+// one decimal, with a decimal comma.
+std::string MolField(int16_t salt, double grams) {
+    const double mol = num::Round0(grams) / kMolarMass[salt];
+    return DecimalComma(num::Round0(mol * 10) / 10, 1);
+}
+
+}  // namespace
+
+std::string MeasureLog::csv() const {
+    return Csv(texts::kLogHeader, rows_, [](const MeasureRow& r) {
+        return std::vector<std::string>{
+            std::to_string(r.run),
             DecimalComma(r.seconds, 1),
             i18n::tr(SaltFullName(r.salt)),
             std::to_string(r.temperature),
@@ -283,12 +381,23 @@ std::string MeasureLog::csv() const {
             std::to_string(r.dissolved),
             std::to_string(r.undissolved),
             Trimmed(World::GramsText(r.grams)),
+            MolField(r.salt, r.grams),
+            Trimmed(World::GramsText(r.dissolvedGrams)),
+            MolField(r.salt, r.dissolvedGrams),
             i18n::tr(r.saturated ? texts::kSaturatedYes : texts::kSaturatedNo)};
-        for (size_t i = 0; i < std::size(fields); ++i) {
-            if (i) out += ';';
-            out += Field(fields[i]);
-        }
-        out += "\r\n";
-    }
-    return out;
+    });
+}
+
+std::string MeasureLog::mixtureCsv() const {
+    return Csv(texts::kMixtureLogHeader, mixRows_, [](const MixtureRow& r) {
+        return std::vector<std::string>{
+            std::to_string(r.run),
+            DecimalComma(r.seconds, 1),
+            i18n::tr(r.solid == 1 ? texts::kMeasuresSolid1 : texts::kMeasuresSolid2),
+            i18n::tr(r.soluble ? texts::kLogSoluble : texts::kLogInsoluble),
+            std::to_string(r.counts.inCrystals),
+            std::to_string(r.counts.dissolved),
+            std::to_string(r.counts.stirred),
+            std::to_string(r.counts.onFloor)};
+    });
 }

@@ -16,12 +16,14 @@ std::string Trimmed(std::string s);
 /// The experiment the window reads: the one chosen.
 Experiment CurrentExperiment(const World& t);
 
-/// Where the particles of one solid are. The three counts add up to every
+/// Where the particles of one solid are. The four counts add up to every
 /// particle of its crystals.
 struct ParticleCounts {
     int inCrystals = 0;  ///< still bound in a crystal that was never stirred
     int dissolved = 0;   ///< released: moving through the liquid
-    int onFloor = 0;     ///< bound but thrown out of the crystal by a stirring
+    int stirred = 0;     ///< bound, thrown about the liquid by a stirring, not yet settled
+    int onFloor = 0;     ///< bound, thrown out of the crystal by a stirring, settled
+    bool operator==(const ParticleCounts&) const = default;
 };
 
 struct MixtureReading {
@@ -39,7 +41,7 @@ struct SaturatedReading {
     int undissolved = 0;             ///< particles added and not dissolved
     ParticleCounts counts;           ///< every particle of the row of crystals
     double grams = 0, mol = 0;       ///< solubility at this temperature, per litre of water
-    std::string gramsText, molText;  ///< as the frame shows them
+    std::string gramsText, molText;  ///< as the frame shows them (mol: its grams / molar mass)
     /// Particles that dissolve at this temperature: Solution::Limit().
     float limit = 0;
     bool saturated = false;  ///< the limit is reached and solid remains
@@ -66,36 +68,72 @@ struct GraphState {
     bool operator==(const GraphState&) const = default;
 };
 GraphState GraphStateOf(const SaturatedReading& r);
-/// The solubility graph in a picture of w × h pixels.
-Drawing SolubilityGraph(const GraphState& g, int w, int h);
+/// The solubility graph in a picture of w × h pixels; with a title above it
+/// (the saved picture's) when `title` is not empty.
+Drawing SolubilityGraph(const GraphState& g, int w, int h, const std::string& title = "");
+/// The saved graph's title: the salt, the temperature and the solution's state.
+std::string GraphTitle(const GraphState& g);
 /// What the graph shows, in words, for a screen reader.
 std::string GraphDescription(const GraphState& g);
 
-/// One line of the log: a change of temperature or a crystal that has done
-/// its dissolving.
+/// One line of the saturated solutions' log: a crystal that has done its
+/// dissolving.
 struct MeasureRow {
+    int run = 1;         ///< the experiment's number in the log, from 1
     double seconds = 0;  ///< since the salt was chosen
     int16_t salt = 0;
     int temperature = 20;
     int added = 0, dissolved = 0, undissolved = 0;
-    double grams = 0;
+    double grams = 0;           ///< solubility, per litre of water
+    double dissolvedGrams = 0;  ///< what the dissolved particles stand for
     bool saturated = false;
 };
 
+/// One line of the mixtures' log: where one solid's particles are.
+struct MixtureRow {
+    int run = 1;
+    double seconds = 0;  ///< since the mixture was chosen
+    int solid = 1;       ///< 1 or 2
+    bool soluble = false;
+    ParticleCounts counts;
+};
+
+/// The measurements' two logs, one for the saturated solutions and one for
+/// the mixtures. Each experiment adds a run of rows (numbered from 1) to its
+/// log; the rows stay through a reset until the pupil clears the log.
 class MeasureLog {
   public:
-    /// A new experiment starts at this clock reading (seconds).
+    /// A saturated solution starts at this clock reading (seconds).
     void begin(double now);
-    void clear();
+    /// The experiment ends (a reset); its rows stay.
+    void endRun();
+    /// The pupil clears one log; its runs count from 1 again.
+    void clear(Experiment which);
     bool started() const { return started_; }
+    /// A reading of the saturated solution; logged once salt is in.
     void record(double now, const SaturatedReading& r);
+    /// The mixture as it is now: a run begins with its first reading, and a
+    /// row per solid follows whenever the counts changed, at most one a second.
+    void sample(double now, const MixtureReading& m);
     const std::vector<MeasureRow>& rows() const { return rows_; }
-    /// The log as a spreadsheet reads it: UTF-8, a header row, semicolons
+    const std::vector<MixtureRow>& mixtureRows() const { return mixRows_; }
+    /// The experiment whose log a reset leaves to save: the last one logged.
+    Experiment last() const { return last_; }
+    bool empty(Experiment which) const;
+    /// A log as a spreadsheet reads it: UTF-8, a header row, semicolons
     /// between fields, decimal commas, CR LF at each line's end.
     std::string csv() const;
+    std::string mixtureCsv() const;
 
   private:
     bool started_ = false;
     double start_ = 0;
+    int run_ = 0;
     std::vector<MeasureRow> rows_;
+    bool mixStarted_ = false;
+    double mixStart_ = 0, mixLast_ = 0;
+    int mixRun_ = 0;
+    MixtureReading mixShown_;
+    std::vector<MixtureRow> mixRows_;
+    Experiment last_ = Experiment::None;
 };

@@ -33,13 +33,31 @@ const Row kSaturatedRows[] = {
 const Row kMixtureRows[] = {
     {"lblCristallsC", "lblCristalls", texts::kMeasuresInCrystals},
     {"lblMovimentC", "lblMoviment", texts::kMeasuresMoving},
+    {"lblRemogudesC", "lblRemogudes", texts::kMeasuresStirred},
     {"lblFonsC", "lblFons", texts::kMeasuresOnFloor},
 };
+const char* const kButtons[] = {"cmdDesaMesures", "cmdDesaGrafica", "cmdEsborraMesures"};
 
-constexpr float kMargin = 120, kRowHeight = 300, kButtonHeight = 375;
+constexpr float kMargin = 120, kButtonHeight = 375;
 constexpr float kSaltCaptionWidth = 600;
-// The rule's lines: about this many twips a letter at its size, this much a line.
+// Narrower than this, the readings take the smaller font and the buttons two rows.
+constexpr float kNarrow = 5400;
+// About this many twips a letter (at 9.75 and 8.25 points), this much a line.
+constexpr float kLetter = 90, kSmallLetter = 72, kLine = 300, kSmallLine = 225;
+// The rule's lines, at its own size.
 constexpr float kRuleLetter = 95, kRuleLine = 225;
+// The longest salt's name the first row may have to show.
+constexpr float kLongestSalt = 33;
+
+// Lines a text of n letters takes at this width, at most `most`.
+float LinesFor(float letters, float letter, float width, float most) {
+    return std::clamp(std::ceil(letters * letter / std::max(width, 1.0f)), 1.0f, most);
+}
+float Letters(const char* text) {
+    float n = 0;
+    for (const char* p = text; *p; ++p) n += (static_cast<unsigned char>(*p) & 0xC0) != 0x80;
+    return n;
+}
 
 }  // namespace
 
@@ -73,14 +91,15 @@ MeasuresForm::MeasuresForm(Tulvenes& t) : t_(t) {
     rule.wordWrap = true;
     rule.fontSize = 8.25f;
     rule.italic = true;
-    for (const char* name : {"cmdDesaMesures", "cmdDesaGrafica"}) {
-        Control& b = controls.add(makeControl(name, ControlKind::Button, "", 0, 0, 0, 0));
-        b.text = name == std::string("cmdDesaMesures") ? texts::kMeasuresSaveLog
-                                                       : texts::kMeasuresSaveGraph;
-    }
+    const char* const captions[] = {texts::kMeasuresSaveLog, texts::kMeasuresSaveGraph,
+                                    texts::kMeasuresClear};
+    for (int i = 0; i < 3; ++i)
+        controls.add(makeControl(kButtons[i], ControlKind::Button, "", 0, 0, 0, 0)).text =
+            captions[i];
     timers = {{"tmrMesures", &tmrMesures}};
     on(FormEvent::Click, "cmdDesaMesures", [this] { cmdDesaMesures_Click(); });
     on(FormEvent::Click, "cmdDesaGrafica", [this] { cmdDesaGrafica_Click(); });
+    on(FormEvent::Click, "cmdEsborraMesures", [this] { cmdEsborraMesures_Click(); });
     on(FormEvent::Timer, "tmrMesures", [this] { Refresh(); });
     // Closed, it reads nothing until opened again.
     on(FormEvent::Close, "", [this] {
@@ -100,48 +119,72 @@ void MeasuresForm::Layout(float width, float height) {
         c.width = std::max(0.0f, w);
         c.height = std::max(0.0f, h);
     };
-    place("lblBuit", kMargin, kMargin, inner, 3 * kRowHeight);
+    // A narrow window (beside the temperature bar on a small screen) reads in
+    // the smaller font, long captions on two lines.
+    const bool narrow = inner < kNarrow;
+    const float font = narrow ? 8.25f : 9.75f;
+    const float letter = narrow ? kSmallLetter : kLetter, line = narrow ? kSmallLine : kLine;
+    place("lblBuit", kMargin, kMargin, inner, 3 * kLine);
 
     // Readings: captions on the left, values on the right.
-    const float captionWidth = inner * 0.64f;
+    const float captionWidth = inner * (narrow ? 0.74f : 0.64f);
     float y = kMargin;
     for (const Row& r : kSaturatedRows) {
         // The salt's whole name takes the row beside its short caption.
-        const float w =
-            &r == kSaturatedRows ? std::min(kSaltCaptionWidth, captionWidth) : captionWidth;
-        place(r.caption, kMargin, y, w, kRowHeight);
-        place(r.value, kMargin + w, y, inner - w, kRowHeight);
-        y += kRowHeight;
+        const bool salt = &r == kSaturatedRows;
+        const float w = salt ? std::min(kSaltCaptionWidth, captionWidth) : captionWidth;
+        const float lines = salt ? LinesFor(kLongestSalt, letter, inner - w, 2)
+                                 : LinesFor(Letters(r.text), letter, w, 2);
+        place(r.caption, kMargin, y, w, lines * line);
+        place(r.value, kMargin + w, y, inner - w, lines * line);
+        controls[r.caption].fontSize = controls[r.value].fontSize = font;
+        controls[r.caption].wordWrap = controls[r.value].wordWrap = lines > 1;
+        y += lines * line;
     }
-    const float buttonsTop = height - kMargin - kButtonHeight;
+    // The buttons: in a row, or two rows when narrow.
+    const float buttonsTop =
+        height - kMargin - kButtonHeight * (narrow ? 2 : 1) - (narrow ? kMargin / 2 : 0);
+    if (narrow) {
+        const float half = (inner - kMargin / 2) / 2;
+        place("cmdDesaMesures", kMargin, buttonsTop, half, kButtonHeight);
+        place("cmdDesaGrafica", kMargin + half + kMargin / 2, buttonsTop, half, kButtonHeight);
+        place("cmdEsborraMesures", kMargin, buttonsTop + kButtonHeight + kMargin / 2, inner,
+              kButtonHeight);
+    } else {
+        const float third = (inner - kMargin) / 3;
+        for (int i = 0; i < 3; ++i)
+            place(kButtons[i], kMargin + i * (third + kMargin / 2), buttonsTop, third,
+                  kButtonHeight);
+    }
+    for (const char* b : kButtons) controls[b].fontSize = narrow ? 8.25f : 9.75f;
+
     // As many lines as the rule, as shown, needs at this width.
-    const float letters = static_cast<float>(std::string(i18n::tr(texts::kMeasuresRule)).size());
-    const float lines =
-        std::clamp(std::ceil(letters * kRuleLetter / std::max(inner, 1.0f)), 1.0f, 6.0f);
-    const float ruleHeight = lines * kRuleLine + kMargin / 2;
+    const float ruleLines =
+        LinesFor(Letters(i18n::tr(texts::kMeasuresRule)), kRuleLetter, inner, 8);
+    const float ruleHeight = ruleLines * kRuleLine + kMargin / 2;
     const float ruleTop = buttonsTop - kMargin / 2 - ruleHeight;
     const float graphTop = y + kMargin / 2;
     place("picGrafica", kMargin, graphTop, inner, ruleTop - graphTop - kMargin / 2);
     place("lblRegla", kMargin, ruleTop, inner, ruleHeight);
 
     // The mixture's table, each solid's heading on two lines above its column.
-    const float tableCaption = inner * 0.46f;
+    const float tableCaption = inner * (narrow ? 0.5f : 0.46f);
     const float column = (inner - tableCaption) / 2;
     y = kMargin;
-    place("lblSolid1", kMargin + tableCaption, y, column, 2 * kRowHeight);
-    place("lblSolid2", kMargin + tableCaption + column, y, column, 2 * kRowHeight);
-    y += kRowHeight;
+    place("lblSolid1", kMargin + tableCaption, y, column, 2 * kLine);
+    place("lblSolid2", kMargin + tableCaption + column, y, column, 2 * kLine);
+    y += 2 * kLine;
     for (const Row& r : kMixtureRows) {
-        y += kRowHeight;
-        place(r.caption, kMargin, y, tableCaption, kRowHeight);
-        place(std::string(r.value) + "1", kMargin + tableCaption, y, column, kRowHeight);
-        place(std::string(r.value) + "2", kMargin + tableCaption + column, y, column, kRowHeight);
+        const float lines = LinesFor(Letters(r.text), letter, tableCaption, 2);
+        place(r.caption, kMargin, y, tableCaption, lines * line);
+        place(std::string(r.value) + "1", kMargin + tableCaption, y, column, lines * line);
+        place(std::string(r.value) + "2", kMargin + tableCaption + column, y, column, lines * line);
+        for (const std::string& n :
+             {std::string(r.caption), std::string(r.value) + "1", std::string(r.value) + "2"})
+            controls[n].fontSize = font;
+        controls[r.caption].wordWrap = lines > 1;
+        y += lines * line;
     }
-
-    const float buttonWidth = (inner - kMargin) / 2;
-    place("cmdDesaMesures", kMargin, buttonsTop, buttonWidth, kButtonHeight);
-    place("cmdDesaGrafica", kMargin + buttonWidth + kMargin, buttonsTop, buttonWidth,
-          kButtonHeight);
 }
 
 void MeasuresForm::Refresh() {
@@ -199,8 +242,9 @@ void MeasuresForm::Refresh() {
                 {col});
             Control& head = controls["lblSolid" + col];
             head.text = m.shown[k] ? solid : "";
-            const int counts[3] = {m.solid[k].inCrystals, m.solid[k].dissolved, m.solid[k].onFloor};
-            for (int i = 0; i < 3; ++i) {
+            const int counts[4] = {m.solid[k].inCrystals, m.solid[k].dissolved, m.solid[k].stirred,
+                                   m.solid[k].onFloor};
+            for (int i = 0; i < 4; ++i) {
                 const Row& r = kMixtureRows[i];
                 value(std::string(r.value) + col, solid + ", " + r.text,
                       m.shown[k] ? std::to_string(counts[i]) : "");
@@ -208,8 +252,16 @@ void MeasuresForm::Refresh() {
         }
     }
 
-    controls["cmdDesaMesures"].enabled = !t_.measureLog.rows().empty();
+    const bool logged = !t_.measureLog.empty(LoggedExperiment());
+    controls["cmdDesaMesures"].enabled = logged;
+    controls["cmdEsborraMesures"].enabled = logged;
     controls["cmdDesaGrafica"].enabled = saturated;
+}
+
+Experiment MeasuresForm::LoggedExperiment() const {
+    // The experiment shown; after a reset, the last one logged.
+    const Experiment shown = CurrentExperiment(t_.world);
+    return shown == Experiment::None ? t_.measureLog.last() : shown;
 }
 
 void MeasuresForm::Save(const std::string& name, const std::string& type,
@@ -219,13 +271,23 @@ void MeasuresForm::Save(const std::string& name, const std::string& type,
 }
 
 void MeasuresForm::cmdDesaMesures_Click() {
-    Save(texts::kMeasuresLogFile, "text/csv", t_.measureLog.csv());
+    const Experiment which = LoggedExperiment();
+    if (which == Experiment::Mixture)
+        Save(texts::kMeasuresMixtureFile, "text/csv", t_.measureLog.mixtureCsv());
+    else if (which == Experiment::Saturated)
+        Save(texts::kMeasuresLogFile, "text/csv", t_.measureLog.csv());
+}
+
+void MeasuresForm::cmdEsborraMesures_Click() {
+    t_.measureLog.clear(LoggedExperiment());
+    Refresh();
 }
 
 void MeasuresForm::cmdDesaGrafica_Click() {
     Refresh();
     Save(texts::kMeasuresGraphFile, "image/png",
-         t_.port.drawingAsPng(SolubilityGraph(graph, kGraphFileWidth, kGraphFileHeight)));
+         t_.port.drawingAsPng(
+             SolubilityGraph(graph, kGraphFileWidth, kGraphFileHeight, GraphTitle(graph))));
 }
 
 void Tulvenes::FinMesures_Click() {

@@ -6,6 +6,7 @@
 
 #include "common/form.h"
 #include "model/measures.h"
+#include "model/measuresplace.h"
 
 class Tulvenes;
 
@@ -21,6 +22,9 @@ class MeasuresForm : public Form {
     /// What the graph shows now; a front-end draws SolubilityGraph of it at
     /// the picture box's size.
     GraphState graph;
+    /// Where the pupil last left the window (its client area, in the
+    /// front-end's pixels), kept while the program runs.
+    std::optional<PixelBox> place;
 
     /// Places the controls in a client area of this size (twips).
     void Layout(float width, float height);
@@ -29,11 +33,15 @@ class MeasuresForm : public Form {
 
     void cmdDesaMesures_Click();
     void cmdDesaGrafica_Click();
+    /// Clears the log the save button saves; the experiment goes on.
+    void cmdEsborraMesures_Click();
 
     /// The size in pixels of the saved graph.
     static constexpr int kGraphFileWidth = 800, kGraphFileHeight = 560;
 
   private:
+    /// The experiment whose log the buttons save and clear.
+    Experiment LoggedExperiment() const;
     void Save(const std::string& name, const std::string& type, const std::string& bytes);
 
     Tulvenes& t_;

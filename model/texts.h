@@ -300,18 +300,20 @@ inline constexpr const char* kSaturatedNo = "No saturada";
 inline constexpr const char* kMeasuresOf = " de ";
 inline constexpr const char* kMeasuresRule =
     "Regla del model: totes les partícules juntes valen 15 mol per litre d'aigua; se'n "
-    "dissolen fins a partícules × (mol per litre d'aigua) / 15, i aquestes valen la "
-    "solubilitat en g per litre d'aigua.";
+    "dissolen fins a partícules × (mol per litre d'aigua) / 15, que valen la solubilitat.";
 inline constexpr const char* kMeasuresSolid1 = "Sòlid 1";
 inline constexpr const char* kMeasuresSolid2 = "Sòlid 2";
 inline constexpr const char* kMeasuresSoluble = " (soluble)";
 inline constexpr const char* kMeasuresInsoluble = " (insoluble)";
 inline constexpr const char* kMeasuresInCrystals = "En cristalls:";
 inline constexpr const char* kMeasuresMoving = "Dissoltes, en moviment:";
+inline constexpr const char* kMeasuresStirred = "Remogudes pel líquid:";
 inline constexpr const char* kMeasuresOnFloor = "Escampades pel fons:";
 inline constexpr const char* kMeasuresSaveLog = "Desa les &mesures…";
 inline constexpr const char* kMeasuresSaveGraph = "Desa la &gràfica…";
+inline constexpr const char* kMeasuresClear = "E&sborra les mesures";
 inline constexpr const char* kMeasuresLogFile = "mesures.csv";
+inline constexpr const char* kMeasuresMixtureFile = "mescla.csv";
 inline constexpr const char* kMeasuresGraphFile = "solubilitat.png";
 inline constexpr const char* kMeasuresSaveFailed = "No s'ha pogut desar el fitxer.";
 inline constexpr const char* kAccGraph = "Gràfica de solubilitat";
@@ -329,9 +331,21 @@ inline constexpr const char* kNotesClear = "Esborra";
 inline constexpr const char* kNotesNotKept =
     "Aquest navegador no deixa guardar les anotacions: es perdran si tanques o tornes a "
     "carregar la pàgina. Fes clic a «Descarrega» per desar-ne una còpia.";
-// The log's header row.
+// The saved graph's title: the salt's name, " a ", the temperature, ": ", and
+// the state.
+inline constexpr const char* kGraphTitleSaturated = "dissolució saturada";
+inline constexpr const char* kGraphTitleNotSaturated = "dissolució no saturada";
+inline constexpr const char* kGraphTitleNone = "Solubilitat de les tres sals";
+// The logs' header rows and words.
 inline constexpr const char* kLogHeader =
-    "Temps (s);Sal;Temperatura (°C);Cristalls afegits;Partícules dissoltes;"
-    "Partícules sense dissoldre;Solubilitat (g per litre d'aigua);Estat";
+    "Execució;Temps (s);Sal;Temperatura (°C);Cristalls afegits;Partícules dissoltes;"
+    "Partícules sense dissoldre;Solubilitat (g per litre d'aigua);"
+    "Solubilitat (mol per litre d'aigua);Sal dissolta (g per litre d'aigua);"
+    "Sal dissolta (mol per litre d'aigua);Estat";
+inline constexpr const char* kMixtureLogHeader =
+    "Execució;Temps (s);Sòlid;Solubilitat;En cristalls;Dissoltes, en moviment;"
+    "Remogudes pel líquid;Escampades pel fons";
+inline constexpr const char* kLogSoluble = "soluble";
+inline constexpr const char* kLogInsoluble = "insoluble";
 
 }  // namespace texts

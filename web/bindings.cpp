@@ -428,6 +428,38 @@ EMSCRIPTEN_KEEPALIVE void tv_measures_layout(double widthTwips, double heightTwi
         model->core.measures.Layout(static_cast<float>(widthTwips),
                                     static_cast<float>(heightTwips));
 }
+/// The window's client area in the page (CSS pixels) by the core's rule, from
+/// `count` boxes of four ints (left, top, right, bottom): the free area,
+/// Caja, the solubility frame, the temperature control (an empty box where
+/// there is none), then every control of the main window. The answer is four
+/// ints, or none (a null pointer) when there is no room. Where the pupil left
+/// the window, it goes there again.
+EMSCRIPTEN_KEEPALIVE const int* tv_measures_place(const int* boxes, int count) {
+    static int answer[4];
+    if (!model || count < 4) return nullptr;
+    auto box = [&](int i) {
+        return PixelBox{boxes[4 * i], boxes[4 * i + 1], boxes[4 * i + 2], boxes[4 * i + 3]};
+    };
+    MainWindowBoxes around;
+    around.free = box(0);
+    if (box(1).valid()) around.caja = box(1);
+    if (box(2).valid()) around.solubility = box(2);
+    if (box(3).valid()) around.temperature = box(3);
+    for (int i = 4; i < count; ++i) around.controls.push_back(box(i));
+    const std::optional<PixelBox>& left = model->core.measures.place;
+    const std::optional<PixelBox> p =
+        left ? KeepInside(*left, around.free) : PlaceMeasuresWindow(around);
+    if (!p) return nullptr;
+    answer[0] = p->left;
+    answer[1] = p->top;
+    answer[2] = p->right;
+    answer[3] = p->bottom;
+    return answer;
+}
+/// The pupil moved or sized the window: its client area, kept while the page runs.
+EMSCRIPTEN_KEEPALIVE void tv_measures_moved(int left, int top, int right, int bottom) {
+    if (model) model->core.measures.place = PixelBox{left, top, right, bottom};
+}
 /// The graph as the core draws it at this size (CSS pixels), as JSON.
 EMSCRIPTEN_KEEPALIVE const char* tv_measures_graph(int width, int height) {
     if (!model) return "null";

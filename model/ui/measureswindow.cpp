@@ -14,17 +14,10 @@
 
 namespace {
 
-// The size the window takes where there is room for it.
-constexpr int kPreferredWidth = 460, kPreferredHeight = 680;
-// Room for the window manager's frame around the window.
-constexpr int kFrameAllowance = 8, kTitleAllowance = 32;
-// Narrower than this, the window leaves the temperature control uncovered
-// only at the cost of its graph.
-constexpr int kComfortableWidth = 340;
-// Beside every control of the main window, it may be this narrow.
-constexpr int kNarrowWidth = 300;
-
 QRect globalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+PixelBox boxOf(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+QRect rectOf(const PixelBox& b) { return QRect(b.left, b.top, b.width(), b.height()); }
 
 }  // namespace
 
@@ -46,7 +39,7 @@ void GraphBox::paintEvent(QPaintEvent*) {
 }
 
 MeasuresWindow::MeasuresWindow(Tulvenes& core, MainWindow& owner)
-    : QMainWindow(&owner, Qt::Window), core_(core), owner_(owner) {
+    : QMainWindow(&owner, Qt::Tool), core_(core), owner_(owner) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(kMeasuresWindow);
     client_ = new QWidget(this);
@@ -83,6 +76,7 @@ void MeasuresWindow::layoutForm() {
 
 void MeasuresWindow::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
+    rememberPlace();
     layoutForm();
     sync();
     if (graph_) graph_->update();
@@ -97,55 +91,33 @@ void MeasuresWindow::closeEvent(QCloseEvent* e) {
 void MeasuresWindow::placeBesideCaja() {
     const QScreen* screen = owner_.screen();
     if (!screen) return;
-    const QRect free = screen->availableGeometry();
-    QRect caja = free;
-    if (QWidget* c = owner_.caja()) caja = globalRect(c).intersected(free);
-    // Where the screen is wide enough, the window covers none of the main
-    // window's controls (beside all of them, right or left), or at least
-    // leaves the temperature control in view.
-    QRect all, temperature;
-    for (const Control& c : core_.controls.all())
-        if (const QWidget* w = c.container.empty() ? owner_.widget(c.name) : nullptr)
-            all |= globalRect(w);
+    MainWindowBoxes around;
+    around.free = boxOf(screen->availableGeometry());
+    if (QWidget* c = owner_.caja()) around.caja = boxOf(globalRect(c));
+    if (const QWidget* w = owner_.widget(nameOf(ControlId::frSolubilitat)))
+        around.solubility = boxOf(globalRect(w));
+    QRect temperature;
     for (ControlId id : kTemperatureControls)
         if (const QWidget* w = owner_.widget(nameOf(id))) temperature |= globalRect(w);
-    const auto fits = [&](const QRect& strip, int width) {
-        const QRect room =
-            strip.adjusted(kFrameAllowance, kTitleAllowance, -kFrameAllowance, -kFrameAllowance);
-        if (!room.isValid() || room.width() < width) return false;
-        const QSize size = room.size().boundedTo(QSize(kPreferredWidth, kPreferredHeight));
-        // Next to what it stands beside.
-        const int left =
-            strip.left() == free.left() ? room.right() + 1 - size.width() : room.left();
-        setGeometry(QRect(QPoint(left, room.top()), size));
-        return true;
-    };
-    if (all.isValid() && all.left() <= caja.left()) {
-        if (fits(QRect(QPoint(all.right() + 1, free.top()), free.bottomRight()), kNarrowWidth))
-            return;
-        if (fits(QRect(free.topLeft(), QPoint(all.left() - 1, free.bottom())), kNarrowWidth))
-            return;
-    }
-    if (temperature.isValid() && temperature.left() > caja.right() &&
-        fits(QRect(QPoint(temperature.right() + 1, free.top()), free.bottomRight()),
-             kComfortableWidth))
-        return;
-    // The four strips of the free area around Caja; the window takes the
-    // largest, as much of it as it wants.
-    const std::array<QRect, 4> rooms = {
-        QRect(QPoint(caja.right() + 1, free.top()), free.bottomRight()),
-        QRect(free.topLeft(), QPoint(caja.left() - 1, free.bottom())),
-        QRect(QPoint(free.left(), caja.bottom() + 1), free.bottomRight()),
-        QRect(free.topLeft(), QPoint(free.right(), caja.top() - 1)),
-    };
-    QRect best;
-    for (const QRect& r : rooms) {
-        const QRect inner =
-            r.adjusted(kFrameAllowance, kTitleAllowance, -kFrameAllowance, -kFrameAllowance);
-        if (!inner.isValid()) continue;
-        const QSize s = inner.size().boundedTo(QSize(kPreferredWidth, kPreferredHeight));
-        if (!best.isValid() || s.width() * s.height() > best.width() * best.height())
-            best = QRect(inner.topLeft(), s);
-    }
-    if (best.isValid()) setGeometry(best);
+    if (temperature.isValid()) around.temperature = boxOf(temperature);
+    for (const Control& c : core_.controls.all())
+        if (const QWidget* w = c.container.empty() ? owner_.widget(c.name) : nullptr)
+            around.controls.push_back(boxOf(globalRect(w)));
+    // Where the pupil left it, while the program runs; else by the rule.
+    const std::optional<PixelBox> client = core_.measures.place
+                                               ? KeepInside(*core_.measures.place, around.free)
+                                               : PlaceMeasuresWindow(around);
+    if (!client) return;
+    placing_ = true;
+    setGeometry(rectOf(*client));
+    placing_ = false;
+}
+
+void MeasuresWindow::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    rememberPlace();
+}
+
+void MeasuresWindow::rememberPlace() {
+    if (!placing_ && isVisible()) core_.measures.place = boxOf(geometry());
 }

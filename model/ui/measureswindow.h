@@ -5,6 +5,7 @@
 
 #include "common/ui/formview.h"
 #include "model/measures.h"
+#include "model/measuresplace.h"
 
 class Tulvenes;
 class MainWindow;
@@ -27,14 +28,13 @@ class GraphBox : public PictureWidget {
 
 class MeasuresWindow : public QMainWindow {
   public:
-    /// A window of its own that belongs to `owner`: it stays in front of it
-    /// and goes with it.
+    /// A tool window of `owner`: it stays in front of it and goes with it.
     MeasuresWindow(Tulvenes& core, MainWindow& owner);
 
     /// Brings the widgets in step with the form.
     void sync();
-    /// The largest free room beside Caja on the owner's screen, inside the
-    /// screen's free area, never over Caja.
+    /// Where the pupil last left it while the program runs, else by the
+    /// core's rule (PlaceMeasuresWindow) on the owner's screen.
     void placeBesideCaja();
 
     QWidget* widget(const std::string& name) const { return form_->widget(name); }
@@ -45,15 +45,19 @@ class MeasuresWindow : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
   private:
     void formEvent(FormEvent e, const std::string& name);
     void layoutForm();
+    /// Keeps a place the pupil gave it in the core, for the next opening.
+    void rememberPlace();
 
     Tulvenes& core_;
     MainWindow& owner_;
     QWidget* client_ = nullptr;
     FormView* form_ = nullptr;
     GraphBox* graph_ = nullptr;
+    bool placing_ = false;
     int graphRepaints_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <variant>
@@ -41,7 +42,9 @@ struct Saturated {
 
 void ExpectPartition(const SaturatedReading& r, const Tulvenes& t) {
     const ParticleCounts& c = r.counts;
-    ASSERT_EQ(c.inCrystals + c.dissolved + c.onFloor, kDSCrystalSize * t.world.solution.max);
+    ASSERT_EQ(c.inCrystals + c.dissolved + c.stirred + c.onFloor,
+              kDSCrystalSize * t.world.solution.max);
+    if (t.world.StirState == kStirring) ASSERT_EQ(c.onFloor, 0);
     ASSERT_EQ(c.dissolved, t.world.solution.crystal.dissolved);
     ASSERT_EQ(r.dissolved, t.world.solution.crystal.dissolved);
     ASSERT_EQ(r.undissolved,
@@ -57,7 +60,7 @@ TEST_F(MeasuresTest, MixtureCountsFollowTheParticlesAtEveryTick) {
     ASSERT_EQ(CurrentExperiment(m.world), Experiment::Mixture);
     m.onMenu("MesclaDSolid");
     const int n = m.world.NumCrystal;
-    bool stirred = false, sawFloor = false;
+    bool stirred = false, sawFloor = false, sawSwirl = false;
     for (int tick = 0; tick < 400; ++tick) {
         if (!stirred && m.world.Solid1.dissolved >= 20) {
             ASSERT_TRUE(m.onMenu("AccionsAgitar"));
@@ -72,14 +75,19 @@ TEST_F(MeasuresTest, MixtureCountsFollowTheParticlesAtEveryTick) {
         const float dissolved[2] = {m.world.Solid1.dissolved, m.world.Solid2.dissolved};
         for (int k = 0; k < 2; ++k) {
             const ParticleCounts& c = r.solid[k];
-            ASSERT_EQ(c.inCrystals + c.dissolved + c.onFloor, n) << "tick " << tick;
+            ASSERT_EQ(c.inCrystals + c.dissolved + c.stirred + c.onFloor, n) << "tick " << tick;
             ASSERT_EQ(c.dissolved, dissolved[k]) << "tick " << tick;
             // Before the stirring nothing lies scattered; once it starts
             // no crystal is whole.
-            ASSERT_EQ(stirred ? c.inCrystals : c.onFloor, 0) << "tick " << tick;
+            ASSERT_EQ(stirred ? c.inCrystals : c.onFloor + c.stirred, 0) << "tick " << tick;
+            // While it lasts, what it threw about swirls through the liquid.
+            if (m.world.StirState == kStirring) ASSERT_EQ(c.onFloor, 0) << "tick " << tick;
         }
+        // The insoluble solid: all of it swirling, then all of it on the floor.
+        sawSwirl = sawSwirl || (m.world.StirState == kStirring && r.solid[1].stirred == n);
         sawFloor = sawFloor || r.solid[1].onFloor == n;
     }
+    EXPECT_TRUE(sawSwirl);
     EXPECT_TRUE(sawFloor);
     EXPECT_EQ(ReadMixture(m.world).solid[0].dissolved, n);  // used up by now
 }
@@ -268,40 +276,109 @@ TEST(SolubilityGraph, ThePointLiesOnTheCurveWhenSaturatedAndBelowItOtherwise) {
     }
 }
 
-TEST(MeasureLog, TheBytesOfAShortRun) {
+TEST(MeasureLog, TheBytesOfTwoRunsInOneTable) {
     Saturated s(3);
     s.choose(1);  // at 100 s on the clock
+    // Moves of the temperature before any salt is in are not logged.
     s.port.sinceStart = 101.5;
     s.t.SetScrollTemp(30);
     s.port.sinceStart = 102;
     s.t.SetScrollTemp(35);
-    s.t.SetScrollTemp(35);  // no change, no row
     s.t.onMenu("DSAfegir");
     s.port.sinceStart = 112.4;
     while (s.busy()) s.tick();
     s.t.onMenu("DSAfegir");
     s.port.sinceStart = 125;
     while (s.busy()) s.tick();
+    // A reset ends the run; the next one is added below it.
+    s.t.onMenu("AccionsInici");
+    s.port.sinceStart = 130;
+    s.choose(3);
+    s.t.onMenu("DSAfegir");
+    s.port.sinceStart = 135;
+    while (s.busy()) s.tick();
 
-    struct Row {
-        const char* line;
-    } rows[] = {
-        {"Temps (s);Sal;Temperatura (°C);Cristalls afegits;Partícules dissoltes;"
-         "Partícules sense dissoldre;Solubilitat (g per litre d'aigua);Estat"},
-        {"0,0;Sulfat de coure(II) pentahidratat;20;0;0;0;320;No saturada"},
-        {"1,5;Sulfat de coure(II) pentahidratat;30;0;0;0;378;No saturada"},
-        {"2,0;Sulfat de coure(II) pentahidratat;35;0;0;0;412;No saturada"},
+    const char* const header =
+        "Execució;Temps (s);Sal;Temperatura (°C);Cristalls afegits;Partícules dissoltes;"
+        "Partícules sense dissoldre;Solubilitat (g per litre d'aigua);"
+        "Solubilitat (mol per litre d'aigua);Sal dissolta (g per litre d'aigua);"
+        "Sal dissolta (mol per litre d'aigua);Estat";
+    const char* const rows[] = {
         // 3 · 27 · (412 / 249.69) / 15 = 8.91: nine dissolve.
-        {"12,4;Sulfat de coure(II) pentahidratat;35;1;9;18;412;Saturada"},
-        {"25,0;Sulfat de coure(II) pentahidratat;35;2;9;45;412;Saturada"},
+        "1;12,4;Sulfat de coure(II) pentahidratat;35;1;9;18;412;1,7;412;1,7;Saturada",
+        "1;25,0;Sulfat de coure(II) pentahidratat;35;2;9;45;412;1,7;412;1,7;Saturada",
+        // 3 · 27 · 2.8 / 15 = 15.12: sixteen of the first crystal.
+        "2;5,0;Nitrat de potassi;20;1;16;11;280;2,8;280;2,8;Saturada",
     };
-    std::string expected = "\xEF\xBB\xBF";
-    for (const Row& r : rows) expected += std::string(r.line) + "\r\n";
+    std::string expected = std::string("\xEF\xBB\xBF") + header + "\r\n";
+    for (const char* r : rows) expected += std::string(r) + "\r\n";
     EXPECT_EQ(s.t.measureLog.csv(), expected);
 
-    // A reset starts an empty log.
-    s.t.onMenu("AccionsInici");
-    EXPECT_EQ(s.t.measureLog.csv(), std::string("\xEF\xBB\xBF") + rows[0].line + "\r\n");
+    // Only the pupil clears it.
+    s.t.measureLog.clear(Experiment::Saturated);
+    EXPECT_EQ(s.t.measureLog.csv(), std::string("\xEF\xBB\xBF") + header + "\r\n");
+}
+
+TEST(MeasureLog, NotSaturatedTheDissolvedMassIsLessThanTheSolubility) {
+    Saturated s(5);
+    s.choose(3);
+    s.t.SetScrollTemp(70);  // 125 of 135 dissolve: the first crystal all of it
+    s.t.onMenu("DSAfegir");
+    while (s.busy()) s.tick();
+    ASSERT_EQ(s.t.measureLog.rows().size(), 1u);
+    const MeasureRow& r = s.t.measureLog.rows()[0];
+    EXPECT_FALSE(r.saturated);
+    EXPECT_NEAR(r.dissolvedGrams, 1400 * 27 / 124.2, 0.01);
+    const std::string csv = s.t.measureLog.csv();
+    // 304 g, and 304 / 101.1 = 3.0 mol, beside 1400 g and 13.8 mol.
+    EXPECT_NE(csv.find(";70;1;27;0;1400;13,8;304;3,0;No saturada\r\n"), std::string::npos) << csv;
+}
+
+TEST(MeasureLog, AMixtureHasItsOwnLogOfWhereEachSolidIs) {
+    Saturated s(5);
+    s.t.onMenu("MesclaESolid12");  // both insoluble
+    s.t.onMenu("MesclaDSolid");
+    const int n = s.t.world.NumCrystal;
+    for (int i = 0; i < 300; ++i) {
+        s.port.sinceStart += 0.02;
+        s.tick();
+    }
+    ASSERT_TRUE(s.t.onMenu("AccionsAgitar"));
+    bool swirling = false;
+    for (int i = 0; i < 600; ++i) {
+        s.port.sinceStart += 0.02;
+        s.tick();
+    }
+    const std::vector<MixtureRow>& rows = s.t.measureLog.mixtureRows();
+    ASSERT_GE(rows.size(), 4u);
+    double last = -1;
+    for (const MixtureRow& r : rows) {
+        SCOPED_TRACE(r.seconds);
+        EXPECT_EQ(r.run, 1);
+        const ParticleCounts& c = r.counts;
+        EXPECT_EQ(c.inCrystals + c.dissolved + c.stirred + c.onFloor, n);
+        EXPECT_EQ(c.dissolved, 0);
+        swirling = swirling || c.stirred == n;
+        // A row per solid, the pairs at least a second apart.
+        if (r.solid == 1) {
+            EXPECT_TRUE(last < 0 || r.seconds - last >= 1.0 - 1e-9);
+            last = r.seconds;
+        }
+    }
+    EXPECT_TRUE(swirling);
+    EXPECT_EQ(rows.back().counts.onFloor, n);  // settled at the end
+    EXPECT_EQ(rows.front().counts.inCrystals, n);
+    const std::string csv = s.t.measureLog.mixtureCsv();
+    EXPECT_EQ(csv.rfind("\xEF\xBB\xBF"
+                        "Execució;Temps (s);Sòlid;Solubilitat;En cristalls;Dissoltes, en moviment;"
+                        "Remogudes pel líquid;Escampades pel fons\r\n"
+                        "1;0,0;Sòlid 1;insoluble;" +
+                            std::to_string(n) + ";0;0;0\r\n",
+                        0),
+              0u)
+        << csv;
+    // The saturated solutions' log is another table.
+    EXPECT_TRUE(s.t.measureLog.rows().empty());
 }
 
 TEST(MeasuresWindow, OpensFromItsItemOnlyWithAnExperimentAndStaysOpenOnAReset) {
@@ -349,7 +426,11 @@ TEST(MeasuresWindow, OpensFromItsItemOnlyWithAnExperimentAndStaysOpenOnAReset) {
     EXPECT_TRUE(f.controls["lblBuit"].visible);
     EXPECT_FALSE(f.controls["lblEstat"].visible);
     EXPECT_FALSE(f.controls["picGrafica"].visible);
+    // The log stays for saving until the pupil clears it.
+    EXPECT_TRUE(f.controls["cmdDesaMesures"].enabled);
+    f.handle(FormEvent::Click, "cmdEsborraMesures");
     EXPECT_FALSE(f.controls["cmdDesaMesures"].enabled);
+    EXPECT_FALSE(f.controls["cmdEsborraMesures"].enabled);
 }
 
 TEST(MeasuresWindow, SavesThroughThePortAndSaysWhenItCouldNot) {
@@ -371,6 +452,17 @@ TEST(MeasuresWindow, SavesThroughThePortAndSaysWhenItCouldNot) {
     EXPECT_EQ(s.port.saved[1].bytes, "PNG");
     ASSERT_EQ(s.port.drawn.size(), 1u);
     EXPECT_EQ(s.port.drawn[0].width, MeasuresForm::kGraphFileWidth);
+    // Its title says which solution it shows; the window's own graph has none.
+    auto texts = [](const Drawing& d) {
+        std::vector<std::string> t;
+        for (const Drawing::Item& item : d.items)
+            if (auto* x = std::get_if<Drawing::Text>(&item)) t.push_back(x->text);
+        return t;
+    };
+    const std::string title = "Nitrat de potassi a 60 °C: dissolució no saturada";
+    EXPECT_EQ(texts(s.port.drawn[0]).front(), title);
+    const std::vector<std::string> shown = texts(SolubilityGraph(f.graph, 400, 300));
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), title), 0);
     EXPECT_TRUE(s.port.boxes.empty());
 
     // Cancelled: nothing to say. Failed, or nothing to write: a message.

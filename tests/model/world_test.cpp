@@ -106,8 +106,10 @@ TEST_F(WorldAlone, AWholeMixtureDissolvesItsSolubleSolidAndSettlesTheOther) {
     EXPECT_EQ(w.LiquidB, 200);  // the liquid's colour back after its flicker
     r = ReadMixture(w);
     EXPECT_EQ(r.solid[0].dissolved, 64);
-    EXPECT_EQ(r.solid[1].onFloor, 64);
+    // Out of the crystal: still sinking through the liquid, or settled.
+    EXPECT_EQ(r.solid[1].stirred + r.solid[1].onFloor, 64);
     for (int k = 0; k < 400; ++k) Tick();
+    EXPECT_EQ(ReadMixture(w).solid[1].onFloor, 64);
     const float bottom = w.LiquidTop() + w.LiquidHeight - w.StepFactor * w.Diam2;
     for (int i = 64; i < 128; ++i) {
         EXPECT_GE(w.PosY[i], bottom) << i;

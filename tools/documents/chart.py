@@ -1,5 +1,6 @@
 """The solubility curves of the three salts as an SVG picture (grams per litre
-of water against temperature), drawn from the same laws as the tables."""
+of water against temperature), drawn from the same data as the tables, in the colours the program's graph
+takes too."""
 import solubility as sol
 
 COLOURS = ("#0050d0", "#d02020", "#108030")
@@ -26,7 +27,7 @@ def solubility_svg(width=600, height=390):
         out.append(f'<line x1="{x(t):.1f}" y1="{top}" x2="{x(t):.1f}" y2="{top + ph}" stroke="#d0d0d0" stroke-width="1"/>')
         out.append(f'<text x="{x(t):.1f}" y="{top + ph + 20}" font-size="14" text-anchor="middle">{t}</text>')
     out.append(f'<rect x="{left}" y="{top}" width="{pw}" height="{ph}" fill="none" stroke="#000000" stroke-width="1.5"/>')
-    out.append(f'<text x="{left + pw / 2}" y="{height - 12}" font-size="15" text-anchor="middle">Temperatura (ºC)</text>')
+    out.append(f'<text x="{left + pw / 2}" y="{height - 12}" font-size="15" text-anchor="middle">Temperatura (°C)</text>')
     out.append(f'<text x="18" y="{top + ph / 2}" font-size="15" text-anchor="middle" '
                f'transform="rotate(-90 18 {top + ph / 2})">Solubilitat (g per litre d\'aigua)</text>')
     for s in range(3):

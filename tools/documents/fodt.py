@@ -215,9 +215,8 @@ def column_styles():
 
 
 def solubility_rows(t0, t1, step):
-    rows = [["Temperatura (ºC)", "Sulfat cúpric (g/L)", "Sulfat cúpric (mol/L)",
-             "Clorur sòdic (g/L)", "Clorur sòdic (mol/L)",
-             "Nitrat potàssic (g/L)", "Nitrat potàssic (mol/L)"]]
+    rows = [["Temperatura (°C)"] +
+            [f"{name}: {unit} per litre d'aigua" for name in sol.SALTS for unit in ("g", "mol")]]
     for t in range(t0, t1 + 1, step):
         row = [str(t)]
         for s in range(3):
@@ -229,7 +228,7 @@ def solubility_rows(t0, t1, step):
 def saturation_rows(ds_max):
     """Particles that dissolve when all ds_max portions (27 particles each) are
     added, and how many portions that makes, by the rule of the model."""
-    rows = [["Temperatura (ºC)"] + [f"{x} (partícules dissoltes de {27 * ds_max})" for x in sol.SALTS]]
+    rows = [["Temperatura (°C)"] + [f"{x} (partícules dissoltes de {27 * ds_max})" for x in sol.SALTS]]
     for t in range(20, 71, 10):
         row = [str(t)]
         for s in range(3):

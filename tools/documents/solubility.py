@@ -1,18 +1,35 @@
-"""Solubility laws of the three salts of the saturated-solution experiment.
+"""Solubility of the three salts of the saturated-solution experiment.
 
-The same laws as the model program: straight lines between 20 and 70 degrees C
-(potassium nitrate: two lines meeting at 40 degrees C), in 64-bit floats.
-Shown values: grams rounded to a whole number, moles to tenths, ties to even.
+The same data as the model program (model/salts.h): copper sulphate is the
+pentahydrate CuSO4·5H2O, from the school table of its solubility in water
+(grams that saturate 100 g of water at 0, 10, 20, 30, 40, 60, 80 and 100
+degrees C), ten times for a litre of water, on straight lines between the
+table's temperatures; sodium chloride and potassium nitrate are the model's
+straight lines (potassium nitrate: two lines meeting at 40 degrees C).
+Shown values: grams rounded to a whole number; moles are the shown grams
+divided by the molar mass, rounded to tenths, ties to even.
 """
 import math
 import struct
 
-SALTS = ("Sulfat cúpric", "Clorur sòdic", "Nitrat potàssic")
+# Short names, as the program's frame and graph show them.
+SALTS = ("Sulfat de coure(II)", "Clorur de sodi", "Nitrat de potassi")
+MOLAR_MASS = (249.69, 58.44, 101.10)
+
+# g of CuSO4·5H2O per litre of water at these degrees C.
+COPPER_TABLE = ((0, 231), (10, 275), (20, 320), (30, 378), (40, 446), (60, 618), (80, 838), (100, 1140))
+
+
+def copper_grams(t):
+    for (a, ga), (b, gb) in zip(COPPER_TABLE, COPPER_TABLE[1:]):
+        if a <= t <= b:
+            return ga + (gb - ga) * (t - a) / (b - a)
+    raise ValueError(t)
 
 
 def grams(salt, t):
     if salt == 0:
-        return 860 / 50 * (t - 20) + 660
+        return copper_grams(t)
     if salt == 1:
         return 24 / 50 * (t - 20) + 360
     if t <= 40:
@@ -20,9 +37,10 @@ def grams(salt, t):
     return 770 / 30 * (t - 40) + 630
 
 
-def moles(salt, t):
+def rule_moles(salt, t):
+    """The moles the model's particle rule reads."""
     if salt == 0:
-        return (6.1 - 2.6) / 50 * (t - 20) + 2.6
+        return copper_grams(t) / MOLAR_MASS[0]
     if salt == 1:
         return (6.6 - 6.2) / 50 * (t - 20) + 6.2
     if t <= 40:
@@ -35,7 +53,7 @@ def shown_grams(salt, t):
 
 
 def shown_moles(salt, t):
-    return round(moles(salt, t) * 10) / 10
+    return round(shown_grams(salt, t) / MOLAR_MASS[salt] * 10) / 10
 
 
 def fmt(x):
@@ -53,6 +71,6 @@ def dissolved_particles(salt, t, ds_max):
     """Particles that dissolve when every crystal is added: the smallest whole
     number not below DSMax * 27 * Solubility (Solubility = mol / 15 as a float),
     or all particles if fewer."""
-    s = f32(moles(salt, t) / 15)
+    s = f32(rule_moles(salt, t) / 15)
     limit = f32(ds_max * 27 * s)
     return min(math.ceil(limit), 27 * ds_max)

@@ -1,7 +1,9 @@
 // Brismar's main window: at start, a mixture dissolving, a saturated solution
-// at 35 degrees; and the measurements window of that solution.
-//   tulvenes_snapshots_brismar brismar-start|brismar-mixture|brismar-saturated|brismar-measures
-//   OUT.png
+// at 35 degrees; and the measurements window of that solution, alone or with
+// the whole screen around it (brismar-screen, where it stands beside the main
+// window's controls).
+//   tulvenes_snapshots_brismar
+//     brismar-start|brismar-mixture|brismar-saturated|brismar-measures|brismar-screen OUT.png
 #include <QAction>
 #include <QScreen>
 #include <memory>
@@ -62,7 +64,8 @@ bool take(const std::string& scene, const char* out) {
         m.menu("MesclaS1Sol");
         m.menu("MesclaDSolid");
         m.ticks(180);
-    } else if (scene == "brismar-saturated" || scene == "brismar-measures") {
+    } else if (scene == "brismar-saturated" || scene == "brismar-measures" ||
+               scene == "brismar-screen") {
         // Sodium chloride at 35 degrees, a crystal added whenever one may be.
         m.menu("DSTipusB");
         m.menu("DSTemp");
@@ -71,11 +74,14 @@ bool take(const std::string& scene, const char* out) {
             if (m.core.menuReachable("DSAfegir")) m.menu("DSAfegir");
             m.ticks(1);
         }
-        if (scene == "brismar-measures") {
+        if (scene != "brismar-saturated") {
             m.menu("FinMesures");
             MeasuresWindow* w = m.window->measuresWindow();
             if (!w) throw std::runtime_error("the measurements window did not open");
-            return snapshot::save(*w, out);
+            if (scene == "brismar-measures") return snapshot::save(*w, out);
+            snapshot::settle(*w);
+            const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+            return screen.save(QString::fromLocal8Bit(out), "PNG");
         }
     } else {
         return false;

@@ -641,7 +641,7 @@ test("the measurements window opens by keyboard, reads the saturated solution an
     const r = canvas.width / canvas.clientWidth;
     return [...canvas.getContext("2d").getImageData(Math.round(disc.cx * r), Math.round(disc.cy * r), 1, 1).data];
   }, win);
-  assert.deepEqual(point, [0, 90, 220, 255]);
+  assert.deepEqual(point, [0, 80, 208, 255]);
 
   // The log by the button's access key, the graph by a click: whole files.
   // (With Alt held the DevTools key event carries no text unless given one,
@@ -655,10 +655,12 @@ test("the measurements window opens by keyboard, reads the saturated solution an
   const lines = csv[0].bytes.toString("utf8").split("\r\n");
   assert.equal(
     lines[0],
-    "\uFEFFTemps (s);Sal;Temperatura (°C);Cristalls afegits;Partícules dissoltes;Partícules sense dissoldre;Solubilitat (g per litre d'aigua);Estat",
+    "\uFEFFExecució;Temps (s);Sal;Temperatura (°C);Cristalls afegits;Partícules dissoltes;Partícules sense dissoldre;" +
+      "Solubilitat (g per litre d'aigua);Solubilitat (mol per litre d'aigua);Sal dissolta (g per litre d'aigua);" +
+      "Sal dissolta (mol per litre d'aigua);Estat",
   );
   assert.equal(lines.at(-1), "");
-  assert.match(lines.at(-2), /^\d+,\d;Sulfat de coure\(II\) pentahidratat;20;1;12;15;320;Saturada$/);
+  assert.match(lines.at(-2), /^1;\d+,\d;Sulfat de coure\(II\) pentahidratat;20;1;12;15;320;1,3;320;1,3;Saturada$/);
   const png = await downloadsOf(p, () => p.click(`${win} [data-name="cmdDesaGrafica"]`));
   assert.deepEqual(png.map((f) => f.name), ["solubilitat.png"]);
   const b = png[0].bytes;
@@ -686,7 +688,7 @@ test("the measurements window opens by keyboard, reads the saturated solution an
   await p.close();
 });
 
-test("the measurements window stands beside Caja and under the menu bar, inside the page, at every size", async () => {
+test("the measurements window stands beside Caja and the solubility boxes, under the menu bar, inside the page, at every size", async () => {
   const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
   for (const [width, height] of [[800, 600], [1024, 768], [1366, 768], [1920, 1080]]) {
     const p = await page("model.html", undefined, { width, height });
@@ -694,13 +696,24 @@ test("the measurements window stands beside Caja and under the menu bar, inside 
     await p.evaluate(() => tulvenes.page.menu("FinMesures"));
     const boxes = await p.evaluate(() => {
       const r = (s) => document.querySelector(s).getBoundingClientRect().toJSON();
-      return { win: r(".window.measures"), caja: r('.ctl[data-name="Caja"]'), menus: r(".menubar") };
+      return {
+        win: r(".window.measures"),
+        caja: r('.ctl[data-name="Caja"]'),
+        menus: r(".menubar"),
+        frame: r('.ctl[data-name="frSolubilitat"]'),
+      };
     });
     const where = `${width}x${height}: ${JSON.stringify(boxes)}`;
     assert.ok(apart(boxes.win, boxes.caja), where);
     assert.ok(boxes.win.top >= boxes.menus.bottom && boxes.win.left >= 0, where);
     assert.ok(boxes.win.right <= width && boxes.win.bottom <= height, where);
-    assert.ok(boxes.win.width >= 300, where);
+    // From 1024 x 768 on there is room beside the solubility boxes.
+    if (width >= 1024) {
+      assert.ok(apart(boxes.win, boxes.frame), where);
+      assert.ok(boxes.win.width >= 210, where);
+    } else {
+      assert.ok(boxes.win.width >= 300, where);
+    }
     assert.deepEqual(p.errors, []);
     await p.close();
   }

@@ -55,6 +55,7 @@ TEST_F(MeasuresWindowTest, OpensByKeyboardBesideCajaAndReadsTheSolution) {
     EXPECT_TRUE(m->isVisible());
     EXPECT_EQ(m->windowTitle(), "Mesures");
     EXPECT_EQ(m->parentWidget(), window.get());  // owned by the main window
+    EXPECT_EQ(m->windowType(), Qt::Tool);        // and kept above it
     const QRect caja(window->caja()->mapToGlobal(QPoint(0, 0)), window->caja()->size());
     EXPECT_FALSE(m->frameGeometry().intersects(caja)) << m->frameGeometry().x();
 
@@ -98,6 +99,9 @@ TEST_F(MeasuresWindowTest, OpensByKeyboardBesideCajaAndReadsTheSolution) {
     EXPECT_EQ(window->measuresWindow(), m);
     EXPECT_TRUE(m->isVisible());
     EXPECT_FALSE(m->widget("lblEstat")->isVisible());
+    // The log stays for saving until the pupil clears it.
+    EXPECT_TRUE(m->widget("cmdDesaMesures")->isEnabled());
+    static_cast<QPushButton*>(m->widget("cmdEsborraMesures"))->click();
     EXPECT_FALSE(m->widget("cmdDesaMesures")->isEnabled());
 }
 
@@ -115,6 +119,11 @@ TEST_F(MeasuresWindowTest, ClosedItOpensAgainAndAMixtureShowsItsTable) {
     const QPalette& pal = m->widget("cmdDesaGrafica")->palette();
     EXPECT_NE(pal.color(QPalette::Disabled, QPalette::ButtonText),
               pal.color(QPalette::Active, QPalette::ButtonText));
+    // The pupil moves it; closed and opened again, it comes back there.
+    const QPoint moved = m->pos() + QPoint(-40, 30);
+    m->move(moved);
+    QApplication::processEvents();
+    const QRect left = m->geometry();
     m->close();
     QApplication::processEvents();
     EXPECT_EQ(window->measuresWindow(), nullptr);
@@ -122,6 +131,7 @@ TEST_F(MeasuresWindowTest, ClosedItOpensAgainAndAMixtureShowsItsTable) {
     window->menuClicked("FinMesures");
     ASSERT_NE(window->measuresWindow(), nullptr);
     EXPECT_TRUE(window->measuresWindow()->isVisible());
+    EXPECT_EQ(window->measuresWindow()->geometry(), left);
 }
 
 }  // namespace

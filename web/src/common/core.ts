@@ -61,6 +61,8 @@ export interface Module {
   _tv_measures_form(whole: number): Ptr;
   _tv_measures_layout(widthTwips: number, heightTwips: number): void;
   _tv_measures_graph(width: number, height: number): Ptr;
+  _tv_measures_place(boxes: Ptr, count: number): Ptr;
+  _tv_measures_moved(left: number, top: number, right: number, bottom: number): void;
 
   // Velkano
   _tv_launcher_make(): void;

@@ -24,10 +24,12 @@ export interface MainWindowBoxes {
   /** The page below the main window's menu bar, which the window leaves in view. */
   free: Box;
   caja: Box | null;
-  /** Every control of the main window. */
-  all: Box | null;
+  /** The frame with the solubility boxes. */
+  solubility: Box | null;
   /** The temperature's bar, labels and box. */
   temperature: Box | null;
+  /** Every control of the main window. */
+  controls: Box[];
 }
 
 export function union(a: Box | null, b: Box): Box {
@@ -40,82 +42,29 @@ export function union(a: Box | null, b: Box): Box {
   };
 }
 
-// The size the window takes where there is room for it.
+// The size the window takes where there is room for it, and the room around
+// its client area for its border and title bar (the core's rule has the same).
 const kPreferredWidth = 460, kPreferredHeight = 680;
-// Room around its client area for its border and title bar, as for a window
-// manager's frame on the desktop.
 const kFrameAllowance = 8, kTitleAllowance = 32;
-// Narrower than this, the window leaves the temperature control uncovered
-// only at the cost of its graph.
-const kComfortableWidth = 340;
-// Beside every control of the main window, it may be this narrow.
-const kNarrowWidth = 300;
 const kTitleBarHeight = 24, kBorder = 1;
 
-/** The client area the window takes beside Caja in the free area: beside all
- * the main window's controls where there is room, else beside the
- * temperature control, else the largest strip around Caja; never over Caja. */
-export function placeBesideCaja(around: MainWindowBoxes): Box | null {
-  const free = around.free;
-  const caja = around.caja ? intersect(around.caja, free) : free;
-  const fits = (strip: Box, width: number): Box | null => {
-    const room = inset(strip);
-    if (!valid(room) || room.right - room.left < width) return null;
-    const w = Math.min(room.right - room.left, kPreferredWidth);
-    const h = Math.min(room.bottom - room.top, kPreferredHeight);
-    // Next to what it stands beside.
-    const left = strip.left === free.left ? room.right - w : room.left;
-    return { left, top: room.top, right: left + w, bottom: room.top + h };
-  };
-  const { all, temperature } = around;
-  if (all && all.left <= caja.left) {
-    const placed =
-      fits({ left: all.right, top: free.top, right: free.right, bottom: free.bottom }, kNarrowWidth) ??
-      fits({ left: free.left, top: free.top, right: all.left, bottom: free.bottom }, kNarrowWidth);
-    if (placed) return placed;
+/** The client area the core's rule gives the window in the page: where the
+ * pupil left it, else beside every control of the main window, else beside
+ * Caja, the solubility boxes and the temperature control; null without room. */
+export function placeBesideCaja(m: Module, around: MainWindowBoxes): Box | null {
+  const none: Box = { left: 0, top: 0, right: 0, bottom: 0 };
+  const boxes = [around.free, around.caja ?? none, around.solubility ?? none, around.temperature ?? none, ...around.controls];
+  const p = m._malloc(boxes.length * 16);
+  try {
+    boxes.forEach((b, i) => m.HEAP32.set([b.left, b.top, b.right, b.bottom].map(Math.round), p / 4 + 4 * i));
+    const q = m._tv_measures_place(p, boxes.length);
+    if (!q) return null;
+    const [left, top, right, bottom] = m.HEAP32.subarray(q / 4, q / 4 + 4);
+    return { left, top, right, bottom };
+  } finally {
+    m._free(p);
   }
-  if (temperature && temperature.left >= caja.right) {
-    const placed = fits(
-      { left: temperature.right, top: free.top, right: free.right, bottom: free.bottom },
-      kComfortableWidth,
-    );
-    if (placed) return placed;
-  }
-  const rooms: Box[] = [
-    { left: caja.right, top: free.top, right: free.right, bottom: free.bottom },
-    { left: free.left, top: free.top, right: caja.left, bottom: free.bottom },
-    { left: free.left, top: caja.bottom, right: free.right, bottom: free.bottom },
-    { left: free.left, top: free.top, right: free.right, bottom: caja.top },
-  ];
-  let best: Box | null = null;
-  for (const r of rooms) {
-    const room = inset(r);
-    if (!valid(room)) continue;
-    const w = Math.min(room.right - room.left, kPreferredWidth);
-    const h = Math.min(room.bottom - room.top, kPreferredHeight);
-    if (!best || w * h > (best.right - best.left) * (best.bottom - best.top))
-      best = { left: room.left, top: room.top, right: room.left + w, bottom: room.top + h };
-  }
-  return best;
 }
-
-function inset(b: Box): Box {
-  return {
-    left: b.left + kFrameAllowance,
-    top: b.top + kTitleAllowance,
-    right: b.right - kFrameAllowance,
-    bottom: b.bottom - kFrameAllowance,
-  };
-}
-function intersect(a: Box, b: Box): Box {
-  return {
-    left: Math.max(a.left, b.left),
-    top: Math.max(a.top, b.top),
-    right: Math.min(a.right, b.right),
-    bottom: Math.min(a.bottom, b.bottom),
-  };
-}
-const valid = (b: Box) => b.right > b.left && b.bottom > b.top;
 
 export class MeasuresWindow {
   readonly element: HTMLElement;
@@ -124,6 +73,8 @@ export class MeasuresWindow {
   private timers = new Timers((name) => this.timer(name));
   private drawn = "";
   private data: MeasuresData;
+  /** The client area place() gave the window. */
+  private placed: Box | null = null;
 
   constructor(
     private m: Module,
@@ -164,13 +115,14 @@ export class MeasuresWindow {
   place() {
     const around = this.around();
     const free = around.free;
-    const client = placeBesideCaja(around) ?? {
+    const client = placeBesideCaja(this.m, around) ?? {
       left: free.left + kFrameAllowance,
       top: free.top + kTitleAllowance,
       right: Math.min(free.right - kFrameAllowance, free.left + kFrameAllowance + kPreferredWidth),
       bottom: Math.min(free.bottom - kFrameAllowance, free.top + kTitleAllowance + kPreferredHeight),
     };
     const w = Math.max(1, client.right - client.left), h = Math.max(1, client.bottom - client.top);
+    this.placed = { left: client.left, top: client.top, right: client.left + w, bottom: client.top + h };
     const s = this.element.style;
     s.left = `${client.left - kBorder}px`;
     s.top = `${client.top - kTitleBarHeight - kBorder}px`;
@@ -217,6 +169,14 @@ export class MeasuresWindow {
   }
 
   close() {
+    // Moved by the pupil: the core keeps the place for the next opening.
+    const p = this.placed;
+    if (p) {
+      const r = this.element.getBoundingClientRect();
+      const dx = Math.round(r.left) - (p.left - kBorder);
+      const dy = Math.round(r.top) - (p.top - kTitleBarHeight - kBorder);
+      if (dx || dy) this.m._tv_measures_moved(p.left + dx, p.top + dy, p.right + dx, p.bottom + dy);
+    }
     this.timers.stopAll();
     this.element.remove();
     formEvent(this.m, "frmMesures", "close", "");

@@ -330,7 +330,7 @@ class ModelPage {
     const origin = this.view.surface.getBoundingClientRect();
     const menus = this.view.menubar?.element.getBoundingClientRect().bottom ?? 0;
     const free: Box = { left: 0, top: Math.round(menus), right: window.innerWidth, bottom: window.innerHeight };
-    const out: MainWindowBoxes = { free, caja: null, all: null, temperature: null };
+    const out: MainWindowBoxes = { free, caja: null, solubility: null, temperature: null, controls: [] };
     for (const c of this.data.controls) {
       if (c.container) continue;
       // Where the page shows it (moved and scaled by the layout), else where the form has it.
@@ -345,8 +345,9 @@ class ModelPage {
               right: origin.left + c.leftPx + c.widthPx,
               bottom: origin.top + c.topPx + c.heightPx,
             };
-      out.all = union(out.all, b);
+      out.controls.push(b);
       if (c.name === "Caja") out.caja = b;
+      if (c.name === "frSolubilitat") out.solubility = b;
       if (this.data.temperatureControls.includes(c.name)) out.temperature = union(out.temperature, b);
     }
     return out;
