@@ -343,61 +343,69 @@ void MeasureLog::sample(double now, const MixtureReading& m) {
 
 namespace {
 
-// The log's lines: a byte order mark (spreadsheets then read UTF-8), the
-// header, and each row's fields between semicolons.
-template <class Rows, class Fields>
-std::string Csv(const char* header, const Rows& rows, Fields fields) {
-    std::string out = "\xEF\xBB\xBF";
-    out += i18n::tr(header);
-    out += "\r\n";
-    for (const auto& r : rows) {
-        const std::vector<std::string> f = fields(r);
-        for (size_t i = 0; i < f.size(); ++i) {
-            if (i) out += ';';
-            out += Field(f[i]);
-        }
-        out += "\r\n";
+// One line of a log: fields between semicolons, CR LF at its end.
+class Line {
+  public:
+    explicit Line(std::string& out) : out_(out) {}
+    ~Line() { out_ += "\r\n"; }
+    Line& text(const std::string& s) { return put(Field(s)); }
+    Line& number(int v) { return put(std::to_string(v)); }
+    Line& decimals(double v, int n) { return put(DecimalComma(v, n)); }
+    Line& grams(double g) { return put(Trimmed(World::GramsText(g))); }
+    // Moles as the mol box shows them: the whole grams over the molar mass,
+    // to one decimal.
+    Line& moles(int16_t salt, double g) {
+        return decimals(num::Round0(num::Round0(g) / kMolarMass[salt] * 10) / 10, 1);
     }
-    return out;
-}
 
-// Moles as the mol box shows them: the whole grams over the molar mass, to
-// one decimal, with a decimal comma.
-std::string MolField(int16_t salt, double grams) {
-    const double mol = num::Round0(grams) / kMolarMass[salt];
-    return DecimalComma(num::Round0(mol * 10) / 10, 1);
+  private:
+    Line& put(const std::string& s) {
+        if (!first_) out_ += ';';
+        first_ = false;
+        out_ += s;
+        return *this;
+    }
+    std::string& out_;
+    bool first_ = true;
+};
+
+// The byte order mark tells spreadsheets the file is UTF-8.
+std::string Header(const char* header) {
+    return std::string("\xEF\xBB\xBF") + i18n::tr(header) + "\r\n";
 }
 
 }  // namespace
 
 std::string MeasureLog::csv() const {
-    return Csv(texts::kLogHeader, rows_, [](const MeasureRow& r) {
-        return std::vector<std::string>{
-            std::to_string(r.run),
-            DecimalComma(r.seconds, 1),
-            i18n::tr(SaltFullName(r.salt)),
-            std::to_string(r.temperature),
-            std::to_string(r.added),
-            std::to_string(r.dissolved),
-            std::to_string(r.undissolved),
-            Trimmed(World::GramsText(r.grams)),
-            MolField(r.salt, r.grams),
-            Trimmed(World::GramsText(r.dissolvedGrams)),
-            MolField(r.salt, r.dissolvedGrams),
-            i18n::tr(r.saturated ? texts::kSaturatedYes : texts::kSaturatedNo)};
-    });
+    std::string out = Header(texts::kLogHeader);
+    for (const MeasureRow& r : rows_)
+        Line(out)
+            .number(r.run)
+            .decimals(r.seconds, 1)
+            .text(i18n::tr(SaltFullName(r.salt)))
+            .number(r.temperature)
+            .number(r.added)
+            .number(r.dissolved)
+            .number(r.undissolved)
+            .grams(r.grams)
+            .moles(r.salt, r.grams)
+            .grams(r.dissolvedGrams)
+            .moles(r.salt, r.dissolvedGrams)
+            .text(i18n::tr(r.saturated ? texts::kSaturatedYes : texts::kSaturatedNo));
+    return out;
 }
 
 std::string MeasureLog::mixtureCsv() const {
-    return Csv(texts::kMixtureLogHeader, mixRows_, [](const MixtureRow& r) {
-        return std::vector<std::string>{
-            std::to_string(r.run),
-            DecimalComma(r.seconds, 1),
-            i18n::tr(r.solid == 1 ? texts::kMeasuresSolid1 : texts::kMeasuresSolid2),
-            i18n::tr(r.soluble ? texts::kLogSoluble : texts::kLogInsoluble),
-            std::to_string(r.counts.inCrystals),
-            std::to_string(r.counts.dissolved),
-            std::to_string(r.counts.stirred),
-            std::to_string(r.counts.onFloor)};
-    });
+    std::string out = Header(texts::kMixtureLogHeader);
+    for (const MixtureRow& r : mixRows_)
+        Line(out)
+            .number(r.run)
+            .decimals(r.seconds, 1)
+            .text(i18n::tr(r.solid == 1 ? texts::kMeasuresSolid1 : texts::kMeasuresSolid2))
+            .text(i18n::tr(r.soluble ? texts::kLogSoluble : texts::kLogInsoluble))
+            .number(r.counts.inCrystals)
+            .number(r.counts.dissolved)
+            .number(r.counts.stirred)
+            .number(r.counts.onFloor);
+    return out;
 }

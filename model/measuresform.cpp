@@ -112,12 +112,13 @@ MeasuresForm::MeasuresForm(Tulvenes& t) : t_(t) {
 
 void MeasuresForm::Layout(float width, float height) {
     const float inner = std::max(0.0f, width - 2 * kMargin);
-    auto place = [&](const std::string& name, float left, float top, float w, float h) {
+    auto place = [&](const std::string& name, float left, float top, float w, float h) -> Control& {
         Control& c = controls[name];
         c.left = left;
         c.top = top;
         c.width = std::max(0.0f, w);
         c.height = std::max(0.0f, h);
+        return c;
     };
     // A narrow window (beside the temperature bar on a small screen) reads in
     // the smaller font, long captions on two lines.
@@ -135,10 +136,11 @@ void MeasuresForm::Layout(float width, float height) {
         const float w = salt ? std::min(kSaltCaptionWidth, captionWidth) : captionWidth;
         const float lines = salt ? LinesFor(kLongestSalt, letter, inner - w, 2)
                                  : LinesFor(Letters(r.text), letter, w, 2);
-        place(r.caption, kMargin, y, w, lines * line);
-        place(r.value, kMargin + w, y, inner - w, lines * line);
-        controls[r.caption].fontSize = controls[r.value].fontSize = font;
-        controls[r.caption].wordWrap = controls[r.value].wordWrap = lines > 1;
+        for (Control* c : {&place(r.caption, kMargin, y, w, lines * line),
+                           &place(r.value, kMargin + w, y, inner - w, lines * line)}) {
+            c->fontSize = font;
+            c->wordWrap = lines > 1;
+        }
         y += lines * line;
     }
     // The buttons: in a row, or two rows when narrow.
@@ -176,13 +178,13 @@ void MeasuresForm::Layout(float width, float height) {
     y += 2 * kLine;
     for (const Row& r : kMixtureRows) {
         const float lines = LinesFor(Letters(r.text), letter, tableCaption, 2);
-        place(r.caption, kMargin, y, tableCaption, lines * line);
-        place(std::string(r.value) + "1", kMargin + tableCaption, y, column, lines * line);
-        place(std::string(r.value) + "2", kMargin + tableCaption + column, y, column, lines * line);
-        for (const std::string& n :
-             {std::string(r.caption), std::string(r.value) + "1", std::string(r.value) + "2"})
-            controls[n].fontSize = font;
-        controls[r.caption].wordWrap = lines > 1;
+        Control& caption = place(r.caption, kMargin, y, tableCaption, lines * line);
+        caption.fontSize = font;
+        caption.wordWrap = lines > 1;
+        const std::string value = r.value;
+        place(value + "1", kMargin + tableCaption, y, column, lines * line).fontSize = font;
+        place(value + "2", kMargin + tableCaption + column, y, column, lines * line).fontSize =
+            font;
         y += lines * line;
     }
 }

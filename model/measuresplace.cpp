@@ -3,7 +3,6 @@
 #include "model/measuresplace.h"
 
 #include <algorithm>
-#include <set>
 
 using namespace measuresplace;
 
@@ -26,6 +25,13 @@ struct Candidate {
     int distance = 0;  // from the main window's controls, to prefer what stands beside them
 };
 
+// Keeps the edges sorted, each once.
+void AddEdge(std::vector<int>& edges, int v) {
+    size_t i = 0;
+    while (i < edges.size() && edges[i] < v) ++i;
+    if (i == edges.size() || edges[i] != v) edges.insert(edges.begin() + i, v);
+}
+
 int Gap(const PixelBox& a, const PixelBox& b) {
     const int dx = std::max({0, a.left - b.right, b.left - a.right});
     const int dy = std::max({0, a.top - b.bottom, b.top - a.bottom});
@@ -37,16 +43,21 @@ int Gap(const PixelBox& a, const PixelBox& b) {
 std::optional<PixelBox> BestRoom(const PixelBox& free, const std::vector<PixelBox>& obstacles,
                                  int minWidth, int minHeight, const PixelBox& near) {
     // A largest room has its sides on the free area's or the obstacles' sides.
-    std::set<int> xs = {free.left, free.right}, ys = {free.top, free.bottom};
+    std::vector<int> x, y;
+    AddEdge(x, free.left);
+    AddEdge(x, free.right);
+    AddEdge(y, free.top);
+    AddEdge(y, free.bottom);
     std::vector<PixelBox> inside;
     for (const PixelBox& o : obstacles) {
         const PixelBox c = Clip(o, free);
         if (!c.valid()) continue;
         inside.push_back(c);
-        xs.insert({c.left, c.right});
-        ys.insert({c.top, c.bottom});
+        AddEdge(x, c.left);
+        AddEdge(x, c.right);
+        AddEdge(y, c.top);
+        AddEdge(y, c.bottom);
     }
-    const std::vector<int> x(xs.begin(), xs.end()), y(ys.begin(), ys.end());
     Candidate best;
     for (size_t a = 0; a < x.size(); ++a)
         for (size_t b = a + 1; b < x.size(); ++b) {
@@ -56,9 +67,9 @@ std::optional<PixelBox> BestRoom(const PixelBox& free, const std::vector<PixelBo
                     const PixelBox room{x[a], y[c], x[b], y[d]};
                     const PixelBox in = Inset(room);
                     if (in.width() < minWidth || in.height() < minHeight) continue;
-                    if (std::any_of(inside.begin(), inside.end(),
-                                    [&](const PixelBox& o) { return o.intersects(room); }))
-                        continue;
+                    bool meets = false;
+                    for (const PixelBox& o : inside) meets = meets || o.intersects(room);
+                    if (meets) continue;
                     const int w = std::min(in.width(), kPreferredWidth);
                     const int h = std::min(in.height(), kPreferredHeight);
                     // Next to what it stands beside: at the room's right edge
