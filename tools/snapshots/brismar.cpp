@@ -4,6 +4,7 @@
 // window's controls).
 //   tulvenes_snapshots_brismar
 //     brismar-start|brismar-mixture|brismar-saturated|brismar-measures|brismar-screen OUT.png
+//   brismar-at-T (20..70): copper sulphate chosen, the bar at T degrees
 #include <QAction>
 #include <QScreen>
 #include <memory>
@@ -83,6 +84,13 @@ bool take(const std::string& scene, const char* out) {
             const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
             return screen.save(QString::fromLocal8Bit(out), "PNG");
         }
+    } else if (scene.rfind("brismar-at-", 0) == 0) {
+        // Copper sulphate chosen, the temperature set to the scene's degrees:
+        // the solubility frame as the pupil reads it.
+        m.menu("DSTipusA");
+        m.menu("DSTemp");
+        m.window->scrollChanged(std::stoi(scene.substr(11)));
+        m.ticks(5);
     } else {
         return false;
     }
