@@ -46,8 +46,8 @@ constexpr float kNarrow = 5400;
 constexpr float kLetter = 90, kSmallLetter = 72, kLine = 300, kSmallLine = 225;
 // The rule's lines, at its own size.
 constexpr float kRuleLetter = 95, kRuleLine = 225;
-// The longest salt's name the first row may have to show.
-constexpr float kLongestSalt = 33;
+// The longest salt's name the first row may have to show, in any language.
+constexpr float kLongestSalt = 40;
 
 // Lines a text of n letters takes at this width, at most `most`.
 float LinesFor(float letters, float letter, float width, float most) {

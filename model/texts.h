@@ -235,9 +235,12 @@ inline constexpr const char* kHelpText =
     "    model o com utilitzar-lo.\r\n"
     "\r\n"
     "-- Mesures:\r\n"
-    "    Compta les partícules, mostra la gràfica\r\n"
-    "    de solubilitat i desa les mesures (CSV,\r\n"
-    "    per a un full de càlcul) i la gràfica.\r\n";
+    "    Obre una finestra que compta les\r\n"
+    "    partícules de la mescla o de la\r\n"
+    "    dissolució, mostra la gràfica de\r\n"
+    "    solubilitat de les tres sals i desa les\r\n"
+    "    mesures (CSV, per a un full de càlcul)\r\n"
+    "    i la gràfica (PNG).\r\n";
 
 // What screen readers are told about the controls (names and descriptions;
 // the pupil never sees these).

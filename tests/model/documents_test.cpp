@@ -232,12 +232,12 @@ TEST_F(DocumentsTest, TheHelpTextByteForByte) {
     core.mnuAjuda_Click();
     const std::string& t = core.help.textBox().text;
     EXPECT_EQ(testsupport::sha256Hex(t),
-              "6464f7d078666cf87a07eb03a2954c145f2186f11a19cff20a54b024692047f8");
-    EXPECT_EQ(t.size(), 3202u);
+              "b61d9e9556a5ba575cf74f0e8192cace2c18f3d8faffc60ca89b176ac132b49b");
+    EXPECT_EQ(t.size(), 3295u);
     EXPECT_EQ(t.rfind("\r\nArxiu (Alt -A):\r\n\r\n-- Document de text: \r\n", 0), 0u);
     EXPECT_TRUE(
-        t.ends_with("    de solubilitat i desa les mesures (CSV,\r\n"
-                    "    per a un full de càlcul) i la gràfica.\r\n"));
+        t.ends_with("    mesures (CSV, per a un full de càlcul)\r\n"
+                    "    i la gràfica (PNG).\r\n"));
     EXPECT_NE(t.find("\r\n    Interromp l'execució i passa a la situació    \r\n"),
               std::string::npos);
     EXPECT_NE(t.find("\r\n    Modifica la temperatura entre 20 i 70 °C.\r\n"), std::string::npos);
@@ -254,7 +254,7 @@ TEST_F(DocumentsTest, TheHelpTextByteForByte) {
             ASSERT_EQ(t.at(i + 1), '\n');
         }
     }
-    EXPECT_EQ(lines, 120u);
+    EXPECT_EQ(lines, 123u);
     EXPECT_EQ(blankEnds, 41u);
 }
 
