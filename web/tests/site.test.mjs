@@ -373,7 +373,8 @@ async function downloadsOf(p, run) {
   for (let k = 0; k < 50 && readdirSync(dir).some((f) => f.endsWith(".crdownload")); k++)
     await new Promise((r) => setTimeout(r, 100));
   const files = readdirSync(dir).map((f) => ({ name: f, bytes: readFileSync(join(dir, f)) }));
-  rmSync(dir, { recursive: true, force: true });
+  // (A browser still writing there makes the first try fail.)
+  rmSync(dir, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   await cdp.send("Browser.setDownloadBehavior", { behavior: "default" });
   await cdp.detach();
   return files;
@@ -892,6 +893,24 @@ test("the vessel has a text alternative, and a polite live region says what chan
   }
   assert.ok(said.length >= 2, JSON.stringify(said));
   assert.ok(said.length <= 5, `at most once a second: ${JSON.stringify(said)}`);
+  assert.deepEqual(p.errors, []);
+  await p.close();
+});
+
+test("the help and notes windows leave the temperature control uncovered where there is room", async () => {
+  const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+  const p = await page("model.html", null, { width: 1024, height: 768 });
+  await p.evaluate(() => ["DSTipusA", "DSTemp"].forEach((n) => tulvenes.page.menu(n)));
+  const temperature = await p.$eval('.ctl[data-name="VScrollTemp"]', (e) => e.getBoundingClientRect().toJSON());
+  for (const [command, win] of [["mnuAjuda", ".window.help"], ["ArxiuText", ".window.notes"]]) {
+    await p.evaluate((c) => tulvenes.page.menu(c), command);
+    await p.waitForSelector(win);
+    await p.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const box = await p.$eval(win, (e) => e.getBoundingClientRect().toJSON());
+    assert.ok(apart(box, temperature), `${win} ${JSON.stringify(box)} covers ${JSON.stringify(temperature)}`);
+    assert.ok(box.left >= 0 && box.right <= 1024, `${win} inside the page`);
+    await p.keyboard.press("Escape");
+  }
   assert.deepEqual(p.errors, []);
   await p.close();
 });

@@ -3,9 +3,36 @@
 // bar, closes with Escape, and gives the focus back to where it was.
 import { pageText } from "./documents.js";
 
+/** What a window in the page should leave uncovered where there is room
+ * (the main window's temperature control), in page pixels; null for none. */
+let keepClearOf: () => { left: number; top: number; right: number; bottom: number } | null = () => null;
+export function keepClear(f: typeof keepClearOf) {
+  keepClearOf = f;
+}
+
+/** Moves `win` off the box to keep clear, to the first place inside the page
+ * that leaves it uncovered: as it is, at the page's left, at its right. */
+export function clearOf(win: HTMLElement) {
+  const box = keepClearOf();
+  if (!box || win.dataset.moved) return;
+  const r = win.getBoundingClientRect();
+  const apart = (left: number) =>
+    left + r.width <= box.left || box.right <= left || r.bottom <= box.top || box.bottom <= r.top;
+  if (apart(r.left)) return;
+  const margin = 8;
+  for (const left of [margin, window.innerWidth - margin - r.width]) {
+    if (left < 0 || left + r.width > window.innerWidth || !apart(left)) continue;
+    win.style.transform = "none";
+    win.style.left = `${left}px`;
+    win.style.top = `${r.top}px`;
+    return;
+  }
+}
+
 /** A window of this kind (its class beside "window"), shown in the page with
- * its title bar; the close button calls `onClose`. */
-export function pageWindow(kind: string, caption: string, onClose: () => void): HTMLElement {
+ * its title bar; the close button calls `onClose`. One that places itself
+ * (`placed`) is not moved off the box to keep clear. */
+export function pageWindow(kind: string, caption: string, onClose: () => void, placed = false): HTMLElement {
   const win = document.createElement("div");
   win.className = `window ${kind}`;
   win.setAttribute("role", "dialog");
@@ -38,6 +65,8 @@ export function pageWindow(kind: string, caption: string, onClose: () => void): 
   bar.append(title, close);
   win.append(bar);
   document.body.append(win);
+  // Once its caller has filled and sized it.
+  if (!placed) requestAnimationFrame(() => clearOf(win));
   return win;
 }
 

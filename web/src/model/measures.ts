@@ -83,7 +83,8 @@ export class MeasuresWindow {
     private closed: () => void,
   ) {
     this.data = json<MeasuresData>(m, m._tv_measures_form(1));
-    const win = pageWindow("measures", this.data.caption, () => this.close());
+    // Placed by its own rule, beside Caja.
+    const win = pageWindow("measures", this.data.caption, () => this.close(), true);
     win.dataset.window = "frmMesures";
     win.tabIndex = -1;
     this.element = win;

@@ -7,7 +7,7 @@ import { PictureBox } from "../common/picture.js";
 import { Timers } from "../common/timers.js";
 import { commonHost, keepOffline, showMessage } from "../common/host.js";
 import { Box, MainWindowBoxes, MeasuresWindow, union } from "./measures.js";
-import { pageWindow } from "../common/windows.js";
+import { keepClear, pageWindow } from "../common/windows.js";
 import { SurfaceFit, markTouch, menuButton, readableColour } from "../common/fit.js";
 import { pageText, useTexts } from "../common/documents.js";
 import { fetchStartCatalogue } from "../common/languages.js";
@@ -110,6 +110,8 @@ class ModelPage {
       scrolled: (_name, value) => this.scroll(value),
     });
     document.addEventListener("keydown", (e) => this.shortcut(e));
+    // Windows in the page leave the temperature control uncovered where they can.
+    keepClear(() => (window.innerWidth < 600 ? null : this.boxes().temperature));
     // The menus' one button on a narrow screen.
     menuButton(this.root, this.text("menuButton"));
     markTouch();
