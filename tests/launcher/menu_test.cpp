@@ -410,8 +410,10 @@ TEST_F(MenuTest, IdiomaRewritesEveryTextKeepsTheChoiceAndBringsCatalanBackExactl
     EXPECT_EQ(m.ctl("Caja").accessibleName, "Gas de partículas en movimiento");
     std::vector<std::string> top;
     for (const MenuItem& i : m.menus) top.push_back(i.caption);
+    // The panels are pictures of Catalan text: their items say so.
     EXPECT_EQ(top, (std::vector<std::string>{"&Opciones", "Tulvenes sòlid-líquid",
-                                             "Recomendaciones de uso", "Sobre este trabajo...."}));
+                                             "Recomendaciones de uso (en catalán)",
+                                             "Sobre este trabajo.... (en catalán)"}));
     EXPECT_EQ(findMenuItem(m.menus, "OpcionsSortir")->caption, "Salir");
     for (const char* code : {"ca", "oc", "es", "en"})
         EXPECT_EQ(findMenuItem(m.menus, LanguageItem(code))->checked, std::string(code) == "es");

@@ -114,7 +114,7 @@ test("the launcher calibrates in the page, keeps the count in its storage and sh
   };
   await choose("mnuOpcions", "OpcionsIdioma", "Idioma_en");
   assert.deepEqual(await p.$$eval("[data-window=frmMenu] [role=menubar] > div > .menuitem", (items) =>
-    items.map((i) => i.textContent)), ["Options", "Tulvenes sòlid-líquid", "Advice on use", "About this work...."]);
+    items.map((i) => i.textContent)), ["Options", "Tulvenes sòlid-líquid", "Advice on use (in Catalan)", "About this work.... (in Catalan)"]);
   assert.equal(await p.evaluate(() => localStorage.getItem("tulvenes.idioma")), "en");
   await choose("mnuOpcions", "OpcionsIdioma", "Idioma_ca");
   assert.deepEqual(await p.$$eval("[data-window=frmMenu] [role=menubar] > div > .menuitem", (items) =>
