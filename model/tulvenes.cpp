@@ -25,43 +25,43 @@ MenuItem& Tulvenes::menu(const std::string& name) {
 void Tulvenes::RegisterHandlers() {
     // The experiment's commands are the World's rules.
     World& w = world;
-    const std::pair<const char*, std::function<void()>> rules[] = {
-        {"AccionsInici", [&w] { w.Reset(); }},
-        {"AccionsCongelar", [&w] { w.ToggleFreeze(); }},
-        {"AccionsMarcar", [&w] { w.ToggleMarks(); }},
-        {"AccionsAgitar", [&w] { w.Stir(); }},
-        {"EinesPsolidA", [&w] { w.EdgeUp(); }},
-        {"EinesPsolidD", [&w] { w.EdgeDown(); }},
-        {"EinesDiamAfAu", [&w] { w.DiamUp(); }},
-        {"EinesDiamAfDi", [&w] { w.DiamDown(); }},
-        {"EinesCrono", [&w] { w.stopwatch.Show(); }},
-        {"MesclaESolid1", [&w] { w.ChooseSolid(1); }},
-        {"MesclaESolid2", [&w] { w.ChooseSolid(2); }},
-        {"MesclaESolid12", [&w] { w.ChooseSolid(3); }},
-        {"MesclaS1Sol", [&w] { w.SetSolubility(1, kSoluble); }},
-        {"MesclaS1Insol", [&w] { w.SetSolubility(1, kInsoluble); }},
-        {"MesclaS2Sol", [&w] { w.SetSolubility(2, kSoluble); }},
-        {"MesclaS2Insol", [&w] { w.SetSolubility(2, kInsoluble); }},
-        {"MesclaDSolid", [&w] { w.DropSolids(); }},
-        {"DSTipusA", [&w] { w.ChooseSalt(1); }},
-        {"DSTipusB", [&w] { w.ChooseSalt(2); }},
-        {"DSTipusC", [&w] { w.ChooseSalt(3); }},
-        {"DSTemp", [&w] { w.ShowTemperature(); }},
-        {"DSAfegir", [&w] { w.AddSalt(); }},
+    const std::pair<MenuId, std::function<void()>> rules[] = {
+        {MenuId::AccionsInici, [&w] { w.Reset(); }},
+        {MenuId::AccionsCongelar, [&w] { w.ToggleFreeze(); }},
+        {MenuId::AccionsMarcar, [&w] { w.ToggleMarks(); }},
+        {MenuId::AccionsAgitar, [&w] { w.Stir(); }},
+        {MenuId::EinesPsolidA, [&w] { w.EdgeUp(); }},
+        {MenuId::EinesPsolidD, [&w] { w.EdgeDown(); }},
+        {MenuId::EinesDiamAfAu, [&w] { w.DiamUp(); }},
+        {MenuId::EinesDiamAfDi, [&w] { w.DiamDown(); }},
+        {MenuId::EinesCrono, [&w] { w.stopwatch.Show(); }},
+        {MenuId::MesclaESolid1, [&w] { w.ChooseSolid(1); }},
+        {MenuId::MesclaESolid2, [&w] { w.ChooseSolid(2); }},
+        {MenuId::MesclaESolid12, [&w] { w.ChooseSolid(3); }},
+        {MenuId::MesclaS1Sol, [&w] { w.SetSolubility(1, kSoluble); }},
+        {MenuId::MesclaS1Insol, [&w] { w.SetSolubility(1, kInsoluble); }},
+        {MenuId::MesclaS2Sol, [&w] { w.SetSolubility(2, kSoluble); }},
+        {MenuId::MesclaS2Insol, [&w] { w.SetSolubility(2, kInsoluble); }},
+        {MenuId::MesclaDSolid, [&w] { w.DropSolids(); }},
+        {MenuId::DSTipusA, [&w] { w.ChooseSalt(1); }},
+        {MenuId::DSTipusB, [&w] { w.ChooseSalt(2); }},
+        {MenuId::DSTipusC, [&w] { w.ChooseSalt(3); }},
+        {MenuId::DSTemp, [&w] { w.ShowTemperature(); }},
+        {MenuId::DSAfegir, [&w] { w.AddSalt(); }},
     };
     // The window's own: documents, reports, help and the measurements.
     using H = void (Tulvenes::*)();
-    static const std::pair<const char*, H> windowHandlers[] = {
-        {"ArxiuText", &Tulvenes::ArxiuText_Click},
-        {"ArxiuInformExem", &Tulvenes::ArxiuInformExem_Click},
-        {"ArxiuInformFitxa", &Tulvenes::ArxiuInformFitxa_Click},
-        {"ArxiuSortir", &Tulvenes::ArxiuSortir_Click},
-        {"FinPre", &Tulvenes::FinPre_Click},
-        {"FinTeo", &Tulvenes::FinTeo_Click},
-        {"FinProp", &Tulvenes::FinProp_Click},
-        {"FinGuia", &Tulvenes::FinGuia_Click},
-        {"mnuAjuda", &Tulvenes::mnuAjuda_Click},
-        {"FinMesures", &Tulvenes::FinMesures_Click},
+    static const std::pair<MenuId, H> windowHandlers[] = {
+        {MenuId::ArxiuText, &Tulvenes::ArxiuText_Click},
+        {MenuId::ArxiuInformExem, &Tulvenes::ArxiuInformExem_Click},
+        {MenuId::ArxiuInformFitxa, &Tulvenes::ArxiuInformFitxa_Click},
+        {MenuId::ArxiuSortir, &Tulvenes::ArxiuSortir_Click},
+        {MenuId::FinPre, &Tulvenes::FinPre_Click},
+        {MenuId::FinTeo, &Tulvenes::FinTeo_Click},
+        {MenuId::FinProp, &Tulvenes::FinProp_Click},
+        {MenuId::FinGuia, &Tulvenes::FinGuia_Click},
+        {MenuId::mnuAjuda, &Tulvenes::mnuAjuda_Click},
+        {MenuId::FinMesures, &Tulvenes::FinMesures_Click},
     };
     // After each event the window shows what the experiment reported.
     auto run = [this](std::function<void()> rule) {
@@ -70,20 +70,21 @@ void Tulvenes::RegisterHandlers() {
             ShowWhatHappened();
         };
     };
-    for (const auto& [name, rule] : rules) on(FormEvent::Menu, name, run(rule));
+    for (const auto& [id, rule] : rules) on(FormEvent::Menu, nameOf(id), run(rule));
     for (const auto& entry : windowHandlers) {
         const H h = entry.second;
-        on(FormEvent::Menu, entry.first, run([this, h] { (this->*h)(); }));
+        on(FormEvent::Menu, nameOf(entry.first), run([this, h] { (this->*h)(); }));
     }
-    on(FormEvent::Click, "cmdIniciCrono", run([&w] { w.stopwatch.StartStop(); }));
-    on(FormEvent::Click, "cmdTancarCrono", run([&w] { w.stopwatch.Close(); }));
+    on(FormEvent::Click, nameOf(ControlId::cmdIniciCrono), run([&w] { w.stopwatch.StartStop(); }));
+    on(FormEvent::Click, nameOf(ControlId::cmdTancarCrono), run([&w] { w.stopwatch.Close(); }));
     on(FormEvent::Timer, "Crono", run([&w] { w.stopwatch.Tick(); }));
     // The animation tick shows what happened itself, as its last step; so
     // does the temperature's change.
     on(FormEvent::Timer, "tmrRellotge", [this] { tmrRellotge_Timer(); });
-    on(FormEvent::Change, "VScrollTemp",
+    on(FormEvent::Change, nameOf(ControlId::VScrollTemp),
        [this](const FormEventArgs& a) { SetScrollTemp(a.value); });
-    on(FormEvent::MouseDown, "Caja", [&w](const FormEventArgs& a) { w.MarkAt(a.x, a.y); });
+    on(FormEvent::MouseDown, nameOf(ControlId::Caja),
+       [&w](const FormEventArgs& a) { w.MarkAt(a.x, a.y); });
     // The main window closes only as the program ends: its windows go with it.
     on(FormEvent::Close, "", [this] {
         if (help.open) help.handle(FormEvent::Close, "");
