@@ -3,6 +3,7 @@
 // description of what the picture shows now.
 #include <string>
 
+#include "common/i18n.h"
 #include "model/texts.h"
 #include "model/tulvenes.h"
 
@@ -31,50 +32,77 @@ void Tulvenes::NameControls() {
 }
 
 void Tulvenes::NameSolubilityBoxes() {
-    using namespace texts;
-    const std::string at = std::to_string(world.solution.temperature) + kDegrees;
-    for (int16_t salt = 1; salt <= 3; ++salt) {
-        const std::string of = std::string(kAccSolubilityOf) + world.OfSaltName(salt);
-        ctl(kSolubilityBoxes[salt - 1][0]).accessibleName = of + kAccInGrams + at;
-        ctl(kSolubilityBoxes[salt - 1][1]).accessibleName = of + kAccInMoles + at;
-    }
+    // Whole sentences for each salt and unit, so that a translation can put
+    // the salt's name and the temperature where its language wants them.
+    static const char* const kNames[3][2] = {
+        {N_("Solubilitat del sulfat de coure(II) en grams per litre d'aigua a %s °C"),
+         N_("Solubilitat del sulfat de coure(II) en mols per litre d'aigua a %s °C")},
+        {N_("Solubilitat del clorur de sodi en grams per litre d'aigua a %s °C"),
+         N_("Solubilitat del clorur de sodi en mols per litre d'aigua a %s °C")},
+        {N_("Solubilitat del nitrat de potassi en grams per litre d'aigua a %s °C"),
+         N_("Solubilitat del nitrat de potassi en mols per litre d'aigua a %s °C")},
+    };
+    const std::string at = std::to_string(world.solution.temperature);
+    for (int16_t salt = 1; salt <= 3; ++salt)
+        for (int unit = 0; unit < 2; ++unit)
+            ctl(kSolubilityBoxes[salt - 1][unit]).accessibleName =
+                i18n::format(i18n::tr(kNames[salt - 1][unit]), {at});
 }
 
 std::string Tulvenes::CajaDescription() const {
-    using namespace texts;
+    using i18n::format;
+    using i18n::tr;
     // Slot 0's circle is always there; the experiments' circles come and go
     // with their crystals.
-    if (world.scene.circles.stacking().size() <= 1) return kAccEmpty;
+    if (world.scene.circles.stacking().size() <= 1) return tr(texts::kAccEmpty);
 
     if (world.Chosen == Experiment::Saturated) {
-        std::string d = std::string(kAccSaturated) + world.OfSaltName(world.solution.type) +
-                        kAccAt + std::to_string(world.solution.temperature) + kDegrees + "." +
-                        kAccCrystalsAdded + std::to_string(world.solution.added) + kAccOf +
-                        std::to_string(world.solution.max);
-        if (world.solution.crystal.falling)
-            d += kAccLastFalling;
-        else if (world.solution.crystal.dissolving)
-            d += kAccLastDissolving;
-        return d + kAccDissolved + count(world.solution.crystal.dissolved) + kAccEnd;
+        static const char* const kSolution[3] = {
+            N_("Dissolució saturada del sulfat de coure(II) a %s °C."),
+            N_("Dissolució saturada del clorur de sodi a %s °C."),
+            N_("Dissolució saturada del nitrat de potassi a %s °C."),
+        };
+        const int16_t type = world.solution.type;
+        std::string d = format(tr(kSolution[type >= 1 && type <= 3 ? type - 1 : 0]),
+                               {std::to_string(world.solution.temperature)});
+        const char* crystals =
+            world.solution.crystal.falling
+                ? tr("Cristalls afegits: %1$s de %2$s; l'últim cau cap al líquid. Partícules "
+                     "dissoltes: %3$s.")
+            : world.solution.crystal.dissolving
+                ? tr("Cristalls afegits: %1$s de %2$s; l'últim es dissol al fons. Partícules "
+                     "dissoltes: %3$s.")
+                : tr("Cristalls afegits: %1$s de %2$s. Partícules dissoltes: %3$s.");
+        return d + " " +
+               format(crystals,
+                      {std::to_string(world.solution.added), std::to_string(world.solution.max),
+                       count(world.solution.crystal.dissolved)});
     }
 
-    std::string d = kAccMixture;
+    std::string d = tr(texts::kAccMixture);
     auto solid = [&](int n, const Crystal& c, int16_t soluble) {
-        d += kAccSolid + std::to_string(n) + (soluble == kSoluble ? kAccSoluble : kAccInsoluble);
+        const std::string number = std::to_string(n);
+        const bool s = soluble == kSoluble;
+        d += ' ';
         if (c.falling) {
-            d += kAccFalling;
+            d += format(s ? tr("Sòlid %s, soluble: cau cap al líquid.")
+                          : tr("Sòlid %s, insoluble: cau cap al líquid."),
+                        {number});
+        } else if ((c.dissolving || c.dissolved > 0) && s) {
+            d += format(tr("Sòlid %1$s, soluble: al fons del vas, %2$s partícules dissoltes de "
+                           "%3$s."),
+                        {number, count(c.dissolved), count(world.NumCrystal)});
         } else if (c.dissolving || c.dissolved > 0) {
-            d += kAccOnBottom;
-            if (soluble == kSoluble)
-                d += ", " + count(c.dissolved) + kAccDissolvedOf + count(world.NumCrystal);
-            d += kAccEnd;
+            d += format(tr("Sòlid %s, insoluble: al fons del vas."), {number});
         } else {
-            d += kAccOnTray;
+            d += format(
+                s ? tr("Sòlid %s, soluble: a la safata.") : tr("Sòlid %s, insoluble: a la safata."),
+                {number});
         }
     };
     if (world.MixType == 1 || world.MixType == 3) solid(1, world.Solid1, world.Soluble1);
     if (world.MixType == 2 || world.MixType == 3) solid(2, world.Solid2, world.Soluble2);
-    if (world.StirState == kStirring) d += kAccStirring;
-    if (world.StirState == kStirEnded) d += kAccStirred;
+    if (world.StirState == kStirring) d += std::string(" ") + tr("La mescla s'està agitant.");
+    if (world.StirState == kStirEnded) d += std::string(" ") + tr("La mescla s'ha agitat.");
     return d;
 }

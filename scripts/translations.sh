@@ -25,11 +25,12 @@ sources() {
 # The model program's table of texts, model/texts.h, is all texts: every
 # string in it is taken, except those without a letter ("1", "°C"), the names
 # of files and of the program, which stay as they are, and the pieces the
-# model still joins into the sentences a screen reader hears of Caja and of
-# the graph (those starting with a blank or a mark, and the ones listed):
-# a translation of a piece could not put the sentence in its own order.
+# model still joins into the sentence a screen reader hears of the graph, or
+# once joined into those of Caja (those starting with a blank or a mark, and
+# the ones listed): a translation of a piece could not put the sentence in
+# its own order.
 TABLES=(model/texts.h)
-PIECES='^( [^ ].*|[,;.] .*|Solubilitat |Solubilitat a |Dissolució saturada |a la safata\.|cau cap al líquid\.|al fons del vas|del (sulfat de coure\(II\)|clorur de sodi|nitrat de potassi)|Mescla\.|Sòlid [12])$'
+PIECES='^( [^ ].*|[,;.] .*|Solubilitat |Solubilitat a |Dissolució saturada |a la safata\.|cau cap al líquid\.|al fons del vas|del (sulfat de coure\(II\)|clorur de sodi|nitrat de potassi)|Sòlid [12])$'
 
 extract() {  # $1: the template to write
   sources | grep -v -x -F "${TABLES[@]/#/-e}" > "$TMP/files"

@@ -65,4 +65,24 @@ TEST_F(SpanishWindowTest, MenusFrameHelpAndMeasurementsAreSpanish) {
     EXPECT_TRUE(text->toPlainText().startsWith("\nArchivo (Alt -A):\n\n-- Documento de texto"));
 }
 
+TEST_F(SpanishWindowTest, ScreenReadersHearCajaAndTheTableInWholeSpanishSentences) {
+    const auto text = [this](const char* name, QAccessible::Text t) {
+        return QAccessible::queryAccessibleInterface(window->widget(name))->text(t);
+    };
+    window->menuClicked("DSTipusC");
+    EXPECT_EQ(text("Caja", QAccessible::Description),
+              QString::fromUtf8("Disolución saturada del nitrato potásico a 20 °C. Cristales "
+                                "añadidos: 0 de %1. Partículas disueltas: 0.")
+                  .arg(core.world.solution.max));
+    EXPECT_EQ(
+        text("txtCg", QAccessible::Name),
+        QString::fromUtf8("Solubilidad del nitrato potásico en gramos por litro de agua a 20 °C"));
+    window->menuClicked("AccionsInici");
+    window->menuClicked("MesclaESolid12");
+    window->menuClicked("MesclaS2Sol");
+    EXPECT_EQ(text("Caja", QAccessible::Description),
+              QString::fromUtf8("Mezcla. Sólido 1, insoluble: en la bandeja. Sólido 2, soluble: en "
+                                "la bandeja."));
+}
+
 }  // namespace
