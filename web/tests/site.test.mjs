@@ -914,3 +914,38 @@ test("the help and notes windows leave the temperature control uncovered where t
   assert.deepEqual(p.errors, []);
   await p.close();
 });
+
+// (Firefox's remote protocol cannot touch a page without a touch screen.)
+test("a finger's tap beside a particle marks it as a tap on it does", { skip: engine === "firefox" }, async () => {
+  const viewport = { width: 1024, height: 768, hasTouch: true };
+  const scene = async (tap) => {
+    const p = await page(`model.html?seed=${seed}&clock=${clock}&paused`, null, viewport);
+    await p.evaluate(() => {
+      for (const n of ["MesclaESolid1", "MesclaS1Sol", "MesclaDSolid", "AccionsMarcar"]) tulvenes.page.menu(n);
+      tulvenes.page.step(1500);
+    });
+    // A free particle with no other within 40 px, and where it is on the page.
+    const at = await p.evaluate(() => {
+      const m = tulvenes.module;
+      const n = m._tv_model_circles();
+      const f = new Float32Array(m.HEAPU8.buffer, m._tv_circles(), n * 6);
+      const canvas = document.querySelector('.ctl[data-name="Caja"] canvas');
+      const r = canvas.getBoundingClientRect();
+      const k = r.width / canvas.offsetWidth;
+      const c = [...Array(n).keys()].map((i) => [f[i * 6 + 2] + f[i * 6 + 4] / 2, f[i * 6 + 3] + f[i * 6 + 5] / 2]);
+      const alone = c.findIndex(([x, y], i) => c.every(([u, v], j) => j === i || Math.hypot(u - x, v - y) / 15 > 40));
+      if (alone < 0) return null;
+      return { x: r.left + (c[alone][0] / 15) * k, y: r.top + (c[alone][1] / 15) * k };
+    });
+    assert.ok(at, "a particle alone");
+    if (tap !== null) await p.touchscreen.tap(at.x + tap, at.y);
+    const dump = await p.evaluate(() => tulvenes.page.dump());
+    assert.deepEqual(p.errors, []);
+    await p.close();
+    return dump;
+  };
+  const untouched = await scene(null);
+  const onIt = await scene(0);
+  assert.notEqual(onIt, untouched, "a tap on the particle marks it");
+  assert.equal(await scene(15), onIt, "15 px beside it, the same");
+});

@@ -33,6 +33,9 @@ interface ModelWindow {
 type ModelForm = FormData & ModelWindow;
 type ModelPatch = FormPatch & ModelWindow;
 
+/** How far from a particle a finger's tap still reaches it (CSS px on screen). */
+const kFingerReach = 22;
+
 /** Below this page width (CSS px) the page lays the model out for a phone. */
 const kSmallestDesktop = 800;
 
@@ -90,12 +93,11 @@ class ModelPage {
           const k = r.width > 0 ? canvas.offsetWidth / r.width : 1;
           const button = e.button === 2 ? 2 : e.button === 1 ? 4 : 1;
           const shift = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
-          formEvent(this.m, "Brismar", "mousedown", "Caja", {
-            button,
-            shift,
-            x: (e.clientX - r.left) * k * kTwipsPerPixel,
-            y: (e.clientY - r.top) * k * kTwipsPerPixel,
-          });
+          let x = (e.clientX - r.left) * k * kTwipsPerPixel;
+          let y = (e.clientY - r.top) * k * kTwipsPerPixel;
+          // A finger is broad: its tap goes to the nearest particle within reach.
+          if (e.pointerType === "touch") [x, y] = this.nearestCircle(x, y, (kFingerReach * k) * kTwipsPerPixel);
+          formEvent(this.m, "Brismar", "mousedown", "Caja", { button, shift, x, y });
           this.sync();
         });
         return box;
@@ -191,6 +193,26 @@ class ModelPage {
       },
       Math.max(0, this.toldAt + 1000 - performance.now()),
     );
+  }
+
+  /** The centre of the circle shown nearest to (x, y) in Caja (twips), if
+   * one lies within `reach`; else (x, y) itself. */
+  private nearestCircle(x: number, y: number, reach: number): [number, number] {
+    const m = this.m;
+    const n = m._tv_model_circles();
+    const f = new Float32Array(m.HEAPU8.buffer, m._tv_circles(), n * 6);
+    let best: [number, number] = [x, y];
+    let bestDistance = reach;
+    for (let i = 0; i < n; i++) {
+      const cx = f[i * 6 + 2] + f[i * 6 + 4] / 2, cy = f[i * 6 + 3] + f[i * 6 + 5] / 2;
+      const d = Math.hypot(cx - x, cy - y);
+      if (d <= Math.max(f[i * 6 + 4] / 2, 1)) return [x, y];  // on a circle already
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = [cx, cy];
+      }
+    }
+    return best;
   }
 
   /** A text of the model's table by its name. */
