@@ -72,8 +72,20 @@ async function alt(p, key) {
   await p.keyboard.up("Alt");
 }
 
+/** A new tab; once more when Chromium answers a tab closed just before
+ * with "Session with given id not found". */
+async function newTab() {
+  try {
+    return await browser.newPage();
+  } catch (e) {
+    if (!/Session with given id not found/.test(e.message)) throw e;
+    await new Promise((r) => setTimeout(r, 200));
+    return browser.newPage();
+  }
+}
+
 async function page(path, calibration, viewport, at = base) {
-  const p = await browser.newPage();
+  const p = await newTab();
   if (viewport) await p.setViewport(viewport);
   // Firefox's remote protocol emulates no touch screen: the page is told of one.
   if (viewport?.hasTouch && engine === "firefox")
@@ -370,7 +382,7 @@ async function downloadsOf(p, run) {
   await run();
   await Promise.race([done, new Promise((r) => setTimeout(r, 15000))]);
   // The file keeps its partial name a moment after the browser says it is done.
-  for (let k = 0; k < 50 && readdirSync(dir).some((f) => f.endsWith(".crdownload")); k++)
+  for (let k = 0; k < 150 && readdirSync(dir).some((f) => f.endsWith(".crdownload")); k++)
     await new Promise((r) => setTimeout(r, 100));
   const files = readdirSync(dir).map((f) => ({ name: f, bytes: readFileSync(join(dir, f)) }));
   // (A browser still writing there makes the first try fail.)
@@ -647,6 +659,8 @@ test("the measurements window opens by keyboard, reads the saturated solution an
   // The log by the button's access key, the graph by a click: whole files.
   // (With Alt held the DevTools key event carries no text unless given one,
   // and a browser takes an access key from the text a key types.)
+  // (The keys are the window's while the focus is in it.)
+  await p.$eval(win, (w) => (w.contains(document.activeElement) ? null : w.focus()));
   const csv = await downloadsOf(p, async () => {
     await p.keyboard.down("Alt");
     await p.keyboard.press("m", { text: "m" });
