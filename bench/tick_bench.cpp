@@ -125,6 +125,77 @@ void BM_PaintCajaWhole(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintCajaWhole)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
+// The saturated solution of ten crystals of potassium nitrate in 1.25 litres,
+// all dissolved at 70 degrees, cooled to 50: one particle a tick crystallises
+// while 240 to 260 move. Reheating between is not timed.
+struct Crystallising {
+    FakePlatform port;
+    Random rnd{7};
+    Tulvenes m{port, rnd};
+    static constexpr int kAll = 10 * kDSCrystalSize;
+
+    explicit Crystallising(const Screen& s, bool moreWater = true) {
+        port.now = 36000;
+        port.calibration = CalibrationFile::text(0.07f, 100);
+        m.Start({s.width * 15.0, s.height * 15.0, s.ratio});
+        m.world.solution.max = 10;
+        m.handle(FormEvent::Menu, "DSTipusC");
+        m.SetScrollTemp(70);
+        if (moreWater) m.handle(FormEvent::Menu, "DSAigua");
+        for (int n = 0; n < m.world.solution.max; ++n) {
+            m.world.AddSalt();
+            for (int k = 0; k < 1000 && (m.world.solution.crystal.falling ||
+                                         m.world.solution.crystal.dissolving);
+                 ++k)
+                m.tmrRellotge_Timer();
+        }
+        if (moreWater) reheat();
+    }
+    int moving() const { return static_cast<int>(m.world.solution.crystal.dissolved); }
+    void reheat() {
+        m.SetScrollTemp(70);
+        for (int k = 0; k < 200 && moving() < 260; ++k) m.tmrRellotge_Timer();
+        m.SetScrollTemp(50);
+    }
+};
+
+void BM_TickCrystallising250(benchmark::State& state) {
+    const Screen& s = kScreens[state.range(0)];
+    auto lab = std::make_unique<Crystallising>(s);
+    if (lab->moving() < 260) {
+        state.SkipWithError("the particles did not dissolve");
+        return;
+    }
+    for (auto _ : state) {
+        lab->m.tmrRellotge_Timer();
+        benchmark::ClobberMemory();
+        if (lab->moving() <= 240) {
+            state.PauseTiming();
+            lab->reheat();
+            state.ResumeTiming();
+        }
+    }
+    label(state, s, lab->m);
+}
+BENCHMARK(BM_TickCrystallising250)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The same ten crystals at 70 degrees in one litre, as the solution always
+// was: 249 dissolved and moving, the rest on the floor, nothing changing.
+void BM_TickSaturatedAtRest249(benchmark::State& state) {
+    const Screen& s = kScreens[state.range(0)];
+    auto lab = std::make_unique<Crystallising>(s, false);
+    if (lab->moving() != 249) {
+        state.SkipWithError("the solution did not come to its limit");
+        return;
+    }
+    for (auto _ : state) {
+        lab->m.tmrRellotge_Timer();
+        benchmark::ClobberMemory();
+    }
+    label(state, s, lab->m);
+}
+BENCHMARK(BM_TickSaturatedAtRest249)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -53,6 +53,11 @@ void Tulvenes::ShowChoices() {
     menu(DSTipus).enabled = !saturated;
     menu(DSTemp).enabled = world.solution.tempAllowed;
     menu(DSAfegir).enabled = world.solution.addAllowed;
+    // The water's items belong to the saturated solution: shown while it is
+    // chosen, each until the water reaches its greatest or least amount.
+    menu(DSAigua).visible = menu(DSEvaporar).visible = saturated;
+    menu(DSAigua).enabled = world.lab.canAddWater();
+    menu(DSEvaporar).enabled = world.lab.canEvaporate();
 
     // The measurements have something to show while an experiment is chosen.
     menu(FinMesures).enabled = world.Chosen != Experiment::None;
@@ -63,7 +68,8 @@ void Tulvenes::ShowChoices() {
                                                      : TextIntro;
     ctl(ControlId::frSolubilitat).visible = saturated;
     for (ControlId id : kTemperatureControls) ctl(id).visible = world.solution.tempShown;
-    ctl(ControlId::VScrollTemp).enabled = !saltAdded;
+    // The temperature may change with salt in: the solution follows it.
+    ctl(ControlId::VScrollTemp).enabled = true;
     ctl(ControlId::picCrono).visible = world.stopwatch.shown;
     Crono.enabled = world.stopwatch.running;
     // Caja is as large as the scene's picture.

@@ -31,7 +31,8 @@ void World::Reset() {
     solution.crystal.dissolving = false;
 
     // Each reset ends with its own vessel drawing; what stays is a clean
-    // vessel with its liquid and no tray.
+    // vessel with its liquid, one litre of it, and no tray.
+    lab.resetWater(*this);
     DrawVessel();
     ResetMixture();
     ResetSaturated();

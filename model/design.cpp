@@ -19,6 +19,11 @@ MenuItem disabled(MenuItem m) {
     return m;
 }
 
+MenuItem hidden(MenuItem m) {
+    m.visible = false;
+    return m;
+}
+
 MenuItem checked(MenuItem m) {
     m.checked = true;
     return m;
@@ -180,7 +185,8 @@ void Tulvenes::BuildDesign() {
              {item("DSTipus", kDSTipus,
                    {item("DSTipusA", kDSTipusA), item("DSTipusB", kDSTipusB),
                     item("DSTipusC", kDSTipusC)}),
-              disabled(item("DSTemp", kDSTemp)), disabled(item("DSAfegir", kDSAfegir))}),
+              disabled(item("DSTemp", kDSTemp)), disabled(item("DSAfegir", kDSAfegir)),
+              hidden(item("DSAigua", kDSAigua)), hidden(item("DSEvaporar", kDSEvaporar))}),
         item("mnuFinestra", kMnuFinestra,
              {item("FinPre", kFinPre), item("FinTeo", kFinTeo), item("FinProp", kFinProp),
               item("FinGuia", kFinGuia), disabled(item("FinMesures", kFinMesures))}),

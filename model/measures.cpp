@@ -110,7 +110,7 @@ SaturatedReading ReadSaturated(const World& t) {
     r.gramsText = World::GramsText(s.grams);
     r.molText = World::MolText(s.mol);
     // The release step's own limit.
-    r.limit = t.solution.Limit();
+    r.limit = t.lab.limit(t);
     r.saturated = t.solution.crystal.dissolved >= r.limit && r.undissolved > 0;
     if (r.limit > 0) r.dissolvedGrams = s.grams * std::min<double>(r.dissolved, r.limit) / r.limit;
     return r;

@@ -90,7 +90,7 @@ void World::RandomVelocity(int16_t i) {
         k = static_cast<int>(num::Int(rnd.next() * 400.0));
         ++SpeedTries;
     } while (SpeedTable[k] == 0 && SpeedTries < 1000);
-    float s = F(SpeedTable[k] * double(TempFactor) / 58.0);
+    float s = F(SpeedTable[k] * double(TempFactor) / 58.0 * lab.speedScale());
     if (s == 0) s = 1;
 
     const int p = static_cast<int>(num::Int(rnd.next() * 6.0 + 1.0));

@@ -13,6 +13,7 @@
     X(MesclaESolid2) X(MesclaESolid12) X(MesclaSolubilitat) X(MesclaS1) X(MesclaS1Sol) \
     X(MesclaS1Insol) X(MesclaS2) X(MesclaS2Sol) X(MesclaS2Insol) X(MesclaDSolid) \
     X(mnuDSaturades) X(DSTipus) X(DSTipusA) X(DSTipusB) X(DSTipusC) X(DSTemp) X(DSAfegir) \
+    X(DSAigua) X(DSEvaporar) \
     X(mnuFinestra) X(FinPre) X(FinTeo) X(FinProp) X(FinGuia) X(FinMesures) X(mnuAjuda)
 
 #define TULVENES_CONTROLS(X) \

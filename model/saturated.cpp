@@ -100,8 +100,9 @@ void World::ShowTemperature() { solution.tempShown = true; }
 void World::AddSalt() {
     if (solution.added >= solution.max) return;  // every crystal is in already
     solution.crystal.falling = true;
-    // Nothing more until this one has landed and stopped releasing; and once
-    // salt goes in, the temperature (and with it the limit) stays.
+    // Nothing more until this one has landed and stopped releasing. The
+    // bar stays usable (the solution follows its limit), "Temperatura"
+    // shows it only before salt goes in.
     StirAllowed = false;
     solution.addAllowed = false;
     solution.tempAllowed = false;
@@ -120,6 +121,7 @@ void World::TemperatureChanged() {
     if (solution.type >= 1 && solution.type <= 3)
         solution.solubility =
             num::F(SolubilityOf(solution.type, solution.temperature).ruleMol / kMolesOfAllCrystals);
+    lab.temperatureSet(*this);
     // The bar's change is an event of its own, also where a reset or the
     // choice of a salt sets it: the frame shows the new temperature.
     happened.push_back({WorldEvent::TemperatureSet});

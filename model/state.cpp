@@ -26,5 +26,6 @@ void World::ResetSaturated() {
     solution.crystal.falling = false;
     solution.stirred = 0;
     solution.crystal.y = CrystalStartY;
+    lab.reset(*this);
     DrawVessel();
 }

@@ -129,7 +129,7 @@ void World::DissolveDS(int16_t n) {
     if (solution.crystal.falling) return;
     // Release stops when every particle added so far is out, or when the
     // solution is saturated; every salt offered is soluble.
-    const float limit = solution.Limit();
+    const float limit = lab.limit(*this);
     const float added = static_cast<float>(kDSCrystalSize * n);
     if (!solution.crystal.ReleaseOne(std::min(added, limit), Bound)) {
         solution.crystal.dissolving = false;

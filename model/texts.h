@@ -101,6 +101,8 @@ inline constexpr const char* kDSTipusB = kSaltFullB;
 inline constexpr const char* kDSTipusC = kSaltFullC;
 inline constexpr const char* kDSTemp = "Temperatura";
 inline constexpr const char* kDSAfegir = "Afegir sòlid";
+inline constexpr const char* kDSAigua = "Afegir &aigua";
+inline constexpr const char* kDSEvaporar = "E&vaporar aigua";
 
 inline constexpr const char* kMnuFinestra = "&Finestra";
 inline constexpr const char* kFinPre = "Presentació";

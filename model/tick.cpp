@@ -66,14 +66,14 @@ void World::Tick() {
     // The saturated solution.
     if (solution.crystal.falling) FallDS(solution.added);
     if (solution.crystal.dissolving) DissolveDS(solution.added);
+    // The solution follows its limit, before what is free moves.
+    lab.step(*this);
     if (solution.crystal.dissolved > 0)
         FreeParticleStep(solution.crystal.freed, solution.crystal.freed,
                          num::CInt(solution.crystal.dissolved), Diam);
     // Only what the stirring threw about settles: a crystal added since then
     // lies whole on the floor.
-    if (StirState == kStirEnded && solution.stirred > 0)
-        SedimentStep(num::CInt(solution.crystal.dissolved),
-                     static_cast<int16_t>(kDSCrystalSize * solution.stirred - 1), Diam);
+    if (StirState == kStirEnded && solution.stirred > 0) lab.settle(*this);
 
     // Stirring: five seconds from its first tick, on the monotonic clock so
     // that a stirring across midnight still ends.

@@ -48,6 +48,8 @@ void Tulvenes::RegisterHandlers() {
         {MenuId::DSTipusC, [&w] { w.ChooseSalt(3); }},
         {MenuId::DSTemp, [&w] { w.ShowTemperature(); }},
         {MenuId::DSAfegir, [&w] { w.AddSalt(); }},
+        {MenuId::DSAigua, [&w] { w.lab.changeWater(w, +1); }},
+        {MenuId::DSEvaporar, [&w] { w.lab.changeWater(w, -1); }},
     };
     // The window's own: documents, reports, help and the measurements.
     using H = void (Tulvenes::*)();

@@ -21,6 +21,7 @@
 #include "model/salts.h"
 #include "model/solids.h"
 #include "model/solution.h"
+#include "model/solutionlab.h"
 #include "model/state.h"
 #include "model/stopwatch.h"
 #include "model/vessel.h"
@@ -103,6 +104,8 @@ struct World : ModelCommon {
     /// What the steps reported since the window last showed it.
     std::vector<WorldEvent> happened;
     Stopwatch stopwatch{port, happened};
+    /// The saturated solution once salt is in: temperature, water, solid.
+    SolutionLab lab;
 
     // ---- Start-up (startup.cpp) -------------------------------------------
     /// Edge and NumBudget from the second field of the calibration file

@@ -18,6 +18,7 @@ struct Row {
     const char* caption;
     bool enabled, checked;
     const char* shortcut;
+    bool hidden = false;  // shown only while its experiment is chosen
 };
 
 // The whole menu bar, depth first, left to right.
@@ -61,6 +62,8 @@ const Row kMenuBar[] = {
     {2, "DSTipusC", "Nitrat de potassi", true, false, ""},
     {1, "DSTemp", "Temperatura", false, false, ""},
     {1, "DSAfegir", "Afegir sòlid", false, false, ""},
+    {1, "DSAigua", "Afegir &aigua", true, false, "", true},
+    {1, "DSEvaporar", "E&vaporar aigua", true, false, "", true},
     {0, "mnuFinestra", "&Finestra", true, false, ""},
     {1, "FinPre", "Presentació", true, false, ""},
     {1, "FinTeo", "Introducció teòrica", true, false, ""},
@@ -105,7 +108,7 @@ TEST(MenuBar, EveryItemAsDesigned) {
         EXPECT_EQ(item->enabled, r.enabled) << r.name;
         EXPECT_EQ(item->checked, r.checked) << r.name;
         EXPECT_EQ(item->shortcut, r.shortcut) << r.name;
-        EXPECT_TRUE(item->visible) << r.name;
+        EXPECT_EQ(item->visible, !r.hidden) << r.name;
     }
     EXPECT_EQ(m.core.menus.size(), 7u);
 }

@@ -305,7 +305,8 @@ TEST(SaturatedCrystals, TheTrayShrinksFromTheLeftAndGoesWithTheLastCrystal) {
         }
 }
 
-TEST(SaturatedCrystals, AddingSaltFreezesTheTemperature) {
+// The bar stays usable with salt in; "Temperatura" only shows it before.
+TEST(SaturatedCrystals, AddingSaltLeavesTheBarUsable) {
     Window w(5);
     w.choose(3);
     w.click("DSTemp");
@@ -313,7 +314,7 @@ TEST(SaturatedCrystals, AddingSaltFreezesTheTemperature) {
     w.click("DSAfegir");
     EXPECT_TRUE(w.t.world.solution.crystal.falling);
     EXPECT_EQ(w.t.world.solution.added, 1);
-    EXPECT_FALSE(w.t.ctl("VScrollTemp").enabled);
+    EXPECT_TRUE(w.t.ctl("VScrollTemp").enabled);
     EXPECT_FALSE(w.t.ctl("txtTemp").enabled);
     for (const char* item : {"DSAfegir", "DSTemp", "mnuEines", "AccionsAgitar"})
         EXPECT_FALSE(w.enabled(item)) << item;
@@ -399,12 +400,12 @@ TEST(SaturatedDissolution, AfterAddingTheLimitKeepsTheTemperatureChosenBefore) {
     w.click("DSTemp");
     w.t.SetScrollTemp(70);
     w.click("DSAfegir");
-    EXPECT_FALSE(w.t.ctl("VScrollTemp").enabled);
+    EXPECT_TRUE(w.t.ctl("VScrollTemp").enabled);
     w.runUntilStopped();
     w.addAll();
     EXPECT_EQ(w.t.world.solution.crystal.dissolved, 125);
     EXPECT_EQ(w.t.world.solution.temperature, 70);
-    EXPECT_FALSE(w.t.ctl("VScrollTemp").enabled);
+    EXPECT_TRUE(w.t.ctl("VScrollTemp").enabled);
 }
 
 // Stirring until it ends; the clock moves 20 ms per tick.

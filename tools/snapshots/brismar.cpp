@@ -91,6 +91,29 @@ bool take(const std::string& scene, const char* out) {
         m.menu("DSTemp");
         m.window->scrollChanged(std::stoi(scene.substr(11)));
         m.ticks(5);
+    } else if (scene.rfind("brismar-lab-", 0) == 0) {
+        // Potassium nitrate saturated at 20 degrees with every crystal in,
+        // heated to 60 (the solid dissolving), then cooled back to 20
+        // (crystals on the floor again); or sodium chloride evaporated.
+        const bool evaporated = scene == "brismar-lab-evaporated";
+        m.menu(evaporated ? "DSTipusB" : "DSTipusC");
+        m.menu("DSTemp");
+        for (int k = 0; k < 3000; ++k) {
+            if (m.core.menuReachable("DSAfegir")) m.menu("DSAfegir");
+            m.ticks(1);
+        }
+        if (evaporated) {
+            m.menu("DSEvaporar");
+            m.menu("DSEvaporar");
+            m.ticks(150);
+        } else {
+            m.window->scrollChanged(60);
+            m.ticks(scene == "brismar-lab-heated" ? 25 : 300);
+            if (scene == "brismar-lab-cooled") {
+                m.window->scrollChanged(20);
+                m.ticks(300);
+            }
+        }
     } else {
         return false;
     }

@@ -11,6 +11,7 @@ import { keepClear, pageWindow } from "../common/windows.js";
 import { SurfaceFit, markTouch, menuButton, readableColour } from "../common/fit.js";
 import { pageText, useTexts } from "../common/documents.js";
 import { fetchStartCatalogue } from "../common/languages.js";
+import { WaterButtons } from "./water.js";
 
 /** What the main window sends besides its form; the help window's place
  * and sizes in pixels. */
@@ -48,6 +49,8 @@ class ModelPage {
   /** The measurements window while it is open. */
   measures: MeasuresWindow | null = null;
   private data!: ModelForm;
+  /** The water's items as buttons too. */
+  private water = new WaterButtons((item) => this.menu(item));
   /** Ticks of the animation so far (tests count them). */
   ticks = 0;
 
@@ -285,6 +288,7 @@ class ModelPage {
         const el = this.view.element(c.name);
         if (el) readableColour(el);
       }
+    if (menus) this.water.sync(d.menus);
     this.cajaData = d.controls.find((c) => c.name === "Caja") ?? null;
     this.drawCaja();
     if (this.cajaData) this.tell(this.cajaData.accessibleDescription);
