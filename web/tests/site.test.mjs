@@ -596,13 +596,11 @@ test("the measurements window opens by keyboard, reads the saturated solution an
   const keys = async (...list) => {
     for (const k of list) await p.keyboard.press(k);
   };
-  // Copper sulphate, its temperature, one crystal: "Dissolucions saturades" by its keys.
+  // Copper sulphate and one crystal: "Dissolucions saturades" by its keys.
   // The menu opens on its first item that may be chosen: "Temperatura",
   // once the salt is chosen, then "Afegir sòlid" below it.
   await alt(p, "d");
   await keys("Enter", "Enter");
-  await alt(p, "d");
-  await keys("Enter");
   await alt(p, "d");
   await keys("ArrowDown", "Enter");
   await alt(p, "f");
