@@ -264,17 +264,35 @@ Drawing SolubilityGraph(const GraphState& g, int w, int h, const std::string& ti
 }
 
 std::string GraphDescription(const GraphState& g) {
-    std::string d = texts::kAccGraph;
-    d += ": ";
     if (g.salt < 1 || g.salt > 3)
-        return d + "sulfat de coure(II), clorur de sodi i nitrat de potassi.";
+        return i18n::tr(
+            "Gràfica de solubilitat: sulfat de coure(II), clorur de sodi i nitrat de potassi.");
+    // One whole sentence per salt and state: %1$s the temperature, %2$s the
+    // salt's solubility and %3$s the solution's salt, in g per litre.
+    static const char* const kSentence[3][2] = {
+        {N_("Gràfica de solubilitat: a %1$s °C la solubilitat del sulfat de coure(II) és de %2$s "
+            "g per litre d'aigua; la solució en té %3$s g per litre d'aigua, sota la corba: no "
+            "saturada."),
+         N_("Gràfica de solubilitat: a %1$s °C la solubilitat del sulfat de coure(II) és de %2$s "
+            "g per litre d'aigua; la solució en té %3$s g per litre d'aigua, sobre la corba: "
+            "saturada.")},
+        {N_("Gràfica de solubilitat: a %1$s °C la solubilitat del clorur de sodi és de %2$s g "
+            "per litre d'aigua; la solució en té %3$s g per litre d'aigua, sota la corba: no "
+            "saturada."),
+         N_("Gràfica de solubilitat: a %1$s °C la solubilitat del clorur de sodi és de %2$s g "
+            "per litre d'aigua; la solució en té %3$s g per litre d'aigua, sobre la corba: "
+            "saturada.")},
+        {N_("Gràfica de solubilitat: a %1$s °C la solubilitat del nitrat de potassi és de %2$s "
+            "g per litre d'aigua; la solució en té %3$s g per litre d'aigua, sota la corba: no "
+            "saturada."),
+         N_("Gràfica de solubilitat: a %1$s °C la solubilitat del nitrat de potassi és de %2$s "
+            "g per litre d'aigua; la solució en té %3$s g per litre d'aigua, sobre la corba: "
+            "saturada.")},
+    };
     const double grams = World::SolubilityOf(g.salt, g.temperature).grams;
-    d += "a " + std::to_string(g.temperature) + texts::kDegrees + " la solubilitat " +
-         World::OfSaltName(g.salt) + " és de" + World::GramsText(grams) +
-         " g per litre d'aigua; la solució en té" + World::GramsText(g.grams) +
-         " g per litre d'aigua, " +
-         (g.saturated ? "sobre la corba: saturada." : "sota la corba: no saturada.");
-    return d;
+    return i18n::format(i18n::tr(kSentence[g.salt - 1][g.saturated ? 1 : 0]),
+                        {std::to_string(g.temperature), Trimmed(World::GramsText(grams)),
+                         Trimmed(World::GramsText(g.grams))});
 }
 
 void MeasureLog::begin(double now) {

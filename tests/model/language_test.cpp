@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/i18n.h"
+#include "model/measures.h"
 #include "model/texts.h"
 
 namespace {
@@ -39,6 +40,19 @@ TEST(ModelLanguage, TheTablesTextsAreTranslated) {
         EXPECT_STRNE(i18n::tr(t), t) << t;
     EXPECT_STREQ(i18n::tr(texts::kSaltFullB), "Sodium chloride (salt)");
     EXPECT_EQ(i18n::format(i18n::tr("Solubilitat a %s °C"), {"35"}), "Solubility at 35 °C");
+    GraphState g;
+    g.salt = 2;
+    g.temperature = 35;
+    g.grams = 200;
+    g.saturated = false;
+    const std::string english = GraphDescription(g);
+    EXPECT_TRUE(
+        english.starts_with("Solubility graph: at 35 °C the solubility of sodium chloride "
+                            "is "))
+        << english;
+    EXPECT_TRUE(english.ends_with("below the curve: unsaturated.")) << english;
+    i18n::setLanguage("ca");
+    EXPECT_TRUE(GraphDescription(g).ends_with(" g per litre d'aigua, sota la corba: no saturada."));
 }
 
 }  // namespace
