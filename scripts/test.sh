@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the C++ files' format, builds with the sanitizers and runs
 # the whole test suite, then builds the cores alone without sanitizers and runs their tests again,
-# then builds the browser edition and runs its tests in headless Chromium.
+# then builds the browser edition and runs its tests in headless Chromium and Firefox ESR, and
+# a smoke test in WebKitGTK.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -20,5 +21,6 @@ cmake -S . -B "$CORE_BUILD_DIR" -G Ninja -DTULVENES_CORE_ONLY=ON -DTULVENES_TEST
 cmake --build "$CORE_BUILD_DIR" -j"$(nproc)"
 (cd "$CORE_BUILD_DIR" && ctest --output-on-failure -j"$(nproc)" --timeout 600)
 # The browser edition: both cores built to WebAssembly, the site, and its tests
-# in headless Chromium (which compare its scenes with the native core's).
+# in headless Chromium and Firefox ESR (which compare its scenes with the native core's),
+# and a smoke test in WebKitGTK.
 bash scripts/web.sh --test
