@@ -659,8 +659,10 @@ test("the measurements window opens by keyboard, reads the saturated solution an
   // The log by the button's access key, the graph by a click: whole files.
   // (With Alt held the DevTools key event carries no text unless given one,
   // and a browser takes an access key from the text a key types.)
-  // (The keys are the window's while the focus is in it.)
+  // (The keys are the window's while the focus is in it; the button waits
+  // for the window's timer to have logged a reading.)
   await p.$eval(win, (w) => (w.contains(document.activeElement) ? null : w.focus()));
+  await p.waitForFunction((w) => !document.querySelector(`${w} [data-name="cmdDesaMesures"]`).disabled, { polling: 100 }, win);
   const csv = await downloadsOf(p, async () => {
     await p.keyboard.down("Alt");
     await p.keyboard.press("m", { text: "m" });
