@@ -232,6 +232,19 @@ Drawing SolubilityGraph(const GraphState& g, int w, int h, const std::string& ti
         d.items.push_back(std::move(line));
     }
 
+    // The solution's trail: along or below the curve as it heats, back on it
+    // as crystals form.
+    if (g.trail.size() >= 2) {
+        D::Polyline trail;
+        trail.colour = kMarkerColour;
+        trail.width = 1.5f;
+        for (const TrailPoint& t : g.trail) {
+            trail.xy.push_back(p.x(t.temperature));
+            trail.xy.push_back(p.y(std::min(t.grams, kGraphTop)));
+        }
+        d.items.push_back(std::move(trail));
+    }
+
     const float lx = legendInside ? p.left + font * 0.6f : std::max(0.0f, (w - legendWidth) / 2);
     const float ly = legendInside ? p.top + font * 0.5f : h - legendHeight - font * 0.3f;
     d.items.push_back(

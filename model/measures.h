@@ -65,6 +65,9 @@ struct GraphState {
     int temperature = 20;
     double grams = 0;  ///< the solution's grams per litre of water
     bool saturated = false;
+    /// Where the solution has been since the salt was chosen (the solution
+    /// lab's trail), drawn as a thin line behind its point.
+    std::vector<TrailPoint> trail;
     bool operator==(const GraphState&) const = default;
 };
 GraphState GraphStateOf(const SaturatedReading& r);

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "common/i18n.h"
+#include "common/numbers.h"
 #include "common/platform.h"
 #include "model/texts.h"
 #include "model/tulvenes.h"
@@ -28,6 +30,11 @@ const Row kSaturatedRows[] = {
     {"lblMolC", "lblMol", texts::kMeasuresMol},
     {"lblEstatC", "lblEstat", texts::kMeasuresState},
     {"lblMassaC", "lblMassa", texts::kMeasuresMass},
+    {"lblAiguaC", "lblAigua", texts::kMeasuresWater},
+    {"lblPercentC", "lblPercent", texts::kMeasuresPercent},
+    {"lblFonsGC", "lblFonsG", texts::kMeasuresSolidGrams},
+    {"lblCristalC", "lblCristal", texts::kMeasuresCrystallised},
+    {"lblParticulaC", "lblParticula", texts::kMeasuresParticle},
 };
 // The mixture's table: a row per place, a column per solid.
 const Row kMixtureRows[] = {
@@ -229,6 +236,22 @@ void MeasuresForm::Refresh() {
         value("lblEstat", kMeasuresState, r.saturated ? kSaturatedYes : kSaturatedNo);
         value("lblMassa", kMeasuresMass, Trimmed(World::GramsText(r.dissolvedGrams)));
         graph = GraphStateOf(r);
+        graph.trail = t_.world.lab.trail();
+        const LabReading lab = t_.world.lab.read(t_.world);
+        // Whatever the C library's locale, a point as the other numbers have.
+        auto pointed = [](const char* format, double v) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, format, v);
+            std::string out = buf;
+            std::replace(out.begin(), out.end(), ',', '.');
+            return out;
+        };
+        value("lblAigua", kMeasuresWater, pointed("%g", lab.water));  // 0.5, 0.75, 1, 1.25
+        value("lblPercent", kMeasuresPercent, Trimmed(World::MolText(lab.percentByMass)));
+        value("lblFonsG", kMeasuresSolidGrams, Trimmed(World::GramsText(lab.solidGrams)));
+        value("lblCristal", kMeasuresCrystallised,
+              Trimmed(World::GramsText(lab.crystallisedGrams)));
+        value("lblParticula", kMeasuresParticle, pointed("%.2f", lab.gramsPerParticle));
         controls["picGrafica"].accessibleDescription = GraphDescription(graph);
     } else {
         graph = GraphState{};

@@ -8,9 +8,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "fake_platform.h"
+#include "model/measures.h"
 #include "model/tulvenes.h"
 
 namespace {
@@ -369,4 +371,30 @@ TEST(SolutionLab, TheReadingInGramsAndTheTrailOnTheGraph) {
     // A reset forgets it.
     lab.click("AccionsInici");
     EXPECT_TRUE(lab.t.lab.trail().empty());
+}
+
+// The measurements window reads the lab: the water, the percent by mass, the
+// solid and the mass crystallised in grams, what a particle stands for; and
+// its graph draws the solution's trail.
+TEST(SolutionLab, TheMeasurementsWindowShowsTheLabAndItsTrail) {
+    Lab lab;
+    lab.choose(3);
+    lab.click("DSEvaporar");
+    lab.bar(60);
+    lab.addAll();
+    lab.bar(20);
+    lab.ticks(300);
+    lab.win.measures.Refresh();
+    const LabReading r = lab.t.lab.read(lab.t);
+    auto shown = [&](const char* name) { return lab.win.measures.controls[name].text; };
+    EXPECT_EQ(shown("lblAigua"), "0.75");
+    EXPECT_EQ(shown("lblPercent"), Trimmed(World::MolText(r.percentByMass)));
+    EXPECT_EQ(shown("lblFonsG"), Trimmed(World::GramsText(r.solidGrams)));
+    EXPECT_EQ(shown("lblCristal"), Trimmed(World::GramsText(r.crystallisedGrams)));
+    EXPECT_NE(shown("lblCristal"), "0");
+    EXPECT_EQ(lab.win.measures.graph.trail, lab.t.lab.trail());
+    const Drawing d = SolubilityGraph(lab.win.measures.graph, 600, 400);
+    int lines = 0;
+    for (const auto& item : d.items) lines += std::holds_alternative<Drawing::Polyline>(item);
+    EXPECT_EQ(lines, 4);  // the three curves and the trail
 }
