@@ -36,6 +36,9 @@ const Row kSaturatedRows[] = {
     {"lblCristalC", "lblCristal", texts::kMeasuresCrystallised},
     {"lblParticulaC", "lblParticula", texts::kMeasuresParticle},
 };
+// The last rows, the solution lab's, show where the graph keeps room beside them.
+constexpr int kLabRows = 5;
+constexpr float kLeastGraph = 2400;
 // The mixture's table: a row per place, a column per solid.
 const Row kMixtureRows[] = {
     {"lblCristallsC", "lblCristalls", texts::kMeasuresInCrystals},
@@ -136,8 +139,9 @@ void MeasuresForm::Layout(float width, float height) {
 
     // Readings: captions on the left, values on the right.
     const float captionWidth = inner * (narrow ? 0.74f : 0.64f);
-    float y = kMargin;
+    float y = kMargin, beforeLab = kMargin;
     for (const Row& r : kSaturatedRows) {
+        if (&r == std::end(kSaturatedRows) - kLabRows) beforeLab = y;
         // The salt's whole name takes the row beside its short caption.
         const bool salt = &r == kSaturatedRows;
         const float w = salt ? std::min(kSaltCaptionWidth, captionWidth) : captionWidth;
@@ -172,7 +176,13 @@ void MeasuresForm::Layout(float width, float height) {
         LinesFor(Letters(i18n::tr(texts::kMeasuresRule)), kRuleLetter, inner, 8);
     const float ruleHeight = ruleLines * kRuleLine + kMargin / 2;
     const float ruleTop = buttonsTop - kMargin / 2 - ruleHeight;
-    const float graphTop = y + kMargin / 2;
+    labRows_ = ruleTop - (y + kMargin) >= kLeastGraph;
+    for (const Row* r = std::end(kSaturatedRows) - kLabRows; r != std::end(kSaturatedRows); ++r)
+        for (const char* name : {r->caption, r->value}) {
+            controls[name].visible = labRows_ && controls["lblSal"].visible;
+            if (!labRows_) controls[name].height = 0;  // nothing of them under the graph
+        }
+    const float graphTop = (labRows_ ? y : beforeLab) + kMargin / 2;
     place("picGrafica", kMargin, graphTop, inner, ruleTop - graphTop - kMargin / 2);
     place("lblRegla", kMargin, ruleTop, inner, ruleHeight);
 
@@ -203,8 +213,9 @@ void MeasuresForm::Refresh() {
     const bool mixture = shown == Experiment::Mixture;
     controls["lblBuit"].visible = shown == Experiment::None;
     for (const Row& r : kSaturatedRows) {
-        controls[r.caption].visible = saturated;
-        controls[r.value].visible = saturated;
+        const bool shownRow = saturated && (labRows_ || &r < std::end(kSaturatedRows) - kLabRows);
+        controls[r.caption].visible = shownRow;
+        controls[r.value].visible = shownRow;
     }
     controls["picGrafica"].visible = saturated;
     controls["lblRegla"].visible = saturated;

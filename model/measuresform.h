@@ -45,4 +45,6 @@ class MeasuresForm : public Form {
     void Save(const std::string& name, const std::string& type, const std::string& bytes);
 
     Tulvenes& t_;
+    /// The solution lab's readings have room: the graph keeps its height.
+    bool labRows_ = true;
 };

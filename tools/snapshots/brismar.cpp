@@ -109,10 +109,16 @@ bool take(const std::string& scene, const char* out) {
         } else {
             m.window->scrollChanged(60);
             m.ticks(scene == "brismar-lab-heated" ? 25 : 300);
-            if (scene == "brismar-lab-cooled") {
+            if (scene != "brismar-lab-heated") {
                 m.window->scrollChanged(20);
                 m.ticks(300);
             }
+        }
+        if (scene == "brismar-lab-measures") {
+            m.menu("FinMesures");
+            MeasuresWindow* w = m.window->measuresWindow();
+            if (!w) throw std::runtime_error("the measurements window did not open");
+            return snapshot::save(*w, out);
         }
     } else {
         return false;
