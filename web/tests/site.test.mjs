@@ -157,6 +157,7 @@ test("the count is kept for this browser: the next visit goes straight to the me
   const p = await page("");
   await p.waitForFunction(() => tulvenes.page.current() === "frmMenu", { timeout: 5000, polling: 50 });
   assert.equal(await p.evaluate(() => tulvenes.page.ticks["Optim_Boles/tmrRelloOptim"] ?? 0), 0, "not measured again");
+  assert.equal(await p.title(), "Tulvenes sòlid-líquid", "the tab has the program's name");
   // "Sortir" of the launcher: the launcher again, not an empty page.
   await Promise.all([p.waitForNavigation(), p.evaluate(() => tulvenes.page.event("frmMenu", "menu", "OpcionsSortir"))]);
   await p.waitForFunction(() => window.tulvenes && tulvenes.page.current() === "frmMenu", { timeout: 5000, polling: 50 });

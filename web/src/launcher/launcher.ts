@@ -121,7 +121,7 @@ class WindowLayer {
     this.element.style.display = shown ? "" : "none";
     this.element.style.background = cssColour(d.back);
     this.element.style.color = cssColour(d.fore);
-    document.title = shown ? d.caption || document.title : document.title;
+    // The tab keeps the program's name (the page's title), not a window's caption.
     this.view.sync(d, changed, menus);
     // A box the core names is a picture; one it does not (the calibration's
     // invisible gas) is nothing to a screen reader.
