@@ -124,13 +124,19 @@ test("the launcher calibrates in the page, keeps the count in its storage and sh
   const choose = async (...names) => {
     for (const n of names) await p.click(`[data-window=frmMenu] .menuitem[data-name="${n}"]`);
   };
+  // (The page fetches the language's catalogue first: the menu changes once it is in.)
+  const shown = () => p.$$eval("[data-window=frmMenu] [role=menubar] > div > .menuitem", (items) =>
+    items.map((i) => i.textContent));
+  const shownAs = (first) => p.waitForFunction(
+    (f) => document.querySelector("[data-window=frmMenu] [role=menubar] > div > .menuitem")?.textContent === f,
+    { timeout: 15000, polling: 100 }, first).catch(() => {});
   await choose("mnuOpcions", "OpcionsIdioma", "Idioma_en");
-  assert.deepEqual(await p.$$eval("[data-window=frmMenu] [role=menubar] > div > .menuitem", (items) =>
-    items.map((i) => i.textContent)), ["Options", "Tulvenes sòlid-líquid", "Advice on use (in Catalan)", "About this work.... (in Catalan)"]);
+  await shownAs("Options");
+  assert.deepEqual(await shown(), ["Options", "Tulvenes sòlid-líquid", "Advice on use (in Catalan)", "About this work.... (in Catalan)"]);
   assert.equal(await p.evaluate(() => localStorage.getItem("tulvenes.idioma")), "en");
   await choose("mnuOpcions", "OpcionsIdioma", "Idioma_ca");
-  assert.deepEqual(await p.$$eval("[data-window=frmMenu] [role=menubar] > div > .menuitem", (items) =>
-    items.map((i) => i.textContent)), captions);
+  await shownAs("Opcions");
+  assert.deepEqual(await shown(), captions);
   assert.equal(await p.evaluate(() => localStorage.getItem("tulvenes.idioma")), "ca");
   // "Tulvenes sòlid-líquid" opens the model in this tab, and Back returns.
   await Promise.all([p.waitForNavigation(), p.click('[data-window=frmMenu] .menuitem[data-name="ModelP"]')]);
@@ -382,14 +388,25 @@ async function downloadsOf(p, run) {
   );
   await run();
   await Promise.race([done, new Promise((r) => setTimeout(r, 15000))]);
-  // The file keeps its partial name a moment after the browser says it is done.
-  for (let k = 0; k < 150 && readdirSync(dir).some((f) => f.endsWith(".crdownload")); k++)
+  // The file keeps its partial name a moment after the browser says it is
+  // done and is renamed under a reader's feet: read once the folder holds no
+  // partial file and has shown the same names twice in a row.
+  let names = readdirSync(dir);
+  for (let k = 0, same = 0; k < 150 && same < 2; k++) {
     await new Promise((r) => setTimeout(r, 100));
-  const files = readdirSync(dir).map((f) => ({ name: f, bytes: readFileSync(join(dir, f)) }));
-  // (A browser still writing there makes the first try fail.)
-  rmSync(dir, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    const now = readdirSync(dir);
+    const whole = !now.some((f) => f.endsWith(".crdownload"));
+    same = whole && now.join("\0") === names.join("\0") ? same + 1 : 0;
+    names = now;
+  }
+  const files = names.map((f) => ({ name: f, bytes: readFileSync(join(dir, f)) }));
   await cdp.send("Browser.setDownloadBehavior", { behavior: "default" });
   await cdp.detach();
+  // A browser that still holds a file there can make the removal fail; the
+  // files are read, and the system's temporary folder is cleaned in time.
+  try {
+    rmSync(dir, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+  } catch {}
   return files;
 }
 
