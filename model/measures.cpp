@@ -113,6 +113,7 @@ SaturatedReading ReadSaturated(const World& t) {
     r.limit = t.lab.limit(t);
     r.saturated = t.solution.crystal.dissolved >= r.limit && r.undissolved > 0;
     if (r.limit > 0) r.dissolvedGrams = s.grams * std::min<double>(r.dissolved, r.limit) / r.limit;
+    r.lab = t.lab.read(t);
     return r;
 }
 
@@ -344,7 +345,7 @@ void MeasureLog::record(double now, const SaturatedReading& r) {
     // Moves of the temperature before any salt is in say nothing yet.
     if (!started_ || r.salt == 0 || r.added == 0) return;
     rows_.push_back({run_, std::max(0.0, now - start_), r.salt, r.temperature, r.added, r.dissolved,
-                     r.undissolved, r.grams, r.dissolvedGrams, r.saturated});
+                     r.undissolved, r.grams, r.dissolvedGrams, r.saturated, r.lab});
     last_ = Experiment::Saturated;
 }
 
@@ -422,7 +423,12 @@ std::string MeasureLog::csv() const {
             .moles(r.salt, r.grams)
             .grams(r.dissolvedGrams)
             .moles(r.salt, r.dissolvedGrams)
-            .text(i18n::tr(r.saturated ? texts::kSaturatedYes : texts::kSaturatedNo));
+            .text(i18n::tr(r.saturated ? texts::kSaturatedYes : texts::kSaturatedNo))
+            .decimals(r.lab.water, 2)
+            .decimals(r.lab.percentByMass, 1)
+            .grams(r.lab.solidGrams)
+            .grams(r.lab.crystallisedGrams)
+            .decimals(r.lab.gramsPerParticle, 2);
     return out;
 }
 

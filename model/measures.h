@@ -48,6 +48,8 @@ struct SaturatedReading {
     /// Grams per litre of water the dissolved particles stand for: the limit
     /// stands for the solubility, and the particle that crosses it completes it.
     double dissolvedGrams = 0;
+    /// The solution lab's grams: the water, the solid, what crystallised.
+    LabReading lab;
 };
 SaturatedReading ReadSaturated(const World& t);
 
@@ -90,6 +92,7 @@ struct MeasureRow {
     double grams = 0;           ///< solubility, per litre of water
     double dissolvedGrams = 0;  ///< what the dissolved particles stand for
     bool saturated = false;
+    LabReading lab;  ///< the water and the grams of the solution lab
 };
 
 /// One line of the mixtures' log: where one solid's particles are.

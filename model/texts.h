@@ -298,6 +298,7 @@ inline constexpr const char* kMeasuresMol = "Solubilitat (mol per litre d'aigua)
 inline constexpr const char* kMeasuresState = "Estat:";
 inline constexpr const char* kMeasuresMass = "Sal dissolta (g per litre d'aigua):";
 inline constexpr const char* kMeasuresWater = "Aigua (litres):";
+// xgettext:no-c-format
 inline constexpr const char* kMeasuresPercent = "Concentració (% en massa):";
 inline constexpr const char* kMeasuresSolidGrams = "Sòlid al fons (g):";
 inline constexpr const char* kMeasuresCrystallised = "Massa cristal·litzada (g):";
@@ -345,10 +346,12 @@ inline constexpr const char* kGraphTitleNotSaturated = "dissolució no saturada"
 inline constexpr const char* kGraphTitleNone = "Solubilitat de les tres sals";
 // The logs' header rows and words.
 inline constexpr const char* kLogHeader =
+    // xgettext:no-c-format
     "Execució;Temps (s);Sal;Temperatura (°C);Cristalls afegits;Partícules dissoltes;"
     "Partícules sense dissoldre;Solubilitat (g per litre d'aigua);"
     "Solubilitat (mol per litre d'aigua);Sal dissolta (g per litre d'aigua);"
-    "Sal dissolta (mol per litre d'aigua);Estat";
+    "Sal dissolta (mol per litre d'aigua);Estat;Aigua (litres);Concentració (% en massa);"
+    "Sòlid al fons (g);Massa cristal·litzada (g);Una partícula representa (g de sal)";
 inline constexpr const char* kMixtureLogHeader =
     "Execució;Temps (s);Sòlid;Solubilitat;En cristalls;Dissoltes, en moviment;"
     "Remogudes pel líquid;Escampades pel fons";

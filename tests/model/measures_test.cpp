@@ -302,13 +302,19 @@ TEST(MeasureLog, TheBytesOfTwoRunsInOneTable) {
         "Execució;Temps (s);Sal;Temperatura (°C);Cristalls afegits;Partícules dissoltes;"
         "Partícules sense dissoldre;Solubilitat (g per litre d'aigua);"
         "Solubilitat (mol per litre d'aigua);Sal dissolta (g per litre d'aigua);"
-        "Sal dissolta (mol per litre d'aigua);Estat";
+        "Sal dissolta (mol per litre d'aigua);Estat;Aigua (litres);Concentració (% en massa);"
+        "Sòlid al fons (g);Massa cristal·litzada (g);Una partícula representa (g de sal)";
     const char* const rows[] = {
-        // 3 · 27 · (412 / 249.69) / 15 = 8.91: nine dissolve.
-        "1;12,4;Sulfat de coure(II) pentahidratat;35;1;9;18;412;1,7;412;1,7;Saturada",
-        "1;25,0;Sulfat de coure(II) pentahidratat;35;2;9;45;412;1,7;412;1,7;Saturada",
-        // 3 · 27 · 2.8 / 15 = 15.12: sixteen of the first crystal.
-        "2;5,0;Nitrat de potassi;20;1;16;11;280;2,8;280;2,8;Saturada",
+        // 3 · 27 · (412 / 249.69) / 15 = 8.91: nine dissolve. A particle
+        // stands for 412 / 8.91 = 46.24 g, so the 18 at the bottom for 832 g;
+        // 412 g in 1000 g of water are 29.2 % of the solution's mass.
+        "1;12,4;Sulfat de coure(II) pentahidratat;35;1;9;18;412;1,7;412;1,7;Saturada;"
+        "1,00;29,2;832;0;46,24",
+        "1;25,0;Sulfat de coure(II) pentahidratat;35;2;9;45;412;1,7;412;1,7;Saturada;"
+        "1,00;29,2;2081;0;46,24",
+        // 3 · 27 · 2.8 / 15 = 15.12: sixteen of the first crystal; 280 / 15.12
+        // = 18.52 g a particle.
+        "2;5,0;Nitrat de potassi;20;1;16;11;280;2,8;280;2,8;Saturada;1,00;21,9;204;0;18,52",
     };
     std::string expected = std::string("\xEF\xBB\xBF") + header + "\r\n";
     for (const char* r : rows) expected += std::string(r) + "\r\n";
@@ -331,7 +337,10 @@ TEST(MeasureLog, NotSaturatedTheDissolvedMassIsLessThanTheSolubility) {
     EXPECT_NEAR(r.dissolvedGrams, 1400 * 27 / 124.2, 0.01);
     const std::string csv = s.t.measureLog.csv();
     // 304 g, and 304 / 101.1 = 3.0 mol, beside 1400 g and 13.8 mol.
-    EXPECT_NE(csv.find(";70;1;27;0;1400;13,8;304;3,0;No saturada\r\n"), std::string::npos) << csv;
+    // 304 g in 1000 g of water: 23.3 % by mass; nothing at the bottom.
+    EXPECT_NE(csv.find(";70;1;27;0;1400;13,8;304;3,0;No saturada;1,00;23,3;0;0;11,27\r\n"),
+              std::string::npos)
+        << csv;
 }
 
 TEST(MeasureLog, AMixtureHasItsOwnLogOfWhereEachSolidIs) {

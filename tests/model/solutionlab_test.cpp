@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <sstream>
 #include <string>
@@ -397,4 +398,42 @@ TEST(SolutionLab, TheMeasurementsWindowShowsTheLabAndItsTrail) {
     int lines = 0;
     for (const auto& item : d.items) lines += std::holds_alternative<Drawing::Polyline>(item);
     EXPECT_EQ(lines, 4);  // the three curves and the trail
+}
+
+// The log's row of a cooled solution carries the lab's columns after the
+// others: the water, the percent by mass, the solid and the mass crystallised
+// in grams, and what a particle stands for.
+TEST(SolutionLab, TheLogCarriesTheWaterAndTheGrams) {
+    Lab lab;
+    lab.choose(3);
+    lab.click("DSEvaporar");
+    lab.bar(60);
+    lab.addAll();
+    lab.bar(20);
+    lab.ticks(300);
+    const LabReading r = lab.t.lab.read(lab.t);
+    ASSERT_FALSE(lab.win.measureLog.rows().empty());
+    EXPECT_EQ(lab.win.measureLog.rows().back().lab.crystallisedGrams, r.crystallisedGrams);
+    const std::string csv = lab.win.measureLog.csv();
+    const std::size_t end = csv.rfind("\r\n", csv.size() - 3);
+    const std::string last = csv.substr(end + 2, csv.size() - end - 4);
+    std::vector<std::string> fields;
+    std::stringstream in(last);
+    for (std::string f; std::getline(in, f, ';');) fields.push_back(f);
+    ASSERT_EQ(fields.size(), 17u) << last;
+    EXPECT_EQ(fields[3], "20");
+    EXPECT_EQ(fields[11], "Saturada");
+    auto comma = [](std::string s) {
+        for (char& c : s)
+            if (c == '.') c = ',';
+        return s;
+    };
+    EXPECT_EQ(fields[12], "0,75");
+    EXPECT_EQ(fields[13], comma(Trimmed(World::MolText(r.percentByMass))));
+    EXPECT_EQ(fields[14], Trimmed(World::GramsText(r.solidGrams)));
+    EXPECT_EQ(fields[15], Trimmed(World::GramsText(r.crystallisedGrams)));
+    EXPECT_NE(fields[15], "0");
+    char perParticle[16];
+    std::snprintf(perParticle, sizeof perParticle, "%.2f", r.gramsPerParticle);
+    EXPECT_EQ(fields[16], comma(perParticle));
 }

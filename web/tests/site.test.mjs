@@ -692,10 +692,11 @@ test("the measurements window opens by keyboard, reads the saturated solution an
     lines[0],
     "\uFEFFExecució;Temps (s);Sal;Temperatura (°C);Cristalls afegits;Partícules dissoltes;Partícules sense dissoldre;" +
       "Solubilitat (g per litre d'aigua);Solubilitat (mol per litre d'aigua);Sal dissolta (g per litre d'aigua);" +
-      "Sal dissolta (mol per litre d'aigua);Estat",
+      "Sal dissolta (mol per litre d'aigua);Estat;Aigua (litres);Concentració (% en massa);Sòlid al fons (g);" +
+      "Massa cristal·litzada (g);Una partícula representa (g de sal)",
   );
   assert.equal(lines.at(-1), "");
-  assert.match(lines.at(-2), /^1;\d+,\d;Sulfat de coure\(II\) pentahidratat;20;1;12;15;320;1,3;320;1,3;Saturada$/);
+  assert.match(lines.at(-2), /^1;\d+,\d;Sulfat de coure\(II\) pentahidratat;20;1;12;15;320;1,3;320;1,3;Saturada;1,00;24,2;[0-9]+;0;[0-9]+,[0-9]{2}$/);
   const png = await downloadsOf(p, () => p.click(`${win} [data-name="cmdDesaGrafica"]`));
   assert.deepEqual(png.map((f) => f.name), ["solubilitat.png"]);
   const b = png[0].bytes;
