@@ -15,7 +15,12 @@
 //
 // Sodium chloride and potassium nitrate keep the program's straight-line
 // laws (potassium nitrate: two lines meeting at 40 °C), which lie within
-// about 10 % of the handbook values.
+// about 10 % of the handbook values. For potassium nitrate (the anhydrous
+// salt; it has no hydrate) the documents compare them with the table of
+// solubilities of inorganic compounds in water of Perry's Chemical
+// Engineers' Handbook: 31.6, 63.9, 110 and 138 g of KNO3 that saturate
+// 100 g of water at 20, 40, 60 and 70 °C, that is 316, 639, 1100 and 1380 g
+// per litre of water, against the laws' 280, 630, 1143.3 and 1400.
 //
 // Moles: the boxes show the grams box's whole grams divided by the molar
 // mass. The particle rule of the experiment reads its own moles: copper

@@ -232,12 +232,17 @@ TEST_F(DocumentsTest, TheHelpTextByteForByte) {
     core.mnuAjuda_Click();
     const std::string& t = core.help.textBox().text;
     EXPECT_EQ(testsupport::sha256Hex(t),
-              "b61d9e9556a5ba575cf74f0e8192cace2c18f3d8faffc60ca89b176ac132b49b");
-    EXPECT_EQ(t.size(), 3295u);
+              "75b9f20fbe15b40629b404aedd05d40de34ac47181d19bd72c92fa755157d2bd");
+    EXPECT_EQ(t.size(), 3763u);
     EXPECT_EQ(t.rfind("\r\nArxiu (Alt -A):\r\n\r\n-- Document de text: \r\n", 0), 0u);
     EXPECT_TRUE(
-        t.ends_with("    mesures (CSV, per a un full de càlcul)\r\n"
-                    "    i la gràfica (PNG).\r\n"));
+        t.ends_with("    desa les mesures (CSV, per a un full\r\n"
+                    "    de càlcul) i la gràfica (PNG).\r\n"));
+    // The water's two items follow "Afegir sòlid" as in their menu.
+    EXPECT_NE(t.find("-- Afegir sòlid:\r\n    Deixa caure al vas una porció de sòlid.\r\n\r\n"
+                     "-- Afegir aigua:\r\n"),
+              std::string::npos);
+    EXPECT_NE(t.find("\r\n-- Evaporar aigua:\r\n"), std::string::npos);
     EXPECT_NE(t.find("\r\n    Interromp l'execució i passa a la situació    \r\n"),
               std::string::npos);
     EXPECT_NE(t.find("\r\n    Modifica la temperatura entre 20 i 70 °C.\r\n"), std::string::npos);
@@ -254,7 +259,7 @@ TEST_F(DocumentsTest, TheHelpTextByteForByte) {
             ASSERT_EQ(t.at(i + 1), '\n');
         }
     }
-    EXPECT_EQ(lines, 123u);
+    EXPECT_EQ(lines, 138u);
     EXPECT_EQ(blankEnds, 41u);
 }
 
