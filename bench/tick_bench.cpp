@@ -68,6 +68,27 @@ void BM_TickWith250FreeParticles(benchmark::State& state) {
 }
 BENCHMARK(BM_TickWith250FreeParticles)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
+// One tick of the same mixture while it is stirred: the particles scattered
+// and the liquid redrawn in its other colour. The clock stands still, so the
+// stirring never ends.
+void BM_TickStirring(benchmark::State& state) {
+    const Screen& s = kScreens[state.range(0)];
+    auto mix = std::make_unique<Mixture>(s);
+    Tulvenes& m = mix->m;
+    m.handle(FormEvent::Menu, "AccionsAgitar");
+    m.tmrRellotge_Timer();
+    if (m.world.StirState != kStirring) {
+        state.SkipWithError("the mixture is not being stirred");
+        return;
+    }
+    for (auto _ : state) {
+        m.tmrRellotge_Timer();
+        benchmark::ClobberMemory();
+    }
+    label(state, s, m);
+}
+BENCHMARK(BM_TickStirring)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
 // Caja of the mixture with all 250 particles free, composed once, and the
 // screen's pixels it is copied to.
 struct CajaPaint {
@@ -110,6 +131,30 @@ void BM_PaintCajaAfterTick(benchmark::State& state) {
     label(state, s, m);
 }
 BENCHMARK(BM_PaintCajaAfterTick)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The same paint after a stirring tick: the liquid's new colour recomposed
+// and copied with the scattered circles.
+void BM_PaintCajaWhileStirring(benchmark::State& state) {
+    const Screen& s = kScreens[state.range(0)];
+    auto paint = std::make_unique<CajaPaint>(s);
+    Tulvenes& m = paint->m;
+    m.handle(FormEvent::Menu, "AccionsAgitar");
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.tmrRellotge_Timer();
+        state.ResumeTiming();
+        const QRegion changed =
+            paint->frame.sync(paint->caja.back, &m.world.scene.picture.image(),
+                              m.world.scene.picture.takeDrawn(), m.world.scene.circles, 15.0);
+        QPainter p(&paint->screen);
+        p.setClipRegion(changed);
+        paint->frame.paint(p, changed);
+        p.end();
+        benchmark::DoNotOptimize(paint->screen.constBits());
+    }
+    label(state, s, m);
+}
+BENCHMARK(BM_PaintCajaWhileStirring)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // The whole box, as after the window was uncovered: every pixel copied.
 void BM_PaintCajaWhole(benchmark::State& state) {
