@@ -44,12 +44,14 @@ void Canvas::resize(double widthTwips, double heightTwips) {
     image_ = Image(w, h, background_);
     image_.setPixelRatio(ratio_);
     touchAll();
+    changed();
 }
 
 void Canvas::clear(Rgb background) {
     background_ = background | 0xff000000u;
     if (!image_.isNull()) image_.fill(background_);
     touchAll();
+    changed();
 }
 
 int Canvas::toPxX(double twips) const { return num::NearestInt(twips / deviceTpp_); }
@@ -63,6 +65,22 @@ Rgb Canvas::pixelAt(double xTwips, double yTwips) const {
 }
 
 PixelRect Canvas::takeDrawn() { return std::exchange(drawn_, PixelRect{}); }
+
+void Canvas::markDrawn(const PixelRect& r) {
+    if (!r.empty()) touch(r.x1, r.y1, r.x2 - 1, r.y2 - 1);
+}
+
+void Canvas::paintRuns(const std::vector<Run>& runs) {
+    for (const Run& run : runs) {
+        if (run.y < 0 || run.y >= image_.height()) continue;
+        const int l = std::max(run.x, 0);
+        const int r = std::min(run.x + run.length, image_.width());
+        if (l >= r) continue;
+        std::fill(image_.row(run.y) + l, image_.row(run.y) + r, run.colour);
+        touch(l, run.y, r - 1, run.y);
+    }
+    changed();
+}
 
 void Canvas::touchEllipse(const EllipseRegion& e, int margin) {
     // The region's box, from its centre and its semi-axes (half a pixel
@@ -143,6 +161,7 @@ void Canvas::ellipse(double cx, double cy, double rx, double ry, Rgb c) {
     e.forEachOutlinePixel(-m, image_.width() + m, -m, image_.height() + m,
                           [&](int i, int j) { pen.dot(i, j); });
     touchEllipse(e, m);
+    changed();
 }
 
 void Canvas::arc(double cx, double cy, double rx, double ry, double start, double end, Rgb c) {
@@ -168,6 +187,7 @@ void Canvas::arc(double cx, double cy, double rx, double ry, double start, doubl
         if (norm(a - from) <= sweep) pen.dot(i, j);
     });
     touchEllipse(e, m);
+    changed();
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2, Rgb c) {
@@ -177,6 +197,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, Rgb c) {
     if (std::abs(ax) > kFar || std::abs(ay) > kFar || std::abs(bx) > kFar || std::abs(by) > kFar)
         return;
     Pen pen(image_, c, deviceLineWidth());
+    changed();
     touch(std::min(ax, bx) + pen.lo, std::min(ay, by) + pen.lo, std::max(ax, bx) + pen.hi,
           std::max(ay, by) + pen.hi);
     int dx = std::abs(bx - ax), sx = ax < bx ? 1 : -1;
@@ -215,6 +236,7 @@ int Canvas::floodFill(int xpx, int ypx, Rgb surface) {
     if (!sameColour(row(ypx)[xpx], surface)) return 0;
     const Rgb paint = fillColor_ | 0xff000000u;
     if (sameColour(paint, surface)) return 1;  // nothing would change
+    changed();
 
     // Scanline fill: each stack entry is a seed pixel; its whole run on the
     // row is painted, then the rows above and below are scanned for runs

@@ -2,6 +2,9 @@
 // The persistent picture of a picture box: what is drawn stays until cleared.
 // Coordinates are twips; drawing is done in pixels without antialiasing, so
 // outlines close the regions that flood fills later paint.
+#include <cstdint>
+#include <vector>
+
 #include "common/colour.h"
 #include "common/image.h"
 
@@ -59,6 +62,22 @@ class Canvas {
     double twipsPerPixel() const { return tpp_; }
 
     const Image& image() const { return image_; }
+    /// A new number after every change of the pixels (drawing, clearing,
+    /// resizing, painting runs): together with image().key() it tells whether
+    /// the picture is still the one a caller last saw.
+    std::uint64_t revision() const { return revision_; }
+
+    /// A row of equal pixels: `length` pixels from (x, y) on.
+    struct Run {
+        int x, y, length;
+        Rgb colour;
+    };
+    /// Paints the runs (parts outside the picture are left out) and notes
+    /// them as drawn.
+    void paintRuns(const std::vector<Run>& runs);
+    /// Notes a part of the picture as drawn on, as if a drawing had touched it.
+    void markDrawn(const PixelRect& r);
+
     /// Changes since the last call (the view repaints when true).
     bool takeDirty() { return !takeDrawn().empty(); }
     /// The part of the picture drawn on since the last call, in its pixels
@@ -70,6 +89,7 @@ class Canvas {
     void touch(int x1, int y1, int x2, int y2);
     void touchEllipse(const EllipseRegion& e, int margin);
     void touchAll() { drawn_ = {0, 0, image_.width(), image_.height()}; }
+    void changed() { ++revision_; }
 
     Image image_;
     double tpp_;
@@ -80,4 +100,5 @@ class Canvas {
     bool fillSolid_ = false;
     int lineWidth_ = 1;
     PixelRect drawn_;
+    std::uint64_t revision_ = 0;
 };

@@ -109,5 +109,10 @@ void World::DrawLiquidPiece() {
 
 void World::RedrawLiquid() {
     Liquid = CCilindro();
-    DrawLiquidPiece();
+    // Everything the liquid piece is drawn from besides the picture itself.
+    liquidCycle.run(scene.picture,
+                    {VesselWidth, LiquidHeight, MarginUnit, PerspX, PerspY, VesselTopY, HeadSpace,
+                     double(SurfaceR), double(SurfaceG), double(SurfaceB), double(LiquidR),
+                     double(LiquidG), double(LiquidB)},
+                    [this] { DrawLiquidPiece(); });
 }

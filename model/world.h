@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/canvas.h"
+#include "common/drawingcycle.h"
 #include "common/platform.h"
 #include "common/random.h"
 #include "common/shapearray.h"
@@ -70,6 +71,9 @@ struct World : ModelCommon {
     int16_t StirState = kNotStirred;
     float StirStart = 0;
     CCilindro Vessel, Liquid;
+    /// The liquid's redraws while stirring, which take the picture back and
+    /// forth between its two colours.
+    DrawingCycle liquidCycle;
     std::array<std::unique_ptr<CSolido>, 10> Crystals;
     CBase Base;
     float Diam1 = 0, Diam2 = 0;

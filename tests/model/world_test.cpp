@@ -165,4 +165,61 @@ TEST_F(WorldAlone, AWholeSaturatedSolutionStopsDissolvingAtItsLimit) {
     EXPECT_EQ(Count(WorldEvent::ReadingsCleared), 1);
 }
 
+// Stirring redraws the liquid in its other colour every tick, mostly painted
+// from the cycle of its two colours: a World whose every redraw is drawn in
+// full gets the same picture, drawn part and seeds, on every screen.
+TEST(WorldStirring, TheLiquidsRedrawsMatchFullDrawingsTickByTick) {
+    struct Screen {
+        float scale;
+        double ratio;
+    };
+    for (const Screen s : {Screen{1, 1}, Screen{1.40625f, 1}, Screen{1.125f, 2}}) {
+        SCOPED_TRACE(::testing::Message() << s.scale << "@" << s.ratio);
+        struct Run {
+            FakePlatform port;
+            Random rnd{42};
+            World w{port, rnd};
+        };
+        Run runs[2];
+        for (Run& r : runs) {
+            r.port.now = 36000;
+            r.port.sinceStart = 10;
+            r.w.ScaleFactor = s.scale;
+            r.w.Rescale = s.scale != 1;
+            r.w.scene.picture.setPixelRatio(s.ratio);
+            r.w.ApplyCalibration(std::string("32"));
+            r.w.Load();
+            r.w.ChooseSolid(3);
+            r.w.SetSolubility(1, kSoluble);
+            r.w.DropSolids();
+        }
+        int replayed = 0;
+        // Half a second dissolving, then the five seconds of stirring and its
+        // end, and a few ticks after.
+        for (int k = 0; k < 300; ++k) {
+            if (k == 25)
+                for (Run& r : runs) r.w.Stir();
+            for (Run& r : runs) {
+                r.port.now += 0.02;
+                r.port.sinceStart += 0.02;
+            }
+            // A change of the first picture: its cycle is never followed.
+            runs[0].w.scene.picture.paintRuns({});
+            for (Run& r : runs) r.w.Tick();
+            replayed += runs[1].w.liquidCycle.replayed();
+            const World &full = runs[0].w, &w = runs[1].w;
+            ASSERT_FALSE(full.liquidCycle.replayed());
+            ASSERT_TRUE(full.scene.picture.image() == w.scene.picture.image()) << k;
+            ASSERT_EQ(runs[0].w.scene.picture.takeDrawn(), runs[1].w.scene.picture.takeDrawn())
+                << k;
+            ASSERT_EQ(full.SeedXTw, w.SeedXTw);
+            ASSERT_EQ(full.SeedY, w.SeedY);
+            ASSERT_EQ(full.FillResult, w.FillResult);
+            ASSERT_EQ(full.StirState, w.StirState);
+        }
+        EXPECT_EQ(runs[1].w.StirState, kStirEnded);
+        EXPECT_GT(replayed, 200);
+    }
+}
+
 }  // namespace
