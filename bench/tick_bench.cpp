@@ -9,43 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "common/calibrationfile.h"
+#include "bench/mixture.h"
 #include "common/twips.h"
 #include "common/ui/shapebox.h"
-#include "model/tulvenes.h"
-#include "tests/support/fake_platform.h"
 
 namespace {
 
-// The screens the figures are taken at: the layout's factor follows from the
-// screen's size, the picture's pixels from the device pixel ratio as well.
-struct Screen {
-    int width, height;
-    double ratio;
-};
-const Screen kScreens[] = {{1024, 768, 1}, {1920, 1080, 1}, {3840, 2160, 1}, {1920, 1080, 2}};
-
-struct Mixture {
-    FakePlatform port;
-    Random rnd{7};
-    Tulvenes m{port, rnd};
-
-    explicit Mixture(const Screen& s) {
-        port.now = 36000;
-        port.calibration = CalibrationFile::text(0.07f, 100);  // edge 5
-        m.Start({s.width * 15.0, s.height * 15.0, s.ratio});
-        m.world.ChooseSolid(3);
-        m.world.SetSolubility(1, kSoluble);
-        m.world.SetSolubility(2, kSoluble);
-        m.world.DropSolids();
-        // Until both crystals are used up: every particle is free.
-        for (int k = 0; k < 1000 && (m.world.Solid1.falling || m.world.Solid1.dissolving ||
-                                     m.world.Solid2.dissolving);
-             ++k)
-            m.tmrRellotge_Timer();
-    }
-    bool allFree() const { return m.world.Solid1.dissolved + m.world.Solid2.dissolved == 250; }
-};
+using bench::kScreens;
+using bench::Mixture;
+using bench::Screen;
 
 void label(benchmark::State& state, const Screen& s, const Tulvenes& m) {
     state.SetLabel(std::to_string(s.width) + "x" + std::to_string(s.height) + "@" +
@@ -173,16 +145,10 @@ BENCHMARK(BM_PaintCajaWhole)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 // The saturated solution of ten crystals of potassium nitrate in 1.25 litres,
 // all dissolved at 70 degrees, cooled to 50: one particle a tick crystallises
 // while 240 to 260 move. Reheating between is not timed.
-struct Crystallising {
-    FakePlatform port;
-    Random rnd{7};
-    Tulvenes m{port, rnd};
+struct Crystallising : bench::Started {
     static constexpr int kAll = 10 * kDSCrystalSize;
 
-    explicit Crystallising(const Screen& s, bool moreWater = true) {
-        port.now = 36000;
-        port.calibration = CalibrationFile::text(0.07f, 100);
-        m.Start({s.width * 15.0, s.height * 15.0, s.ratio});
+    explicit Crystallising(const Screen& s, bool moreWater = true) : Started(s) {
         m.world.solution.max = 10;
         m.handle(FormEvent::Menu, "DSTipusC");
         m.SetScrollTemp(70);

@@ -6,43 +6,30 @@
 
 #include <QApplication>
 #include <memory>
-#include <string>
 
-#include "model/tulvenes.h"
+#include "bench/mixture.h"
 #include "model/ui/mainwindow.h"
-#include "tests/support/fake_platform.h"
 
 namespace {
 
+// At 1024 x 768.
+constexpr bench::Screen kScreen = bench::kScreens[0];
+
 void BM_CoreLoad(benchmark::State& state) {
-    FakePlatform port;
     for (auto _ : state) {
-        Random rnd{7};
-        Tulvenes core(port, rnd);
-        core.ApplyScreenScale(15360, 11520);
-        core.world.ApplyCalibration(std::string("100"));
-        core.Load();
-        benchmark::DoNotOptimize(core.world.scene.picture.image().data());
+        bench::Started started(kScreen);
+        benchmark::DoNotOptimize(started.m.world.scene.picture.image().data());
     }
 }
 BENCHMARK(BM_CoreLoad)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowSyncAfterTick(benchmark::State& state) {
-    FakePlatform port;
-    port.now = 36000;
-    Random rnd{7};
-    Tulvenes m(port, rnd);
-    m.ApplyScreenScale(15360, 11520);
-    m.world.ApplyCalibration(std::string("100"));  // edge 5
-    m.Load();
-    m.world.ChooseSolid(3);
-    m.world.SetSolubility(1, kSoluble);
-    m.world.SetSolubility(2, kSoluble);
-    m.world.DropSolids();
-    for (int k = 0; k < 1000 && (m.world.Solid1.falling || m.world.Solid1.dissolving ||
-                                 m.world.Solid2.dissolving);
-         ++k)
-        m.tmrRellotge_Timer();
+    auto mix = std::make_unique<bench::Mixture>(kScreen);
+    Tulvenes& m = mix->m;
+    if (!mix->allFree()) {
+        state.SkipWithError("the particles were not all released");
+        return;
+    }
     MainWindow window(m);
     window.resize(1024, 768);
     window.show();
