@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "common/numbers.h"
-#include "launcher/paneltexts.h"
+#include "launcher/panels.h"
 #include "launcher/texts.h"
 #include "launcher/velkano.h"
 #include "launcher/watertexture.h"
@@ -108,11 +108,9 @@ FrmMenu::FrmMenu(Velkano& app)
     controls.add(caja);
     pointers["Caja"] = Pointer::Cross;
     Control sobre = box("picSobre", 5550, 0, 6015, 9015);
-    sobre.accessibleDescription = launcher_texts::kPanelSobreText;
     sobre.border = true;
     controls.add(sobre);
     Control recom = box("picRecom", 3550, 0, 4455, 9200);
-    recom.accessibleDescription = launcher_texts::kPanelRecomText;
     recom.border = true;
     controls.add(recom);
     controls.add(tancar("cmdSobre", 10300, 8520));
@@ -173,8 +171,11 @@ void FrmMenu::ShowTexts() {
     ctl(Ctl::lblFi).accessibleDescription = tr(t::kAccFi);
     ctl(Ctl::Caja).accessibleName = tr(t::kAccGas);
     ctl(Ctl::Caja).accessibleDescription = tr(t::kAccGasDescription);
-    ctl(Ctl::picSobre).accessibleName = tr(t::kAccSobre);
-    ctl(Ctl::picRecom).accessibleName = tr(t::kAccRecom);
+    ctl(Ctl::picSobre).accessibleName = PanelTitle(InfoPanel::Sobre);
+    ctl(Ctl::picRecom).accessibleName = PanelTitle(InfoPanel::Recom);
+    // The pictures show the text; screen readers read it.
+    ctl(Ctl::picSobre).accessibleDescription = PanelText(InfoPanel::Sobre);
+    ctl(Ctl::picRecom).accessibleDescription = PanelText(InfoPanel::Recom);
     for (Ctl n : {Ctl::cmdSobre, Ctl::cmdRecom}) ctl(n).text = tr(t::kTancar);
     ctl(Ctl::cmdSobre).accessibleName = tr(t::kAccCloseSobre);
     ctl(Ctl::cmdRecom).accessibleName = tr(t::kAccCloseRecom);
@@ -196,9 +197,28 @@ void FrmMenu::ChooseLanguage(const std::string& code) {
     app_.port.rememberLanguage(code);
     app_.port.useToolkitLanguage(code);
     ShowTexts();
+    // The panels' pictures of the new language, for the screen in use.
+    const char* variant = app_.Rescale ? PanelVariant(app_.ScaleFactor) : nullptr;
+    LoadPanel(InfoPanel::Sobre, variant ? variant : "");
+    LoadPanel(InfoPanel::Recom, variant ? variant : "");
     // The longer or shorter texts are measured again.
     fitLabel(Ctl::lblTitol0);
     fitLabel(Ctl::lblFi);
+}
+
+void FrmMenu::LoadPanel(InfoPanel panel, const std::string& variant) {
+    Image& into = panel == InfoPanel::Sobre ? picSobreImage : picRecomImage;
+    const std::string& language = i18n::language();
+    if (language != i18n::kSource) {
+        const std::string path = PanelPicture(panel, variant, language);
+        if (std::optional<Image> loaded = app_.port.loadPicture(path)) {
+            pictureLoads.push_back(path);
+            into = std::move(*loaded);
+            return;
+        }
+        // Where that language has no picture, the Catalan one.
+    }
+    LoadPicture(into, PanelPicture(panel, variant, i18n::kSource));
 }
 
 void FrmMenu::LoadPicture(Image& into, const std::string& relativePath) {
@@ -222,14 +242,14 @@ void FrmMenu::Form_Load() {
     picSobre.width = 6015;
     picSobre.left = 5550;
     picSobre.top = 0;
-    LoadPicture(picSobreImage, std::string(launcher_texts::kPicSobre) + ".jpg");
+    LoadPanel(InfoPanel::Sobre, "");
     picSobre.visible = false;
     Control& picRecom = ctl(Ctl::picRecom);
     picRecom.height = 9200;
     picRecom.width = 4455;
     picRecom.left = 3550;
     picRecom.top = 0;
-    LoadPicture(picRecomImage, std::string(launcher_texts::kPicRecom) + ".jpg");
+    LoadPanel(InfoPanel::Recom, "");
     picRecom.visible = false;
     Control& cmdRecom = ctl(Ctl::cmdRecom);
     cmdRecom.visible = false;
@@ -302,11 +322,9 @@ void FrmMenu::ScaleControls() {
     }
     const char* variant = PanelVariant(f);
     scale(ctl(Ctl::picSobre), f, false);
-    if (variant)
-        LoadPicture(picSobreImage, std::string(launcher_texts::kPicSobre) + variant + ".jpg");
+    if (variant) LoadPanel(InfoPanel::Sobre, variant);
     scale(ctl(Ctl::picRecom), f, false);
-    if (variant)
-        LoadPicture(picRecomImage, std::string(launcher_texts::kPicRecom) + variant + ".jpg");
+    if (variant) LoadPanel(InfoPanel::Recom, variant);
     scale(ctl(Ctl::shpMenu), f, false);
     for (Ctl n : {shpEstats, shpTulvenes, shpReac}) scale(ctl(n), f, false);
     for (Ctl n : {cmdSobre, cmdRecom}) scale(ctl(n), f, true);

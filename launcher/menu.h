@@ -8,6 +8,7 @@
 #include "common/image.h"
 #include "common/shapearray.h"
 #include "launcher/gasbox.h"
+#include "launcher/panels.h"
 #include "launcher/window.h"
 
 class Velkano;
@@ -80,6 +81,9 @@ class FrmMenu : public LauncherWindow {
     bool onCloseRequest() override;
 
   private:
+    /// Loads a panel's picture for the screen variant ("", "800", "1152") in
+    /// the language in use, or the Catalan one where that language has none.
+    void LoadPanel(InfoPanel panel, const std::string& variant);
     /// Loads a picture (relative to the current directory) into a box; a
     /// missing or unreadable file leaves the box empty.
     void LoadPicture(Image& into, const std::string& relativePath);

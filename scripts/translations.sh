@@ -32,6 +32,24 @@ sources() {
 TABLES=(model/texts.h)
 PIECES='^( [^ ].*|[,;.] .*|Solubilitat |Solubilitat a |Dissolució saturada |a la safata\.|cau cap al líquid\.|al fons del vas|del (sulfat de coure\(II\)|clorur de sodi|nitrat de potassi)|Sòlid [12])$'
 
+# The launcher's information panels: every heading, paragraph and list item
+# of their sources (one a line, as the build reads them) is a message, marks
+# included.
+PANELS=(docs-src/pictures/SobreAquestTreball.html docs-src/pictures/Recomana.html)
+panel_messages() {  # $1: the template to write
+  {
+    printf 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n'
+    for f in "${PANELS[@]}"; do
+      sed -n -E 's#^<(h3|p|li)>(.*)</\1>$#\2#p' "$f" | while IFS= read -r text; do
+        text=${text//\\/\\\\}
+        printf '\n#. %s\n#: %s\nmsgid "%s"\nmsgstr ""\n' \
+          "A part of a launcher's panel: keep the marks <b> and <i>, and name the menus as the model program's menus do." \
+          "$f" "${text//\"/\\\"}"
+      done
+    done
+  } > "$1"
+}
+
 extract() {  # $1: the template to write
   sources | grep -v -x -F "${TABLES[@]/#/-e}" > "$TMP/files"
   local common=(--language=C++ --from-code=UTF-8 --add-comments=TRANSLATORS: --add-location=file
@@ -50,7 +68,8 @@ extract() {  # $1: the template to write
   msggrep --invert-match --msgid --extended-regexp --no-wrap \
     -e '[.](csv|png|txt|doc|pdf)$' -e '^Brismar$' -e "$PIECES" \
     "$TMP/words.pot" -o "$TMP/tables.pot"
-  msgcat --use-first --sort-by-file --no-wrap "$TMP/marked.pot" "$TMP/tables.pot" -o "$1"
+  panel_messages "$TMP/panels.pot"
+  msgcat --use-first --sort-by-file --no-wrap "$TMP/marked.pot" "$TMP/panels.pot" "$TMP/tables.pot" -o "$1"
   # (xgettext's one warning asks for an address for reports, which the header leaves empty)
   grep -v -e 'msgid-bugs-address' -e 'Makevars' -e 'MSGID_BUGS_ADDRESS' -e 'command line option' \
     -e "should not contain the '\\\\r' escape sequence" \

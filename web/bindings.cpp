@@ -22,6 +22,7 @@
 #include "common/shapearray.h"
 #include "common/twips.h"
 #include "launcher/menu.h"
+#include "launcher/panels.h"
 #include "launcher/velkano.h"
 #include "model/texts.h"
 #include "model/tulvenes.h"
@@ -519,6 +520,17 @@ EMSCRIPTEN_KEEPALIVE void tv_add_picture(const char* path, int width, int height
 EMSCRIPTEN_KEEPALIVE const char* tv_panel_variant(float f) {
     const char* v = PanelVariant(f);
     return v ? v : "";
+}
+
+/// The text of a menu window's information panel ("picSobre", "picRecom") in
+/// the language in use, as HTML (h3, p, ul, li, b, i), which the page shows in
+/// place of the desktop's picture of it; its title, for "title".
+EMSCRIPTEN_KEEPALIVE const char* tv_launcher_panel(const char* box, const char* part) {
+    static std::string out;
+    const InfoPanel panel =
+        std::string_view(box) == "picRecom" ? InfoPanel::Recom : InfoPanel::Sobre;
+    out = std::string_view(part) == "title" ? PanelTitle(panel) : PanelHtml(panel);
+    return out.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void tv_launcher_start() {

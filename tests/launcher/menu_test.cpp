@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "common/i18n.h"
+#include "launcher/panels.h"
 #include "launcher_fixture.h"
 
 namespace {
@@ -410,10 +412,8 @@ TEST_F(MenuTest, IdiomaRewritesEveryTextKeepsTheChoiceAndBringsCatalanBackExactl
     EXPECT_EQ(m.ctl("Caja").accessibleName, "Gas de partículas en movimiento");
     std::vector<std::string> top;
     for (const MenuItem& i : m.menus) top.push_back(i.caption);
-    // The panels are pictures of Catalan text: their items say so.
     EXPECT_EQ(top, (std::vector<std::string>{"&Opciones", "Tulvenes sòlid-líquid",
-                                             "Recomendaciones de uso (en catalán)",
-                                             "Sobre este trabajo.... (en catalán)"}));
+                                             "Recomendaciones de uso", "Sobre este trabajo...."}));
     EXPECT_EQ(findMenuItem(m.menus, "OpcionsSortir")->caption, "Salir");
     for (const char* code : {"ca", "oc", "es", "en"})
         EXPECT_EQ(findMenuItem(m.menus, LanguageItem(code))->checked, std::string(code) == "es");
@@ -428,6 +428,79 @@ TEST_F(MenuTest, IdiomaRewritesEveryTextKeepsTheChoiceAndBringsCatalanBackExactl
 
     m.onMenu("Idioma_ca");
     EXPECT_EQ(textsOf(m), catalan);
+}
+
+TEST_F(MenuTest, ThePanelsPicturesAndTextsFollowTheLanguage) {
+    CatalanAfter guard;
+    // Spanish pictures for the 1152 screen only; the plain ones are missing.
+    port.pictures["Arxius_models/es/SobreAquestTreball1152.jpg"] = Image(46, 5);
+    port.pictures["Arxius_models/es/Recomana1152.jpg"] = Image(35, 5);
+    FrmMenu& m = openMenu(17280);
+    m.pictureLoads.clear();
+    m.onMenu("Idioma_es");
+    EXPECT_EQ(m.pictureLoads,
+              (std::vector<std::string>{"Arxius_models/es/SobreAquestTreball1152.jpg",
+                                        "Arxius_models/es/Recomana1152.jpg"}));
+    EXPECT_EQ(m.pictureOf("picSobre")->width(), 46);
+    EXPECT_EQ(m.pictureOf("picRecom")->width(), 35);
+    EXPECT_EQ(m.ctl("picSobre").accessibleName, "Sobre este trabajo");
+    EXPECT_NE(m.ctl("picSobre").accessibleDescription.find("teoría cinético-molecular"),
+              std::string::npos);
+    EXPECT_NE(m.ctl("picRecom")
+                  .accessibleDescription.find("Herramientas → Número de partículas → Disminuir"),
+              std::string::npos);
+
+    // A language without pictures of its own shows the Catalan ones.
+    m.pictureLoads.clear();
+    m.onMenu("Idioma_en");
+    EXPECT_EQ(m.pictureLoads, (std::vector<std::string>{"Arxius_models/SobreAquestTreball1152.jpg",
+                                                        "Arxius_models/Recomana1152.jpg"}));
+    EXPECT_EQ(m.pictureOf("picSobre")->width(), Pictures::widthOf("SobreAquestTreball1152.jpg"));
+    EXPECT_EQ(m.ctl("picRecom").accessibleName, "Advice on use");
+    // A launcher started in a language loads that language's pictures.
+    port.pictures["Arxius_models/es/SobreAquestTreball.jpg"] = Image(41, 5);
+    i18n::setLanguage("es");
+    port.keptLanguage = "es";
+    FrmMenu& again = openMenu(15360);
+    EXPECT_EQ(again.pictureLoads.front(), "Arxius_models/es/SobreAquestTreball.jpg");
+    EXPECT_EQ(again.pictureOf("picSobre")->width(), 41);
+}
+
+TEST(Panels, TheirTextAsHtmlAndForScreenReadersInEachLanguage) {
+    CatalanAfter guard;
+    const std::string html = PanelHtml(InfoPanel::Sobre);
+    EXPECT_EQ(html.rfind("<h3>Què mostra el model</h3>\n<p><b>Tulvenes sòlid-líquid</b> mostra", 0),
+              0u);
+    EXPECT_NE(html.find("</p>\n<ul>\n<li><b>Mescla i dissolució</b>: "), std::string::npos);
+    EXPECT_NE(html.find("</li>\n</ul>\n<h3>La teoria</h3>\n"), std::string::npos);
+    // For screen readers: a line each, list items marked, no marks, the
+    // Catalan exactly as the source writes it.
+    const std::string text = PanelText(InfoPanel::Sobre);
+    EXPECT_EQ(text.rfind("Què mostra el model\nTulvenes sòlid-líquid mostra què passa", 0), 0u);
+    EXPECT_NE(text.find("\n- Mescla i dissolució: un sòlid insoluble"), std::string::npos);
+    EXPECT_EQ(text.find('<'), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 13), "presentació.");
+    EXPECT_EQ(PanelText(InfoPanel::Recom).rfind("Cronòmetre. Obre'l al començament: Eines → ", 0),
+              0u);
+    EXPECT_EQ(PanelPicture(InfoPanel::Recom, "800", "ca"), "Arxius_models/Recomana800.jpg");
+    EXPECT_EQ(PanelPicture(InfoPanel::Sobre, "", "oc"), "Arxius_models/oc/SobreAquestTreball.jpg");
+
+    // Every paragraph translated, the structure and the marks kept.
+    for (const char* code : {"oc", "es", "en"}) {
+        SCOPED_TRACE(code);
+        i18n::setLanguage(code);
+        for (InfoPanel p : {InfoPanel::Sobre, InfoPanel::Recom}) {
+            const std::string h = PanelHtml(p), t = PanelText(p);
+            EXPECT_EQ(std::count(h.begin(), h.end(), '\n'), p == InfoPanel::Sobre ? 10 : 6);
+            EXPECT_EQ(h.find("Eines"), std::string::npos);
+            EXPECT_EQ(h.find("Disminuir</i>, després"), std::string::npos);
+            EXPECT_EQ(t.find('<'), std::string::npos);
+        }
+    }
+    i18n::setLanguage("en");
+    EXPECT_NE(PanelText(InfoPanel::Recom).find("Tools → Stopwatch"), std::string::npos);
+    EXPECT_NE(PanelHtml(InfoPanel::Sobre).find("<li><b>Saturated solutions</b>: three salts"),
+              std::string::npos);
 }
 
 TEST_F(MenuTest, ALauncherStartedInAKeptLanguageShowsItFromItsFirstWindow) {

@@ -1,7 +1,8 @@
 # Checks the folder Arxius_models of a staged or installed copy: every
 # document the model program opens and every picture the launcher loads is
-# there, and each picture has the size of its panel at its screen factor
-# (twips / 15 at 96 dots per inch), since the launcher shows it at its own size.
+# there (the panels' pictures in every language), and each picture has the
+# size of its panel at its screen factor (twips / 15 at 96 dots per inch),
+# since the launcher shows it at its own size.
 #   cmake -DMODELS=<folder> -P check_models_folder.cmake
 if(NOT MODELS)
   message(FATAL_ERROR "MODELS not given")
@@ -53,17 +54,22 @@ endfunction()
 set(pictures
     "SobreAquestTreball.jpg 401 601" "SobreAquestTreball800.jpg 313 470" "SobreAquestTreball1152.jpg 451 676"
     "Recomana.jpg 297 613" "Recomana800.jpg 232 479" "Recomana1152.jpg 334 690")
-foreach(p ${pictures})
-  separate_arguments(p)
-  list(GET p 0 name)
-  list(GET p 1 want_w)
-  list(GET p 2 want_h)
-  if(NOT EXISTS "${MODELS}/${name}")
-    message(FATAL_ERROR "missing picture ${name}")
-  endif()
-  jpeg_size("${MODELS}/${name}" w h)
-  if(NOT w EQUAL want_w OR NOT h EQUAL want_h)
-    message(FATAL_ERROR "${name} is ${w}x${h}, its panel ${want_w}x${want_h}")
-  endif()
+# The Catalan pictures, and those of each other language in a folder of its
+# code, drawn at the same sizes.
+foreach(language "" oc/ es/ en/)
+  foreach(p ${pictures})
+    separate_arguments(p)
+    list(GET p 0 name)
+    list(GET p 1 want_w)
+    list(GET p 2 want_h)
+    set(name "${language}${name}")
+    if(NOT EXISTS "${MODELS}/${name}")
+      message(FATAL_ERROR "missing picture ${name}")
+    endif()
+    jpeg_size("${MODELS}/${name}" w h)
+    if(NOT w EQUAL want_w OR NOT h EQUAL want_h)
+      message(FATAL_ERROR "${name} is ${w}x${h}, its panel ${want_w}x${want_h}")
+    endif()
+  endforeach()
 endforeach()
 message(STATUS "Arxius_models complete: ${MODELS}")
