@@ -60,6 +60,8 @@ cp "$OUT"/wasm/common/catalogues/*.mo "$SITE/catalogues/"
 # The pictures and documents lie beside the pages as they lie beside the
 # programs on the desktop.
 cp assets/Arxius_models/* "$SITE/Arxius_models/"
+# The launcher's panels are their text in the page, not the desktop's pictures.
+rm "$SITE"/Arxius_models/*.jpg
 # The slide show opens as its PDF in a browser.
 rm "$SITE/Arxius_models/T_Tulvenes.pps"
 # The report templates as the parts of OpenDocument texts, made by the
@@ -70,8 +72,8 @@ cp docs-src/Dades-navegador.txt "$SITE/Arxius_models/Dades.txt"
 mkdir -p "$SITE/icons"
 for i in 128 192 512 maskable-512 apple-touch-180; do cp "packaging/icons/tulvenes-$i.png" "$SITE/icons/"; done
 # The service worker's list: every file the pages need with a hash of its
-# contents. Documents and the catalogues (each kept when first fetched), the
-# pictures of the other screen sizes and the icons only an installation asks
+# contents. Documents and the catalogues (each kept when first fetched) and
+# the icons only an installation asks
 # for stay out of it, so a first visit fetches only what it shows. The site's version follows all.
 python3 - "$SITE" <<'PY'
 import hashlib, json, os, re, sys
@@ -79,7 +81,7 @@ site = sys.argv[1]
 files = sorted(os.path.relpath(os.path.join(d, f), site).replace(os.sep, "/")
                for d, _, names in os.walk(site) for f in names)
 files = [f for f in files if f not in ("sw.js", "precache.json")]
-later = re.compile(r"\.(pdf|pps|doc|mo)$|(800|1152)\.jpg$|tulvenes-(192|512|maskable-512|apple-touch-180)\.png$")
+later = re.compile(r"\.(pdf|pps|doc|mo)$|tulvenes-(192|512|maskable-512|apple-touch-180)\.png$")
 def digest(f):
     with open(os.path.join(site, f), "rb") as fh:
         return hashlib.sha256(fh.read()).hexdigest()[:16]

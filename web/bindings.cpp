@@ -504,24 +504,6 @@ EMSCRIPTEN_KEEPALIVE void tv_launcher_make() {
     for (LauncherWindow* w : launcher->app.windows()) w->measure = &measureInPage;
 }
 
-/// A picture the page decoded (RGBA bytes, as a canvas gives them).
-EMSCRIPTEN_KEEPALIVE void tv_add_picture(const char* path, int width, int height,
-                                         const uint8_t* rgba) {
-    Image img(width, height);
-    for (int i = 0; i < width * height; ++i) {
-        const uint8_t* p = rgba + 4 * i;
-        img.data()[i] = (Rgb(p[3]) << 24) | (rgb(p[0], p[1], p[2]) & 0xffffffu);
-    }
-    if (launcher) launcher->port.addPicture(path, std::move(img));
-}
-
-/// The suffix of the menu's panel pictures at a factor f ("" for the plain
-/// ones).
-EMSCRIPTEN_KEEPALIVE const char* tv_panel_variant(float f) {
-    const char* v = PanelVariant(f);
-    return v ? v : "";
-}
-
 /// The text of a menu window's information panel ("picSobre", "picRecom") in
 /// the language in use, as HTML (h3, p, ul, li, b, i), which the page shows in
 /// place of the desktop's picture of it; its title, for "title".

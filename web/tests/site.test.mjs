@@ -132,11 +132,30 @@ test("the launcher calibrates in the page, keeps the count in its storage and sh
     { timeout: 15000, polling: 100 }, first).catch(() => {});
   await choose("mnuOpcions", "OpcionsIdioma", "Idioma_en");
   await shownAs("Options");
-  assert.deepEqual(await shown(), ["Options", "Tulvenes sòlid-líquid", "Advice on use (in Catalan)", "About this work.... (in Catalan)"]);
+  assert.deepEqual(await shown(), ["Options", "Tulvenes sòlid-líquid", "Advice on use", "About this work...."]);
+  // The panels are their text, in the language chosen, inside their boxes.
+  const panel = (name) => p.$eval(`[data-window=frmMenu] .info-panel[data-name=${name}]`, (e) => {
+    const text = e.querySelector(".info-text");
+    return { title: e.querySelector("h2").textContent, text: text.textContent, shown: e.offsetWidth > 0,
+             fits: text.scrollHeight <= text.clientHeight + 1, named: e.getAttribute("aria-labelledby") === e.querySelector("h2").id };
+  });
+  await choose("FinRecom");
+  const recom = await panel("picRecom");
+  assert.ok(recom.shown && recom.fits && recom.named, JSON.stringify(recom));
+  assert.equal(recom.title, "Advice on use");
+  assert.match(recom.text, /Open it at the start: Tools → Stopwatch\./);
+  await choose("mnuAutor");
+  assert.match((await panel("picSobre")).text, /^What the model shows/);
+  assert.equal((await panel("picRecom")).shown, false);
   assert.equal(await p.evaluate(() => localStorage.getItem("tulvenes.idioma")), "en");
   await choose("mnuOpcions", "OpcionsIdioma", "Idioma_ca");
   await shownAs("Opcions");
   assert.deepEqual(await shown(), captions);
+  const sobre = await panel("picSobre");
+  assert.ok(sobre.fits, JSON.stringify(sobre));
+  assert.equal(sobre.title, "Sobre aquest treball");
+  assert.match(sobre.text, /El model es basa en la teoria cineticomolecular: la matèria/);
+  await p.click('[data-window=frmMenu] [data-name="cmdSobre"]');
   assert.equal(await p.evaluate(() => localStorage.getItem("tulvenes.idioma")), "ca");
   // "Tulvenes sòlid-líquid" opens the model in this tab, and Back returns.
   await Promise.all([p.waitForNavigation(), p.click('[data-window=frmMenu] .menuitem[data-name="ModelP"]')]);
@@ -535,6 +554,7 @@ test("a first visit fetches each file once, compressed, and the site then works 
     const twice = full.map((r) => r.path).filter((f, i, all) => all.indexOf(f) !== i);
     assert.deepEqual(twice, [], "fetched twice");
     assert.ok(!full.some((r) => /\.(pdf|pps|doc)$/.test(r.path)), "no document before it is opened");
+    assert.ok(!first.some((r) => /\.jpg$/.test(r.path)), "the launcher's panels are text, not pictures");
     const bytes = first.reduce((sum, r) => sum + r.bytes, 0);
     assert.ok(bytes < 400 * 1024, `a first visit transfers ${bytes} bytes`);
     console.log(`# first visit (${engine}): ${(bytes / 1024).toFixed(1)} KiB in ${first.length} answers`);

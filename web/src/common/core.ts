@@ -66,8 +66,7 @@ export interface Module {
 
   // Velkano
   _tv_launcher_make(): void;
-  _tv_add_picture(path: Ptr, width: number, height: number, rgba: Ptr): void;
-  _tv_panel_variant(f: number): Ptr;
+  _tv_launcher_panel(box: Ptr, part: Ptr): Ptr;
   _tv_launcher_start(): void;
   _tv_launcher_outer(window: Ptr, width: number, height: number): void;
   _tv_launcher_forms(whole: number): Ptr;

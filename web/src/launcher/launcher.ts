@@ -9,6 +9,7 @@ import { commonHost, keepOffline } from "../common/host.js";
 import { PictureBox } from "../common/picture.js";
 import { Timers } from "../common/timers.js";
 import { markTouch, menuButton, readableLabels } from "../common/fit.js";
+import { InfoPanel, isInfoPanel } from "./panels.js";
 
 /** What a launcher window sends besides its form. */
 interface WindowAttributes {
@@ -41,30 +42,11 @@ const cursors: Record<Pointer, string> = {
   custom: "default",
 };
 
-async function decode(m: Module, path: string) {
-  try {
-    const response = await fetch(new URL(path, document.baseURI));
-    if (!response.ok) return;
-    const bitmap = await createImageBitmap(await response.blob());
-    const c = document.createElement("canvas");
-    c.width = bitmap.width;
-    c.height = bitmap.height;
-    const g = c.getContext("2d")!;
-    g.drawImage(bitmap, 0, 0);
-    const rgba = g.getImageData(0, 0, c.width, c.height).data;
-    const p = m._malloc(rgba.length);
-    m.HEAPU8.set(rgba, p);
-    withStrings(m, [path], (s) => m._tv_add_picture(s, c.width, c.height, p));
-    m._free(p);
-  } catch {
-    // A picture that cannot be read leaves its panel empty, as on the desktop.
-  }
-}
-
 class WindowLayer {
   readonly element: HTMLElement;
   readonly view: FormView;
   private boxes = new Map<string, PictureBox>();
+  private panels = new Map<string, InfoPanel>();
   private background: PictureBox | null = null;
   readonly timers: Timers;
 
@@ -89,6 +71,12 @@ class WindowLayer {
       labelsSizedByForm: true,
       makeElement: (c) => {
         if (c.kind !== "picture") return null;
+        if (isInfoPanel(c.name)) {
+          // The panels are their text, where the desktop has pictures of it.
+          const panel = new InfoPanel(c.name);
+          this.panels.set(c.name, panel);
+          return panel.element;
+        }
         const box = document.createElement("div");
         // The box is the picture a screen reader names; its canvas, the pixels.
         box.setAttribute("role", "img");
@@ -180,7 +168,15 @@ class WindowLayer {
   }
 
   private drawBoxes() {
+    const m = this.page.m;
     for (const c of this.data.controls) {
+      const panel = this.panels.get(c.name);
+      if (panel && c.visible) {
+        const [title, html] = ["title", "html"].map((part) =>
+          withStrings(m, [c.name, part], (a, b) => m.UTF8ToString(m._tv_launcher_panel(a, b))),
+        );
+        panel.show(title, html, c.widthPx, c.heightPx);
+      }
       const box = this.boxes.get(c.name);
       if (box && c.visible) this.compose(box, c.name, c.widthPx, c.heightPx);
     }
@@ -196,13 +192,6 @@ class LauncherPage {
   async start() {
     const m = this.m;
     m._tv_launcher_make();
-    // The screen rule of the desktop, to know which pictures the menu will ask for.
-    const f = m._tv_screen_factor(window.innerWidth * kTwipsPerPixel, window.innerHeight * kTwipsPerPixel);
-    const variant = m.UTF8ToString(m._tv_panel_variant(f));
-    const pictures = ["Arxius_models/SobreAquestTreball", "Arxius_models/Recomana"];
-    await Promise.all(
-      pictures.flatMap((p) => [p + ".jpg", ...(variant ? [`${p}${variant}.jpg`] : [])]).map((p) => decode(m, p)),
-    );
     this.tellSizes();
     window.addEventListener("resize", () => {
       this.tellSizes();
