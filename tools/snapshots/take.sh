@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes the five pictures on a display of its own (Xvfb, 24 bits, 1024 x 768
+# Takes the seven pictures on a display of its own (Xvfb, 24 bits, 1024 x 768
 # unless a size is given, no window manager: the programs fill the screen
 # themselves), in Catalan or in the language given (oc, es, en).
 #   take.sh BUILD_DIR OUT_DIR [WIDTHxHEIGHT [LANGUAGE]]
@@ -18,6 +18,7 @@ for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n1 "$tmp/display")
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-for scene in brismar-start brismar-mixture brismar-saturated brismar-measures velkano-menu; do
+for scene in brismar-start brismar-mixture brismar-saturated brismar-measures velkano-menu \
+  velkano-sobre velkano-recom; do
   "$tools/tulvenes_snapshots_${scene%%-*}" "$scene" "$out/$scene.png" "$language"
 done

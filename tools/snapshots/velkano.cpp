@@ -1,17 +1,33 @@
-// Velkano's menu window, after the calibration and a hundred ticks of its gas.
-//   tulvenes_snapshots_velkano velkano-menu OUT.png
+// Velkano's menu window, after the calibration and a hundred ticks of its gas,
+// alone or with one of its information panels open.
+//   tulvenes_snapshots_velkano velkano-menu|velkano-sobre|velkano-recom OUT.png
 #include "launcher/velkano.h"
 
+#include <QDirIterator>
+#include <QImage>
+
+#include "common/ui/qtimage.h"
 #include "launcher/ui/view.h"
 #include "snapshot.h"
 
 namespace {
 
 bool take(const std::string& scene, const char* out) {
-    if (scene != "velkano-menu") return false;
+    const char* panel = scene == "velkano-sobre"   ? "mnuAutor"
+                        : scene == "velkano-recom" ? "FinRecom"
+                                                   : nullptr;
+    if (scene != "velkano-menu" && !panel) return false;
     FakePlatform port;
     snapshot::fix(port);
     port.cwd = TULVENES_STAGE_DIR;
+    // The panels' pictures as the build stages them, in every language.
+    const QString stage = QString::fromUtf8(TULVENES_STAGE_DIR) + "/";
+    for (QDirIterator it(stage + "Arxius_models", {"*.jpg"}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString file = it.next();
+        port.pictures[file.mid(stage.size()).toStdString()] = fromQImage(QImage(file));
+    }
     Velkano app(port);
     LauncherView view(app);
     app.Start();
@@ -32,6 +48,7 @@ bool take(const std::string& scene, const char* out) {
         return false;
     }
     for (int k = 0; k < 100; ++k) round();
+    if (panel) view.event([&] { app.frmMenu.onMenu(panel); });
     return snapshot::save(view.window(app.frmMenu), out);
 }
 

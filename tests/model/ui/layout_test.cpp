@@ -1,16 +1,14 @@
 // Longer texts never cut: in every language, at the three laid-out screens,
 // each shown text of the model's windows fits inside its control (or wraps
-// inside it) as the Catalan does, measured with the control's own font, and
-// the menu bar's captions fit the window's width.
+// inside it) as the Catalan does, measured with the control's own font, the
+// menu bar's captions fit the window's width, and the help text's lines fit
+// its window.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QFontMetrics>
-#include <QGroupBox>
-#include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -19,54 +17,18 @@
 #include "common/i18n.h"
 #include "fake_platform.h"
 #include "model/tulvenes.h"
+#include "model/ui/helpwindow.h"
 #include "model/ui/mainwindow.h"
 #include "model/ui/measureswindow.h"
 #include "school_screens.h"
 #include "test_application.h"
+#include "text_rooms.h"
 
 namespace {
 
 struct CatalanAfter {
     ~CatalanAfter() { i18n::setLanguage("ca"); }
 };
-
-/// The room a text needs and the room its control gives it.
-struct Room {
-    QSize need, box;
-};
-
-/// The room a widget's text needs (wrapped where the control wraps),
-/// measured with the control's font, and the room the control gives it;
-/// false for a widget without a text of its own.
-bool measure(const QWidget* w, Room& r) {
-    QString text;
-    int flags = Qt::TextShowMnemonic;
-    QRect room = w->contentsRect();
-    if (auto* l = qobject_cast<const QLabel*>(w)) {
-        text = l->text();
-        if (l->wordWrap()) flags |= Qt::TextWordWrap;
-    } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
-        text = b->text();
-        room = w->rect().adjusted(3, 2, -3, -2);  // inside the button's own frame
-    } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {
-        text = g->title();
-        room = QRect(0, 0, w->width(), QFontMetrics(w->font()).height());
-    }
-    if (text.isEmpty()) return false;
-    r.need = QFontMetrics(w->font())
-                 .boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text)
-                 .size();
-    r.box = room.size();
-    return true;
-}
-
-void addRooms(const QWidget* window, const std::string& prefix, std::map<std::string, Room>& out) {
-    for (const QWidget* w : window->findChildren<QWidget*>()) {
-        Room r;
-        if (w->isVisibleTo(window) && !w->objectName().isEmpty() && measure(w, r))
-            out[prefix + w->objectName().toStdString()] = r;
-    }
-}
 
 /// The model on screen `s` in the language in use, with the saturated
 /// solution of `salt` (its menu item), the stopwatch and the measurements
@@ -92,6 +54,14 @@ struct LaidOut {
         for (QAction* a : window.menuBar()->actions())
             menuWidth += window.menuBar()->actionGeometry(a).width();
         windowWidth = window.width();
+        window.menuClicked("mnuAjuda");
+        QApplication::processEvents();
+        if (QWidget* help = currentHelpWindow()) {
+            addRooms(help, "help ", rooms);
+            if (auto* text = help->findChild<QPlainTextEdit*>("txtAjuda"))
+                rooms["help's lines"] = widestLine(text);
+            help->close();
+        }
     }
 };
 
@@ -105,15 +75,14 @@ TEST(Layout, EveryTranslationFitsItsControlOnTheThreeScreens) {
         for (const char* salt : {"DSTipusA", "DSTipusB", "DSTipusC"}) {
             i18n::setLanguage("ca");
             const LaidOut catalan(s, salt);
+            ASSERT_TRUE(catalan.rooms.contains("help's lines")) << named(s);
             for (const char* code : {"oc", "es", "en"}) {
                 i18n::setLanguage(code);
                 const LaidOut shown(s, salt);
                 const std::string where = std::string(code) + " " + named(s) + " " + salt;
                 EXPECT_LE(shown.menuWidth, std::max(shown.windowWidth, catalan.menuWidth))
                     << where << ": the menu bar";
-                const auto fits = [](const Room& r) {
-                    return r.need.width() <= r.box.width() && r.need.height() <= r.box.height();
-                };
+                const auto fits = [](const Room& r) { return r.fits(); };
                 for (const auto& [name, r] : shown.rooms) {
                     const auto ca = catalan.rooms.find(name);
                     if (ca != catalan.rooms.end() && !fits(ca->second)) continue;
