@@ -83,6 +83,11 @@ void Tulvenes::tmrRellotge_Timer() {
     ShowWhatHappened();
 }
 
+bool Tulvenes::AtRest() const {
+    // The mixture's log takes its first reading, and any change, on a tick.
+    return world.AtRest() && measureLog.keeps(ReadMixture(world));
+}
+
 void Tulvenes::ShowWhatHappened() {
     for (const WorldEvent& e : world.happened) {
         switch (e.kind) {

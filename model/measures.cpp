@@ -359,11 +359,7 @@ void MeasureLog::sample(double now, const MixtureReading& m) {
     } else if (now - mixLast_ < 1.0) {
         return;
     }
-    const bool changed = m.shown[0] != mixShown_.shown[0] || m.shown[1] != mixShown_.shown[1] ||
-                         m.soluble[0] != mixShown_.soluble[0] ||
-                         m.soluble[1] != mixShown_.soluble[1] ||
-                         !(m.solid[0] == mixShown_.solid[0]) || !(m.solid[1] == mixShown_.solid[1]);
-    if (!changed) return;
+    if (m == mixShown_) return;
     for (int k = 0; k < 2; ++k)
         if (m.shown[k])
             mixRows_.push_back(

@@ -30,6 +30,7 @@ struct MixtureReading {
     bool shown[2] = {false, false};  ///< solid 1 and solid 2 are part of the mixture
     bool soluble[2] = {false, false};
     ParticleCounts solid[2];
+    bool operator==(const MixtureReading&) const = default;
 };
 MixtureReading ReadMixture(const World& t);
 
@@ -121,6 +122,10 @@ class MeasureLog {
     /// The mixture as it is now: a run begins with its first reading, and a
     /// row per solid follows whenever the counts changed, at most one a second.
     void sample(double now, const MixtureReading& m);
+    /// Whether sampling this reading, now or at any later time, logs nothing.
+    bool keeps(const MixtureReading& m) const {
+        return (!m.shown[0] && !m.shown[1]) || (mixStarted_ && m == mixShown_);
+    }
     const std::vector<MeasureRow>& rows() const { return rows_; }
     const std::vector<MixtureRow>& mixtureRows() const { return mixRows_; }
     /// The experiment whose log a reset leaves to save: the last one logged.

@@ -117,3 +117,15 @@ void World::Tick() {
         RedrawLiquid();
     }
 }
+
+bool World::AtRest() const {
+    // Each branch of Tick, in its order, that has something to do.
+    for (const Crystal* c : {&Solid1, &Solid2})
+        if (c->falling || c->dissolving || c->dissolved > 0) return false;
+    const Crystal& ds = solution.crystal;
+    if (ds.falling || ds.dissolving || ds.dissolved > 0) return false;
+    // The saturated solution's own step keeps count of its ticks once salt is in.
+    if (Chosen == Experiment::Saturated && solution.added > 0) return false;
+    if (StirState == kStirring || (StirState == kStirEnded && solution.stirred > 0)) return false;
+    return true;
+}

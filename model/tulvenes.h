@@ -98,6 +98,9 @@ class Tulvenes : public Form {
     // ---- Animation tick (tick.cpp) -----------------------------------------
     /// The animation's timer: the World's step, then what it reported.
     void tmrRellotge_Timer();
+    /// The animation's tick would change nothing, now or at any later tick
+    /// until the next event: a front-end may let its timer rest meanwhile.
+    bool AtRest() const;
     /// Shows in the menus and the tick's interval what the steps of the
     /// experiment reported since the last time, and forgets it; then what
     /// the pupil may choose next.

@@ -168,6 +168,9 @@ struct World : ModelCommon {
     // ---- The animation's step (tick.cpp) -------------------------------------
     /// Everything that moves moves, in a fixed order.
     void Tick();
+    /// Nothing falls, releases, moves, sinks or is stirred: a Tick now, and
+    /// every later one until a rule is called from outside, changes nothing.
+    bool AtRest() const;
     /// Velocity permutation of a group's free particles, then one move each.
     void FreeParticleStep(const int16_t* released, const int16_t* moving, int16_t n, float d);
     /// Slots a..b sink half a diameter toward the bottom line.

@@ -490,6 +490,9 @@ EMSCRIPTEN_KEEPALIVE int tv_model_caja_compose(double ratio) {
                    &t.world.scene.picture.image(), t.world.scene.picture.takeDrawn(),
                    &t.world.scene.circles);
 }
+/// 1 while the animation's tick would change nothing until the next event:
+/// the page then lets the tick's timer rest.
+EMSCRIPTEN_KEEPALIVE int tv_model_at_rest() { return model && model->core.AtRest() ? 1 : 0; }
 /// The visible circles of Caja from back to front into tv_circles(); their
 /// count.
 EMSCRIPTEN_KEEPALIVE int tv_model_circles() {

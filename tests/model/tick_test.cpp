@@ -2,6 +2,8 @@
 // settling afterwards.
 #include <algorithm>
 #include <cstring>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "common/numbers.h"
@@ -210,6 +212,88 @@ TEST_F(TickTest, StirringASaturatedSolutionLeavesTheOldMixtureSlotsAlone) {
     for (int i = kDSCrystalSize; i < kSlots; ++i) {
         ASSERT_EQ(m.world.PosX[i], x[i]) << i;
         ASSERT_EQ(m.world.scene.circles[i].left, left[i]) << i;
+    }
+}
+
+/// Everything a tick may change: the form, the World's particles and
+/// counters, the circles and the logs (the picture is compared apart).
+std::string Snapshot(const Tulvenes& t) {
+    std::ostringstream o;
+    for (const Control& c : t.controls.all())
+        o << c.name << '|' << c.text << '|' << c.visible << c.enabled << '|' << c.value << '|'
+          << c.left << ',' << c.top << ',' << c.width << ',' << c.height << '|'
+          << c.accessibleDescription << '\n';
+    const auto menus = [&o](const auto& self, const std::vector<MenuItem>& list) -> void {
+        for (const MenuItem& i : list) {
+            o << i.name << '|' << i.caption << '|' << i.enabled << i.checked << i.visible << '\n';
+            self(self, i.children);
+        }
+    };
+    menus(menus, t.menus);
+    o << t.tmrRellotge.interval << t.tmrRellotge.enabled << t.Crono.enabled << '\n';
+    const World& w = t.world;
+    o.write(reinterpret_cast<const char*>(&w.PosX[0]),
+            reinterpret_cast<const char*>(&w.Bound[kSlots]) -
+                reinterpret_cast<const char*>(&w.PosX[0]));
+    o << w.StirState << w.LiquidB << w.Solid1.dissolved << w.Solid2.dissolved
+      << w.solution.crystal.dissolved << '\n';
+    for (int i = 0; i < w.scene.circles.capacity(); ++i) {
+        if (!w.scene.circles.exists(i)) continue;
+        const Shape& c = w.scene.circles[i];
+        o << i << ':' << c.left << ',' << c.top << ',' << c.width << ',' << c.visible << ';';
+    }
+    o << t.measureLog.rows().size() << ',' << t.measureLog.mixtureRows().size();
+    return o.str();
+}
+
+TEST_F(TickTest, AtRestOnlyWhenTheNextTickChangesNothing) {
+    // Each scene as the pupil makes it with the menus, then ticks on a
+    // clock that moves: whenever the model says it is at rest, the tick
+    // changes nothing; the scenes where nothing moves come to rest at once.
+    struct Case {
+        const char* name;
+        std::vector<const char*> menus;
+        bool rests;
+    };
+    const Case cases[] = {
+        {"start", {}, true},
+        {"mixture chosen", {"MesclaESolid12", "MesclaS1Sol"}, true},
+        {"mixture dropped", {"MesclaESolid12", "MesclaS1Sol", "MesclaDSolid"}, false},
+        {"insoluble mixture", {"MesclaESolid12", "MesclaDSolid"}, false},
+        {"salt chosen", {"DSTipusA", "DSTemp"}, true},
+        {"salt added", {"DSTipusA", "DSTemp", "DSAfegir"}, false},
+        {"reset after a mixture",
+         {"MesclaESolid1", "MesclaS1Sol", "MesclaDSolid", "AccionsInici"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        owner = std::make_unique<Tulvenes>(port, rnd);
+        Tulvenes& t = *owner;
+        t.world.ApplyCalibration(std::string("32"));
+        t.Load();
+        for (const char* item : c.menus)
+            ASSERT_EQ(t.dispatch(FormEvent::Menu, item), Dispatched::Ran) << item;
+        int restedAt = -1;
+        for (int k = 0; k < 300; ++k) {
+            const bool rest = t.AtRest();
+            if (rest && restedAt < 0) restedAt = k;
+            const std::string before = rest ? Snapshot(t) : std::string();
+            const Image picture = rest ? t.world.scene.picture.image() : Image();
+            port.now += 0.02;
+            port.sinceStart += 0.02;
+            t.tmrRellotge_Timer();
+            if (!rest) continue;
+            ASSERT_EQ(Snapshot(t), before) << "tick " << k;
+            ASSERT_EQ(t.world.scene.picture.image(), picture) << "tick " << k;
+        }
+        if (c.rests) {
+            EXPECT_GE(restedAt, 0);
+            // The mixture's log reads on ticks, at most once a second.
+            EXPECT_LE(restedAt, 51);
+        } else {
+            EXPECT_EQ(restedAt, -1);
+        }
     }
 }
 

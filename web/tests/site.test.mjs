@@ -357,6 +357,27 @@ test("a mixture at a fixed seed has the native core's Caja pixels, circles and c
   assert.ok(native.shown.length > 0 && web.shown.equals(native.shown), "Caja's composed pixels differ");
 });
 
+test("the animation's timer rests while nothing moves and the next choice wakes it", async () => {
+  const p = await page(`model.html?seed=${seed}`, null);
+  const ticksAfter = async (ms) => {
+    await new Promise((r) => setTimeout(r, ms));
+    return p.evaluate(() => tulvenes.page.ticks);
+  };
+  // The vessel alone: not one tick.
+  assert.equal(await ticksAfter(400), 0);
+  await p.evaluate(() => {
+    tulvenes.page.menu("MesclaESolid1");
+    tulvenes.page.menu("MesclaDSolid");
+  });
+  await p.waitForFunction(() => tulvenes.page.ticks > 20, { polling: 50, timeout: 10000 });
+  // Back to the vessel alone: the ticks stop again.
+  await p.evaluate(() => tulvenes.page.menu("AccionsInici"));
+  const stopped = await p.evaluate(() => tulvenes.page.ticks);
+  assert.equal(await ticksAfter(400), stopped);
+  assert.deepEqual(p.errors, []);
+  await p.close();
+});
+
 test("the saturated solution's boxes read the native core's texts at 20, 35 and 70 degrees", async () => {
   for (const t of [20, 35, 70]) {
     const steps = [["menu", "DSTipusB"], ["menu", "DSTemp"], ["scroll", t]];

@@ -81,7 +81,7 @@ test("the model page starts in WebKitGTK and its core animates a mixture", async
   assert.ok(up, "the page's core started");
   const menus = await run("return [...document.querySelectorAll('.menubar > .menu-top > .menuitem')].map((i) => i.textContent)");
   assert.equal(menus[0], "Arxiu");
-  const circles = await run("tulvenes.page.menu('MesclaESolid1'); return tulvenes.module._tv_model_circles()");
+  const circles = await run("tulvenes.page.menu('MesclaESolid1'); tulvenes.page.menu('MesclaDSolid'); return tulvenes.module._tv_model_circles()");
   assert.ok(circles > 0, `${circles} circles`);
   const ticks0 = await run("return tulvenes.page.ticks");
   await new Promise((r) => setTimeout(r, 1000));

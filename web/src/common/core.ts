@@ -58,6 +58,8 @@ export interface Module {
   _tv_model_caja_height(): number;
   _tv_model_caja_compose(ratio: number): number;
   _tv_model_circles(): number;
+  /** 1 while a tick of the animation would change nothing until the next event. */
+  _tv_model_at_rest(): number;
   _tv_measures_form(whole: number): Ptr;
   _tv_measures_layout(widthTwips: number, heightTwips: number): void;
   _tv_measures_graph(width: number, height: number): Ptr;

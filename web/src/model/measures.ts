@@ -81,6 +81,8 @@ export class MeasuresWindow {
     private paused: boolean,
     private around: () => MainWindowBoxes,
     private closed: () => void,
+    /** After each of its own events: the main window follows what it changed. */
+    private changed: () => void = () => {},
   ) {
     this.data = json<MeasuresData>(m, m._tv_measures_form(1));
     // Placed by its own rule, beside Caja.
@@ -104,6 +106,7 @@ export class MeasuresWindow {
         if (kind !== "click") return;
         formEvent(this.m, "frmMesures", "click", name);
         this.sync();
+        this.changed();
       },
     });
     this.view.surface.style.left = "0px";

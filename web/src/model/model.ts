@@ -292,7 +292,10 @@ class ModelPage {
     this.cajaData = d.controls.find((c) => c.name === "Caja") ?? null;
     this.drawCaja();
     if (this.cajaData) this.tell(this.cajaData.accessibleDescription);
-    this.timers.sync(this.paused ? {} : d.timers);
+    // While nothing moves, the animation's timer rests until the next event.
+    const timers = this.paused ? {} : { ...d.timers };
+    if (this.m._tv_model_at_rest()) delete timers.tmrRellotge;
+    this.timers.sync(timers);
     for (const c of d.commands) {
       if (c.window === "frmAjuda" && (c.kind === "open" || c.kind === "front")) this.openHelp(c.kind === "open");
       if (c.window === "frmMesures") this.openMeasures();
@@ -350,6 +353,7 @@ class ModelPage {
         this.measures = null;
         this.sync();
       },
+      () => this.sync(),
     );
   }
 
