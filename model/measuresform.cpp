@@ -46,7 +46,9 @@ const Row kMixtureRows[] = {
     {"lblRemogudesC", "lblRemogudes", texts::kMeasuresStirred},
     {"lblFonsC", "lblFons", texts::kMeasuresOnFloor},
 };
-const char* const kButtons[] = {"cmdDesaMesures", "cmdDesaGrafica", "cmdEsborraMesures"};
+constexpr MeasuresButton kButtons[] = {MeasuresButton::cmdDesaMesures,
+                                       MeasuresButton::cmdDesaGrafica,
+                                       MeasuresButton::cmdEsborraMesures};
 
 constexpr float kMargin = 120, kButtonHeight = 375;
 constexpr float kSaltCaptionWidth = 600;
@@ -101,15 +103,27 @@ MeasuresForm::MeasuresForm(Tulvenes& t) : t_(t) {
     rule.wordWrap = true;
     rule.fontSize = 8.25f;
     rule.italic = true;
-    const char* const captions[] = {texts::kMeasuresSaveLog, texts::kMeasuresSaveGraph,
-                                    texts::kMeasuresClear};
-    for (int i = 0; i < 3; ++i)
-        controls.add(makeControl(kButtons[i], ControlKind::Button, "", 0, 0, 0, 0)).text =
-            captions[i];
+    using Click = void (MeasuresForm::*)();
+    struct Button {
+        MeasuresButton id;
+        const char* caption;
+        Click click;
+    };
+    const Button buttons[] = {
+        {MeasuresButton::cmdDesaMesures, texts::kMeasuresSaveLog,
+         &MeasuresForm::cmdDesaMesures_Click},
+        {MeasuresButton::cmdDesaGrafica, texts::kMeasuresSaveGraph,
+         &MeasuresForm::cmdDesaGrafica_Click},
+        {MeasuresButton::cmdEsborraMesures, texts::kMeasuresClear,
+         &MeasuresForm::cmdEsborraMesures_Click},
+    };
+    for (const Button& b : buttons) {
+        buttonAt_[static_cast<std::size_t>(b.id)] = controls.all().size();
+        controls.add(makeControl(nameOf(b.id), ControlKind::Button, "", 0, 0, 0, 0)).text =
+            b.caption;
+        on(FormEvent::Click, nameOf(b.id), [this, click = b.click] { (this->*click)(); });
+    }
     timers = {{"tmrMesures", &tmrMesures}};
-    on(FormEvent::Click, "cmdDesaMesures", [this] { cmdDesaMesures_Click(); });
-    on(FormEvent::Click, "cmdDesaGrafica", [this] { cmdDesaGrafica_Click(); });
-    on(FormEvent::Click, "cmdEsborraMesures", [this] { cmdEsborraMesures_Click(); });
     on(FormEvent::Timer, "tmrMesures", [this] { Refresh(); });
     // Closed, it reads nothing until opened again.
     on(FormEvent::Close, "", [this] {
@@ -129,6 +143,9 @@ void MeasuresForm::Layout(float width, float height) {
         c.width = std::max(0.0f, w);
         c.height = std::max(0.0f, h);
         return c;
+    };
+    auto placeButton = [&](MeasuresButton id, float left, float top, float w, float h) {
+        place(nameOf(id), left, top, w, h);
     };
     // A narrow window (beside the temperature bar on a small screen) reads in
     // the smaller font, long captions on two lines.
@@ -159,17 +176,18 @@ void MeasuresForm::Layout(float width, float height) {
         height - kMargin - kButtonHeight * (narrow ? 2 : 1) - (narrow ? kMargin / 2 : 0);
     if (narrow) {
         const float half = (inner - kMargin / 2) / 2;
-        place("cmdDesaMesures", kMargin, buttonsTop, half, kButtonHeight);
-        place("cmdDesaGrafica", kMargin + half + kMargin / 2, buttonsTop, half, kButtonHeight);
-        place("cmdEsborraMesures", kMargin, buttonsTop + kButtonHeight + kMargin / 2, inner,
-              kButtonHeight);
+        placeButton(MeasuresButton::cmdDesaMesures, kMargin, buttonsTop, half, kButtonHeight);
+        placeButton(MeasuresButton::cmdDesaGrafica, kMargin + half + kMargin / 2, buttonsTop, half,
+                    kButtonHeight);
+        placeButton(MeasuresButton::cmdEsborraMesures, kMargin,
+                    buttonsTop + kButtonHeight + kMargin / 2, inner, kButtonHeight);
     } else {
         const float third = (inner - kMargin) / 3;
         for (int i = 0; i < 3; ++i)
-            place(kButtons[i], kMargin + i * (third + kMargin / 2), buttonsTop, third,
-                  kButtonHeight);
+            placeButton(kButtons[i], kMargin + i * (third + kMargin / 2), buttonsTop, third,
+                        kButtonHeight);
     }
-    for (const char* b : kButtons) controls[b].fontSize = narrow ? 8.25f : 9.75f;
+    for (MeasuresButton b : kButtons) button(b).fontSize = narrow ? 8.25f : 9.75f;
 
     // As many lines as the rule, as shown, needs at this width.
     const float ruleLines =
@@ -289,9 +307,18 @@ void MeasuresForm::Refresh() {
     }
 
     const bool logged = !t_.measureLog.empty(LoggedExperiment());
-    controls["cmdDesaMesures"].enabled = logged;
-    controls["cmdEsborraMesures"].enabled = logged;
-    controls["cmdDesaGrafica"].enabled = saturated;
+    button(MeasuresButton::cmdDesaMesures).enabled = logged;
+    button(MeasuresButton::cmdEsborraMesures).enabled = logged;
+    button(MeasuresButton::cmdDesaGrafica).enabled = saturated;
+}
+
+const char* nameOf(MeasuresButton id) {
+    static const char* const names[] = {
+#define TULVENES_NAME(n) #n,
+        TULVENES_MEASURES_BUTTONS(TULVENES_NAME)
+#undef TULVENES_NAME
+    };
+    return names[static_cast<std::size_t>(id)];
 }
 
 Experiment MeasuresForm::LoggedExperiment() const {
