@@ -11,17 +11,22 @@
 
 namespace {
 
+/// The menu bar "mnuTop" with its one item "TopLeaf".
+std::vector<MenuItem> OneMenuOneItem() {
+    MenuItem top;
+    top.name = "mnuTop";
+    MenuItem leaf;
+    leaf.name = "TopLeaf";
+    top.children = {leaf};
+    return {top};
+}
+
 struct SmallForm : Form {
     TimerState tick{50, true};
     std::vector<std::string> ran;
     SmallForm() {
         controls.add(makeControl("lblA", ControlKind::Label, "", 0, 0, 100, 100));
-        MenuItem top;
-        top.name = "mnuTop";
-        MenuItem leaf;
-        leaf.name = "TopLeaf";
-        top.children = {leaf};
-        menus = {top};
+        menus = OneMenuOneItem();
         timers["tmrTick"] = &tick;
         on(FormEvent::Click, "lblA", [this] { ran.push_back("click lblA"); });
         on(FormEvent::MouseMove, "", [this] { ran.push_back("move window"); });
@@ -105,12 +110,7 @@ struct EventForm : Form {
         controls.add(makeControl("VScroll", ControlKind::VScrollBar, "", 0, 0, 100, 100));
         controls.add(makeControl("picBox", ControlKind::PictureBox, "", 0, 0, 100, 100));
         controls.add(makeControl("cmdGo", ControlKind::Button, "", 0, 0, 100, 100));
-        MenuItem top;
-        top.name = "mnuTop";
-        MenuItem leaf;
-        leaf.name = "TopLeaf";
-        top.children = {leaf};
-        menus = {top};
+        menus = OneMenuOneItem();
         on(FormEvent::Change, "VScroll",
            [this](const FormEventArgs& a) { ran.push_back("change " + std::to_string(a.value)); });
         on(FormEvent::MouseDown, "picBox", [this](const FormEventArgs& a) {

@@ -40,13 +40,7 @@ TEST_F(SpanishWindowTest, MenusFrameHelpAndMeasurementsAreSpanish) {
     EXPECT_EQ(core.menus[0].caption, texts::kMnuArxiu);
 
     // "Ventana" and "Medidas" by their Spanish access keys.
-    QTest::keyClick(window.get(), Qt::Key_V, Qt::AltModifier);
-    QApplication::processEvents();
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->menuAction(), window->action("mnuFinestra"));
-    QTest::keyClick(menu, Qt::Key_M);
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(openMeasuresByKeyboard(Qt::Key_V, Qt::Key_M));
     MeasuresWindow* m = window->measuresWindow();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->windowTitle(), "Medidas");

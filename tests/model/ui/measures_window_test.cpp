@@ -23,16 +23,6 @@ namespace {
 
 class MeasuresWindowTest : public ShownMainWindowTest {
   protected:
-    /// "Finestra" by its access key, then "Mesures" by its own.
-    void openByKeyboard() {
-        QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
-        QApplication::processEvents();
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        ASSERT_EQ(menu->menuAction(), window->action("mnuFinestra"));
-        QTest::keyClick(menu, Qt::Key_M);
-        QApplication::processEvents();
-    }
     QString text(const char* control) const {
         auto* l = qobject_cast<QLabel*>(window->measuresWindow()->widget(control));
         return l ? l->text() : QString("(none)");
@@ -49,7 +39,7 @@ TEST_F(MeasuresWindowTest, OpensByKeyboardBesideCajaAndReadsTheSolution) {
     ASSERT_TRUE(window->action("FinMesures")->isEnabled());
     EXPECT_EQ(window->action("FinMesures")->text().toStdString(), texts::kFinMesures);
 
-    openByKeyboard();
+    openMeasuresByKeyboard();
     MeasuresWindow* m = window->measuresWindow();
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->isVisible());

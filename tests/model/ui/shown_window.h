@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QTest>
 #include <memory>
 #include <optional>
 
@@ -23,6 +25,18 @@ class ShownMainWindowTest : public ::testing::Test {
         window->resize(1024, 740);
         window->show();
         window->activateWindow();
+        QApplication::processEvents();
+    }
+
+    /// The window menu by its access key, then the measurements by theirs
+    /// (Catalan's "Finestra" and "Mesures" unless told).
+    void openMeasuresByKeyboard(Qt::Key windowKey = Qt::Key_F, Qt::Key measuresKey = Qt::Key_M) {
+        QTest::keyClick(window.get(), windowKey, Qt::AltModifier);
+        QApplication::processEvents();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->menuAction(), window->action("mnuFinestra"));
+        QTest::keyClick(menu, measuresKey);
         QApplication::processEvents();
     }
 
