@@ -304,9 +304,32 @@ std::string GraphDescription(const GraphState& g) {
             "saturada.")},
     };
     const double grams = World::SolubilityOf(g.salt, g.temperature).grams;
-    return i18n::format(i18n::tr(kSentence[g.salt - 1][g.saturated ? 1 : 0]),
-                        {std::to_string(g.temperature), Trimmed(World::GramsText(grams)),
-                         Trimmed(World::GramsText(g.grams))});
+    std::string out = i18n::format(i18n::tr(kSentence[g.salt - 1][g.saturated ? 1 : 0]),
+                                   {std::to_string(g.temperature), Trimmed(World::GramsText(grams)),
+                                    Trimmed(World::GramsText(g.grams))});
+    if (g.trail.size() < 2) return out;
+    // The trail: where it starts, and how far it has gone in temperature and
+    // in grams on its way to the solution's point.
+    int lowT = g.trail.front().temperature, highT = lowT;
+    double lowG = g.trail.front().grams, highG = lowG;
+    for (const TrailPoint& p : g.trail) {
+        lowT = std::min(lowT, p.temperature);
+        highT = std::max(highT, p.temperature);
+        lowG = std::min(lowG, p.grams);
+        highG = std::max(highG, p.grams);
+    }
+    auto g0 = [](double v) { return Trimmed(World::GramsText(v)); };
+    if (lowT == highT)
+        return out + " " +
+               i18n::format(i18n::tr("Rastre de la solució: a %1$s °C, de %2$s a %3$s g per litre "
+                                     "d'aigua fins on és ara."),
+                            {std::to_string(lowT), g0(lowG), g0(highG)});
+    return out + " " +
+           i18n::format(i18n::tr("Rastre de la solució: comença a %1$s °C amb %2$s g per litre "
+                                 "d'aigua i, fins on és ara, ha anat de %3$s a %4$s °C i de %5$s "
+                                 "a %6$s g per litre d'aigua."),
+                        {std::to_string(g.trail.front().temperature), g0(g.trail.front().grams),
+                         std::to_string(lowT), std::to_string(highT), g0(lowG), g0(highG)});
 }
 
 void MeasureLog::begin(double now) {

@@ -39,6 +39,11 @@ const Row kSaturatedRows[] = {
 // The last rows, the solution lab's, show where the graph keeps room beside them.
 constexpr int kLabRows = 5;
 constexpr float kLeastGraph = 2400;
+// A narrow window too short for them beside the rule sets its readings closer
+// and gives the rule's room to them, if the graph keeps its height so.
+constexpr float kCloseLine = 210;
+// Nor then lower than this (the 1.6 kg axis in a hundred pixels).
+constexpr float kLeastCloseGraph = 1500;
 // The mixture's table: a row per place, a column per solid.
 const Row kMixtureRows[] = {
     {"lblCristallsC", "lblCristalls", texts::kMeasuresInCrystals},
@@ -154,23 +159,29 @@ void MeasuresForm::Layout(float width, float height) {
     const float letter = narrow ? kSmallLetter : kLetter, line = narrow ? kSmallLine : kLine;
     place("lblBuit", kMargin, kMargin, inner, 3 * kLine);
 
-    // Readings: captions on the left, values on the right.
+    // Readings: captions on the left, values on the right, each row `step`
+    // high a line; returns where they end, and where the lab's rows begin.
     const float captionWidth = inner * (narrow ? 0.74f : 0.64f);
-    float y = kMargin, beforeLab = kMargin;
-    for (const Row& r : kSaturatedRows) {
-        if (&r == std::end(kSaturatedRows) - kLabRows) beforeLab = y;
-        // The salt's whole name takes the row beside its short caption.
-        const bool salt = &r == kSaturatedRows;
-        const float w = salt ? std::min(kSaltCaptionWidth, captionWidth) : captionWidth;
-        const float lines = salt ? LinesFor(kLongestSalt, letter, inner - w, 2)
-                                 : LinesFor(Letters(r.text), letter, w, 2);
-        for (Control* c : {&place(r.caption, kMargin, y, w, lines * line),
-                           &place(r.value, kMargin + w, y, inner - w, lines * line)}) {
-            c->fontSize = font;
-            c->wordWrap = lines > 1;
+    float beforeLab = kMargin;
+    auto readings = [&](float step) {
+        float y = kMargin;
+        for (const Row& r : kSaturatedRows) {
+            if (&r == std::end(kSaturatedRows) - kLabRows) beforeLab = y;
+            // The salt's whole name takes the row beside its short caption.
+            const bool salt = &r == kSaturatedRows;
+            const float w = salt ? std::min(kSaltCaptionWidth, captionWidth) : captionWidth;
+            const float lines = salt ? LinesFor(kLongestSalt, letter, inner - w, 2)
+                                     : LinesFor(Letters(r.text), letter, w, 2);
+            for (Control* c : {&place(r.caption, kMargin, y, w, lines * step),
+                               &place(r.value, kMargin + w, y, inner - w, lines * step)}) {
+                c->fontSize = font;
+                c->wordWrap = lines > 1;
+            }
+            y += lines * step;
         }
-        y += lines * line;
-    }
+        return y;
+    };
+    float y = readings(line);
     // The buttons: in a row, or two rows when narrow.
     const float buttonsTop =
         height - kMargin - kButtonHeight * (narrow ? 2 : 1) - (narrow ? kMargin / 2 : 0);
@@ -195,14 +206,33 @@ void MeasuresForm::Layout(float width, float height) {
     const float ruleHeight = ruleLines * kRuleLine + kMargin / 2;
     const float ruleTop = buttonsTop - kMargin / 2 - ruleHeight;
     labRows_ = ruleTop - (y + kMargin) >= kLeastGraph;
+    ruleShown_ = true;
+    float graphTop = (labRows_ ? y : beforeLab) + kMargin / 2;
+    float graphBottom = ruleTop - kMargin / 2;
+    if (!labRows_ && narrow) {
+        // Closer rows in the rule's room: taken where the graph stays as high
+        // as it is without the lab's rows (the rule is in the guide, and a
+        // screen reader hears it with what a particle stands for).
+        const float withoutLab = graphBottom - graphTop;
+        const float closeEnd = readings(kCloseLine);
+        const float closeGraph = buttonsTop - kMargin / 2 - (closeEnd + kMargin / 2);
+        if (closeGraph >= std::max(std::min(withoutLab, kLeastGraph), kLeastCloseGraph)) {
+            labRows_ = true;
+            ruleShown_ = false;
+            graphTop = closeEnd + kMargin / 2;
+            graphBottom = buttonsTop - kMargin / 2;
+        } else {
+            y = readings(line);
+        }
+    }
     for (const Row* r = std::end(kSaturatedRows) - kLabRows; r != std::end(kSaturatedRows); ++r)
         for (const char* name : {r->caption, r->value}) {
             controls[name].visible = labRows_ && controls["lblSal"].visible;
             if (!labRows_) controls[name].height = 0;  // nothing of them under the graph
         }
-    const float graphTop = (labRows_ ? y : beforeLab) + kMargin / 2;
-    place("picGrafica", kMargin, graphTop, inner, ruleTop - graphTop - kMargin / 2);
-    place("lblRegla", kMargin, ruleTop, inner, ruleHeight);
+    place("picGrafica", kMargin, graphTop, inner, graphBottom - graphTop);
+    Control& rule = place("lblRegla", kMargin, ruleTop, inner, ruleShown_ ? ruleHeight : 0);
+    rule.visible = ruleShown_ && controls["picGrafica"].visible;
 
     // The mixture's table, each solid's heading on two lines above its column.
     const float tableCaption = inner * (narrow ? 0.5f : 0.46f);
@@ -236,7 +266,7 @@ void MeasuresForm::Refresh() {
         controls[r.value].visible = shownRow;
     }
     controls["picGrafica"].visible = saturated;
-    controls["lblRegla"].visible = saturated;
+    controls["lblRegla"].visible = saturated && ruleShown_;
     for (const char* name : {"lblSolid1", "lblSolid2"}) controls[name].visible = mixture;
     for (const Row& r : kMixtureRows) {
         controls[r.caption].visible = mixture;
@@ -281,6 +311,10 @@ void MeasuresForm::Refresh() {
         value("lblCristal", kMeasuresCrystallised,
               Trimmed(World::GramsText(lab.crystallisedGrams)));
         value("lblParticula", kMeasuresParticle, pointed("%.2f", lab.gramsPerParticle));
+        // Where the rule gave its room to the lab's rows, a screen reader
+        // still hears it, with what a particle stands for.
+        controls["lblParticula"].accessibleDescription =
+            ruleShown_ ? std::string() : std::string(i18n::tr(kMeasuresRule));
         controls["picGrafica"].accessibleDescription = GraphDescription(graph);
     } else {
         graph = GraphState{};

@@ -70,4 +70,7 @@ class MeasuresForm : public Form {
     std::array<std::size_t, kMeasuresButtons> buttonAt_{};
     /// The solution lab's readings have room: the graph keeps its height.
     bool labRows_ = true;
+    /// The rule's box shows: everywhere but in a narrow window where its room
+    /// went to the lab's rows.
+    bool ruleShown_ = true;
 };

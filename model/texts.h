@@ -322,8 +322,8 @@ inline constexpr const char* kSaturatedYes = "Saturada";
 inline constexpr const char* kSaturatedNo = "No saturada";
 inline constexpr const char* kMeasuresOf = " de ";
 inline constexpr const char* kMeasuresRule =
-    "Regla del model: totes les partícules juntes valen 15 mol per litre d'aigua; se'n "
-    "dissolen fins a partícules × (mol per litre d'aigua) / 15, que valen la solubilitat.";
+    "Regla del model: totes les partícules juntes valen 15 mol; se'n dissolen fins a "
+    "partícules × (mol per litre d'aigua) × (litres d'aigua) / 15, que valen la solubilitat.";
 inline constexpr const char* kMeasuresSolid1 = "Sòlid 1";
 inline constexpr const char* kMeasuresSolid2 = "Sòlid 2";
 inline constexpr const char* kMeasuresSoluble = " (soluble)";

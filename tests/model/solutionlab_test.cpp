@@ -14,6 +14,7 @@
 
 #include "fake_platform.h"
 #include "model/measures.h"
+#include "model/texts.h"
 #include "model/tulvenes.h"
 
 namespace {
@@ -436,4 +437,68 @@ TEST(SolutionLab, TheLogCarriesTheWaterAndTheGrams) {
     char perParticle[16];
     std::snprintf(perParticle, sizeof perParticle, "%.2f", r.gramsPerParticle);
     EXPECT_EQ(fields[16], comma(perParticle));
+}
+
+// The lab's rows in windows of the sizes the placement gives (client areas in
+// twips: the window beside the bar at 1024 × 768, at 1152 × 864 and 800 × 600,
+// its preferred size), and one too short for them: they show where the graph
+// keeps its height, in the narrow window at 1024 × 768 in the rule's room
+// (then a screen reader hears the rule with what a particle stands for).
+TEST(SolutionLab, TheLabRowsShowWhereTheGraphKeepsItsHeight) {
+    const struct {
+        float w, h;
+        bool lab, rule;
+    } kWindows[] = {
+        {3465, 6975, true, false}, {3930, 7965, true, true},  {5280, 8400, true, true},
+        {6900, 10200, true, true}, {3465, 5400, false, true},
+    };
+    Lab lab;
+    lab.choose(3);
+    lab.click("DSAfegir");
+    lab.ticks(100);
+    MeasuresForm& m = lab.win.measures;
+    for (const auto& k : kWindows) {
+        SCOPED_TRACE(std::to_string(int(k.w)) + " x " + std::to_string(int(k.h)));
+        m.Layout(k.w, k.h);
+        m.Refresh();
+        const Control& graph = m.controls["picGrafica"];
+        const Control& last = m.controls[k.lab ? "lblParticulaC" : "lblMassaC"];
+        EXPECT_EQ(m.controls["lblAiguaC"].visible, k.lab);
+        EXPECT_EQ(m.controls["lblParticula"].visible, k.lab);
+        EXPECT_EQ(m.controls["lblRegla"].visible, k.rule);
+        EXPECT_LE(last.top + last.height, graph.top);
+        // Where they show, the 1.6 kg axis in 120 pixels at least; above the
+        // rule or the buttons.
+        if (k.lab) EXPECT_GE(graph.height, 1800);
+        const Control& below = m.controls[k.rule ? "lblRegla" : "cmdDesaMesures"];
+        EXPECT_LE(graph.top + graph.height, below.top);
+        EXPECT_EQ(m.controls["lblParticula"].accessibleDescription,
+                  k.rule ? "" : texts::kMeasuresRule);
+    }
+}
+
+// A screen reader hears where the solution's trail went: heated from 20 to
+// 60 degrees and cooled back, along the curve.
+TEST(SolutionLab, TheGraphsDescriptionFollowsTheTrail) {
+    Lab lab;
+    lab.choose(3);
+    lab.addAll();
+    lab.win.measures.Refresh();
+    const std::string at20 = lab.win.measures.controls["picGrafica"].accessibleDescription;
+    EXPECT_NE(at20.find(" Rastre de la solució: a 20 °C, de "), std::string::npos) << at20;
+    EXPECT_TRUE(at20.ends_with(" a 280 g per litre d'aigua fins on és ara.")) << at20;
+    lab.bar(60);
+    lab.ticks(300);
+    lab.bar(20);
+    lab.ticks(300);
+    lab.win.measures.Refresh();
+    const std::string d = lab.win.measures.controls["picGrafica"].accessibleDescription;
+    EXPECT_EQ(d.rfind("Gràfica de solubilitat: a 20 °C la solubilitat del nitrat de potassi", 0),
+              0u)
+        << d;
+    EXPECT_NE(d.find(" Rastre de la solució: comença a 20 °C amb "), std::string::npos) << d;
+    EXPECT_TRUE(d.ends_with(" ha anat de 20 a 60 °C i de " +
+                            Trimmed(World::GramsText(lab.t.lab.trail().front().grams)) +
+                            " a 1143 g per litre d'aigua."))
+        << d;
 }

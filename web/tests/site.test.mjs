@@ -765,7 +765,7 @@ test("the measurements window opens by keyboard, reads the saturated solution an
   await p.close();
 });
 
-test("the measurements window stands beside Caja and the solubility boxes, under the menu bar, inside the page, at every size", async () => {
+test("the measurements window stands beside Caja and the solubility boxes, under the menu bar, inside the page, at every size; from 1024 x 768 on it leaves the water's buttons clear and shows the water", async () => {
   const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
   for (const [width, height] of [[800, 600], [1024, 768], [1366, 768], [1920, 1080]]) {
     const p = await page("model.html", undefined, { width, height });
@@ -778,6 +778,7 @@ test("the measurements window stands beside Caja and the solubility boxes, under
         caja: r('.ctl[data-name="Caja"]'),
         menus: r(".menubar"),
         frame: r('.ctl[data-name="frSolubilitat"]'),
+        water: r(".water-buttons"),
       };
     });
     const where = `${width}x${height}: ${JSON.stringify(boxes)}`;
@@ -788,6 +789,15 @@ test("the measurements window stands beside Caja and the solubility boxes, under
     if (width >= 1024) {
       assert.ok(apart(boxes.win, boxes.frame), where);
       assert.ok(boxes.win.width >= 210, where);
+      // The water's buttons under Caja, clear of the window; the window reads
+      // the water they change.
+      assert.ok(apart(boxes.water, boxes.win) && apart(boxes.water, boxes.caja), where);
+      assert.ok(boxes.water.width > 0 && boxes.water.right <= width && boxes.water.bottom <= height, where);
+      await p.click('.water-buttons button[data-item="DSEvaporar"]');
+      await p.waitForFunction(
+        () => document.querySelector('.window.measures [data-name="lblAigua"]')?.textContent === "0.75",
+        { timeout: 5000, polling: 100 },
+      );
     } else {
       assert.ok(boxes.win.width >= 300, where);
     }

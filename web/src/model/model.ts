@@ -127,6 +127,7 @@ class ModelPage {
     // A turned tablet or a resized window: laid out again, the state kept.
     const refit = () => {
       this.place(true);
+      this.placeWater();
       this.measures?.place();
     };
     window.addEventListener("resize", refit);
@@ -305,6 +306,8 @@ class ModelPage {
       this.help = null;
     }
     this.place();
+    // (Only when the items may have come or gone: no layout read every tick.)
+    if (menus) this.placeWater();
   }
 
   private drawCaja() {
@@ -337,6 +340,14 @@ class ModelPage {
       s.left = `${left}px`;
       s.top = `${top}px`;
     }
+  }
+
+  /** The water's buttons under Caja as the page shows it, but in the small
+   * screen's layout, whose blocks leave them the page's corner. */
+  private placeWater() {
+    const caja = this.view.element("Caja");
+    const small = document.body.classList.contains("small");
+    this.water.place(!small && caja ? caja.getBoundingClientRect() : null);
   }
 
   /** Opened once, brought forward after, as the desktop's window. */

@@ -1,6 +1,8 @@
 // The water's two items of the saturated solution as buttons beside the
 // vessel as well: a touch screen has no habit of menus. They show, are
 // enabled and read as their menu items do, and a press is the item's click.
+// They stand side by side under the vessel's box, where no window of the
+// program goes; at the page's lower right where there is no room under it.
 import { MenuData } from "../common/form.js";
 
 /** The items the buttons stand for, in their order. */
@@ -47,5 +49,19 @@ export class WaterButtons {
       shown ||= visible;
     }
     this.element.hidden = !shown;
+  }
+
+  /** Under the vessel's box (page pixels), centred, where the page has room
+   * below it; else at the page's corner. */
+  place(vessel: DOMRect | null) {
+    const s = this.element.style;
+    s.left = s.top = s.right = s.bottom = "";
+    if (this.element.hidden || !vessel) return;
+    const w = this.element.offsetWidth, h = this.element.offsetHeight;
+    const below = window.innerHeight - vessel.bottom;
+    if (h + 8 > below || w > vessel.width) return;
+    s.left = `${Math.round(vessel.left + (vessel.width - w) / 2)}px`;
+    s.top = `${Math.round(vessel.bottom + (below - h) / 2)}px`;
+    s.right = s.bottom = "auto";
   }
 }
