@@ -60,7 +60,29 @@ if(NOT TULVENES_HOMEPAGE MATCHES "^https://[A-Za-z0-9.-]+(:[0-9]+)?(/[A-Za-z0-9.
   message(FATAL_ERROR "TULVENES_HOMEPAGE must be an https address without a final /, "
                       "query or fragment: ${TULVENES_HOMEPAGE}")
 endif()
-configure_file(${CMAKE_CURRENT_LIST_DIR}/tulvenes.metainfo.xml.in
+# Both entries carry their texts in every language of po/LINGUAS, which
+# msgfmt takes from the catalogues (--desktop, --xml) into their templates.
+find_program(TULVENES_MSGFMT msgfmt REQUIRED)
+file(GLOB _pkg_po CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/LINGUAS
+             ${CMAKE_CURRENT_LIST_DIR}/tulvenes.desktop.in ${CMAKE_CURRENT_LIST_DIR}/tulvenes.metainfo.xml.in)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging/translated)
+foreach(entry "desktop;tulvenes.desktop.in;tulvenes.desktop.in"
+              "xml;tulvenes.metainfo.xml.in;tulvenes.in.metainfo.xml")
+  list(GET entry 0 kind)
+  list(GET entry 1 template)
+  list(GET entry 2 out)  # (msgfmt knows an AppStream file by its name's end)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/${template}
+                 ${CMAKE_BINARY_DIR}/packaging/translated/template-${out} COPYONLY)
+  execute_process(COMMAND ${TULVENES_MSGFMT} --${kind}
+                          --template=${CMAKE_BINARY_DIR}/packaging/translated/template-${out}
+                          -d ${CMAKE_SOURCE_DIR}/po -o ${CMAKE_BINARY_DIR}/packaging/translated/${out}
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "msgfmt --${kind} ${template}: ${err}")
+  endif()
+endforeach()
+configure_file(${CMAKE_BINARY_DIR}/packaging/translated/tulvenes.in.metainfo.xml
                ${CMAKE_BINARY_DIR}/packaging/${TULVENES_APPSTREAM_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${TULVENES_APPSTREAM_ID}.metainfo.xml
         DESTINATION share/metainfo)
@@ -73,7 +95,7 @@ install(CODE "
   set(TULVENES_DIR \"\${CMAKE_INSTALL_PREFIX}/${TULVENES_INSTALL_DIR}\")
   set(TULVENES_BIN \"\${CMAKE_INSTALL_PREFIX}/bin\")
   set(TULVENES_VERSION \"${PROJECT_VERSION}\")
-  configure_file(\"${_pkg_src}/tulvenes.desktop.in\" \"${_pkg_out}/tulvenes.desktop\" @ONLY)
+  configure_file(\"${_pkg_out}/translated/tulvenes.desktop.in\" \"${_pkg_out}/tulvenes.desktop\" @ONLY)
   configure_file(\"${_pkg_src}/tulvenes.sh.in\" \"${_pkg_out}/tulvenes\" @ONLY)
   file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE
        FILES \"${_pkg_out}/tulvenes.desktop\")
@@ -99,13 +121,25 @@ install(CODE "
        FILES \"${_pkg_out}/changelog.gz\")
   file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/man/man1\" TYPE FILE
        FILES \"${_pkg_out}/tulvenes.1.gz\")
+  # The manual page's translations, each where man looks in its language.
+  foreach(lang oc es en)
+    file(MAKE_DIRECTORY \"${_pkg_out}/man/\${lang}\")
+    execute_process(COMMAND gzip -9n -c \"${_pkg_src}/man/tulvenes.\${lang}.1\"
+                    OUTPUT_FILE \"${_pkg_out}/man/\${lang}/tulvenes.1.gz\" RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR \"gzip tulvenes.\${lang}.1: \${rc}\")
+    endif()
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/man/\${lang}/man1\" TYPE FILE
+         FILES \"${_pkg_out}/man/\${lang}/tulvenes.1.gz\")
+  endforeach()
 ")
 
 set(CPACK_PACKAGE_NAME tulvenes)
 set(CPACK_PACKAGE_VENDOR "Tulvenes")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "model of mixtures, solutions and solubility for secondary school (Catalan)")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tulvenes sòlid-líquid is an educational chemistry simulation in Catalan.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "model of mixtures, solutions and solubility for secondary school")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tulvenes sòlid-líquid is an educational chemistry simulation in Catalan,
+Aranese, Spanish and English (its teaching documents in Catalan).
 Crystals of coloured particles are dropped into the liquid of a glass vessel:
 an insoluble solid stays whole on the floor, a soluble one releases its
 particles, which wander through the liquid. A second experiment prepares
@@ -120,7 +154,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TULVENES_MAINTAINER}")
 set(CPACK_STRIP_FILES ON)
 # The documents open in the desktop's programs for their file types; the
 # report commands drive Writer through python3-uno; the toolkit's own texts
-# come in Catalan from qt6-translations-l10n.
+# come in each language from qt6-translations-l10n.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "libreoffice-writer, libreoffice-impress, python3-uno, evince | pdf-viewer, xdg-utils, fonts-liberation, qt6-translations-l10n")
 # dpkg-shlibdeps (with the file program) lists every shared library at its

@@ -36,6 +36,12 @@ PIECES='^( [^ ].*|[,;.] .*|Solubilitat |Solubilitat a |Dissolució saturada |a l
 # of their sources (one a line, as the build reads them) is a message, marks
 # included.
 PANELS=(docs-src/pictures/SobreAquestTreball.html docs-src/pictures/Recomana.html)
+# AppStream's own rules for its files (Debian's appstream installs them), or
+# those an older gettext carries.
+ITS=
+for f in /usr/share/gettext/its/metainfo.its /usr/share/gettext-*/its/metainfo.its; do
+  [ -e "$f" ] && { ITS=$f; break; }
+done
 panel_messages() {  # $1: the template to write
   {
     printf 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n'
@@ -69,7 +75,15 @@ extract() {  # $1: the template to write
     -e '[.](csv|png|txt|doc|pdf)$' -e '^Brismar$' -e "$PIECES" \
     "$TMP/words.pot" -o "$TMP/tables.pot"
   panel_messages "$TMP/panels.pot"
-  msgcat --use-first --sort-by-file --no-wrap "$TMP/marked.pot" "$TMP/panels.pot" "$TMP/tables.pot" -o "$1"
+  # The desktop entry and the software centres' entry, as msgfmt --desktop
+  # and --xml translate them at build time.
+  local plain=("${common[@]:1}")  # without the C++ of the sources
+  xgettext "${plain[@]}" --language=Desktop --output="$TMP/desktop.pot" packaging/tulvenes.desktop.in \
+    2>> "$TMP/xgettext.err" || { cat "$TMP/xgettext.err" >&2; exit 1; }
+  xgettext "${plain[@]}" --its="$ITS" --output="$TMP/metainfo.pot" \
+    packaging/tulvenes.metainfo.xml.in 2>> "$TMP/xgettext.err" || { cat "$TMP/xgettext.err" >&2; exit 1; }
+  msgcat --use-first --sort-by-file --no-wrap "$TMP/marked.pot" "$TMP/panels.pot" "$TMP/tables.pot" \
+    "$TMP/desktop.pot" "$TMP/metainfo.pot" -o "$1"
   # (xgettext's one warning asks for an address for reports, which the header leaves empty)
   grep -v -e 'msgid-bugs-address' -e 'Makevars' -e 'MSGID_BUGS_ADDRESS' -e 'command line option' \
     -e "should not contain the '\\\\r' escape sequence" \

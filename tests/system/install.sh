@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a fresh prefix: the staged tree under lib/tulvenes,
-# the start script, the desktop entry naming the installed folder, the icon.
+# the start script, the desktop entry naming the installed folder (in every
+# language), the icon, the manual page and its translations.
 #   install.sh BUILD_DIR SOURCE_DIR
 set -u
 build=$1 src=$2
@@ -21,6 +22,26 @@ grep -qx "Exec=\"$prefix/bin/tulvenes\"" "$entry" || fail "the desktop entry doe
 icon=$(sed -n 's/^Icon=//p' "$entry")
 for size in 48 64 128 256; do
   [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png" ] || fail "no ${size}px icon"
+done
+# The entry in each language of the catalogues; Catalan as written.
+grep -qx 'Comment=Mescles, dissolucions i solubilitat amb el model cineticomolecular' "$entry" \
+  || fail "the desktop entry's Catalan comment"
+for t in 'GenericName[es]=Modelo de mezclas y disoluciones' \
+         'Comment[en]=Mixtures, solutions and solubility with the kinetic molecular model' \
+         'Keywords[oc]=quimica;mescla;dissolucion;solubilitat;particules;'; do
+  grep -qxF "$t" "$entry" || fail "the desktop entry lacks $t"
+done
+[ -s "$prefix/share/man/man1/tulvenes.1.gz" ] || fail "no manual page"
+for lang in oc es en; do
+  page=$prefix/share/man/$lang/man1/tulvenes.1.gz
+  [ -s "$page" ] || fail "no manual page in $lang"
+  # Its own language's page, which groff reads without a warning.
+  [ "$(gzip -dc "$page" | sed -n 2p)" != "$(gzip -dc "$prefix/share/man/man1/tulvenes.1.gz" | sed -n 2p)" ] \
+    || fail "the $lang manual page is the Catalan one"
+  if command -v groff >/dev/null; then
+    warnings=$(gzip -dc "$page" | groff -k -man -Tutf8 -ww -z 2>&1)
+    [ -z "$warnings" ] || fail "the $lang manual page: $warnings"
+  fi
 done
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$entry" || fail "the desktop entry does not validate"

@@ -33,6 +33,15 @@ for c in Education Science Chemistry; do
   grep -q "<category>$c</category>" "$metainfo" || fail "no category $c"
 done
 grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no content rating"
+# Translated into each language it names; the Catalan as written.
+for lang in oc es en; do
+  grep -q "<lang>$lang</lang>" "$metainfo" || fail "no language $lang"
+  [ "$(grep -c "xml:lang=\"$lang\"" "$metainfo")" -ge 10 ] || fail "the $lang texts are missing"
+done
+grep -q '<summary xml:lang="es">Mezclas, disoluciones y solubilidad con el modelo cinético-molecular</summary>' \
+  "$metainfo" || fail "no Spanish summary"
+grep -q '<summary>Mescles, dissolucions i solubilitat amb el model cineticomolecular</summary>' \
+  "$metainfo" || fail "the Catalan summary"
 
 # Every screenshot: an https address whose picture packaging/screenshots holds, at its size.
 shots=$(sed -n 's|^ *<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">\(.*\)</image>$|\1 \2 \3|p' \
