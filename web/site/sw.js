@@ -121,6 +121,12 @@ async function answer(event) {
     if (r.ok && r.type === "basic") await cache.put(key, r.clone());
     return r;
   });
+  // The worker stays until the server's answer is kept, even when the kept
+  // copy answered first.
+  event.waitUntil(network.then(
+    () => {},
+    () => {},
+  ));
   // A silent server gives way to the kept copy after a while; a failing one at once.
   const late = new Promise((resolve) => setTimeout(resolve, kPatienceMs, null));
   const first = await Promise.race([network.catch(() => null), late]);

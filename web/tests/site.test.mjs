@@ -553,23 +553,46 @@ async function freshSite({ copy = false } = {}) {
   };
 }
 
-/** Waits until the service worker runs and the server has gone quiet. */
-async function settled(p, served) {
-  await p.evaluate(() => navigator.serviceWorker.ready);
-  let last = -1;
-  for (let k = 0; k < 40; k++) {
-    const n = served().length;
-    if (n === last) break;
-    last = n;
-    await new Promise((r) => setTimeout(r, 500));
-  }
+/** The launcher is up once its menu shows: its pictures are in by then. */
+const launcherUp = () => window.tulvenes?.page?.current?.() === "frmMenu";
+const modelUp = () => !!window.tulvenes?.page;
+
+/** Waits until the page is up and its service worker controls it and keeps
+ * every file of the site's list and every file the page loaded. (A page left
+ * while the worker still streams it a file reports that load as failed.) */
+async function settled(p, up) {
+  await p.waitForFunction(up, { timeout: 30000, polling: 100 });
+  await p.waitForFunction(
+    async () => {
+      if (!navigator.serviceWorker.controller) return false;
+      const folder = new URL("./", location.href).href;
+      const cache = await caches.open(`tulvenes ${new URL(folder).pathname}`);
+      const list = await cache.match(new URL("precache.json", folder).href);
+      if (!list) return false;
+      const keyOf = (url) => {
+        const u = new URL(url, folder);
+        u.search = "";
+        u.hash = "";
+        return u.href === new URL("index.html", folder).href ? folder : u.href;
+      };
+      const wanted = [
+        ...Object.keys((await list.json()).files).map(keyOf),
+        ...[location.href, ...performance.getEntriesByType("resource").map((e) => e.name)]
+          .filter((u) => u.startsWith(folder))
+          .map(keyOf),
+      ];
+      for (const key of wanted) if (!(await cache.match(key, { ignoreVary: true }))) return false;
+      return true;
+    },
+    { timeout: 30000, polling: 200 },
+  );
 }
 
 test("a first visit fetches each file once, compressed, and the site then works without the server", async () => {
   const s = await freshSite();
   try {
     const p = await page("", " .07\r\n 100\r\n", undefined, s.base);
-    await settled(p, s.served);
+    await settled(p, launcherUp);
     const first = s.served();
     const full = first.filter((r) => r.status === 200);
     const twice = full.map((r) => r.path).filter((f, i, all) => all.indexOf(f) !== i);
@@ -589,10 +612,11 @@ test("a first visit fetches each file once, compressed, and the site then works 
     );
     // The server goes away: both pages, the folder's address without its
     // slash, the manifest, an icon and the opened document still answer.
+    // Each page is left only once it is up.
     s.stop();
-    for (const path of ["model.html", "", "../tulvenes"]) {
+    for (const [path, up] of [["model.html", modelUp], ["", launcherUp], ["../tulvenes", launcherUp]]) {
       await p.goto(s.base + path);
-      await p.waitForFunction(() => window.tulvenes && tulvenes.page, { timeout: 10000 });
+      await p.waitForFunction(up, { timeout: 10000, polling: 100 });
     }
     assert.match(p.url(), /\/tulvenes\/$/);
     const offline = await p.evaluate(async () => ({
@@ -616,7 +640,7 @@ test("a file changed on the server shows at the next load, and a rebuilt list re
   const s = await freshSite({ copy: true });
   try {
     const p = await page("model.html", null, undefined, s.base);
-    await settled(p, s.served);
+    await settled(p, modelUp);
     await p.reload();
     await p.waitForFunction(() => navigator.serviceWorker.controller !== null && window.tulvenes && tulvenes.page);
     // Changed by hand, its list not rebuilt (and its compressed copies now older).
