@@ -388,6 +388,66 @@ test("the saturated solution's boxes read the native core's texts at 20, 35 and 
   }
 });
 
+test("the temperature's scroll bar steps by its arrows, its track and its keys, and drags, as on the desktop", async () => {
+  const p = await page("model.html");
+  await p.evaluate(() => {
+    tulvenes.page.menu("DSTipusB");
+    tulvenes.page.menu("DSTemp");
+  });
+  const bar = '[data-name="VScrollTemp"]';
+  const shown = () => p.$eval('[data-name="txtTemp"]', (t) => Number(t.value));
+  const box = await p.$eval(bar, (e) => {
+    const r = e.getBoundingClientRect();
+    return { x: r.left + r.width / 2, top: r.top, bottom: r.bottom };
+  });
+  const handle = () => p.$eval(`${bar} .handle`, (h) => {
+    const r = h.getBoundingClientRect();
+    return { top: r.top, bottom: r.bottom };
+  });
+  const at = async (y) => {
+    await p.mouse.click(box.x, y);
+    return shown();
+  };
+  // The highest temperature at the top: the upper arrow warms a degree, the lower one cools.
+  assert.equal(await shown(), 20);
+  assert.equal(await at(box.top + 7), 21);
+  assert.equal(await at(box.top + 7), 22);
+  assert.equal(await at(box.bottom - 7), 21);
+  // Held down, the arrow goes on stepping.
+  await p.mouse.move(box.x, box.top + 7);
+  await p.mouse.down();
+  await p.waitForFunction(() => Number(document.querySelector('[data-name="txtTemp"]').value) >= 30, { polling: 50 });
+  await p.mouse.up();
+  const held = await shown();
+  assert.ok(held >= 30 && held <= 70, `held ${held}`);
+  // The track above or below the handle moves it a step towards the pointer.
+  const h = await handle();
+  assert.equal(await at(h.bottom + 4), held - 1);
+  assert.equal(await at((await handle()).top - 4), held);
+  // The keys: up and down a step, Home to the top and End to the bottom.
+  await p.focus(bar);
+  await p.keyboard.press("ArrowUp");
+  assert.equal(await shown(), held + 1);
+  await p.keyboard.press("ArrowDown");
+  await p.keyboard.press("ArrowDown");
+  assert.equal(await shown(), held - 1);
+  await p.keyboard.press("Home");
+  assert.equal(await shown(), 70);
+  await p.keyboard.press("End");
+  assert.equal(await shown(), 20);
+  // The handle dragged to the top and back to the bottom.
+  const g = await handle();
+  await p.mouse.move(box.x, (g.top + g.bottom) / 2);
+  await p.mouse.down();
+  await p.mouse.move(box.x, box.top - 40, { steps: 5 });
+  assert.equal(await shown(), 70);
+  await p.mouse.move(box.x, box.bottom + 40, { steps: 5 });
+  await p.mouse.up();
+  assert.equal(await shown(), 20);
+  assert.deepEqual(p.errors, []);
+  await p.close();
+});
+
 test("a stored count that is out of range or not a number starts the model with the defaults", async () => {
   const steps = [["menu", "MesclaESolid1"], ["ticks", 20]];
   const defaults = circlesOf((await webScene(steps)).bytes);
@@ -904,7 +964,7 @@ function misfits() {
     for (const c of e.children) walk(c);
   };
   walk(document.body);
-  out.targets = [...document.querySelectorAll("button, .menu-top > .menuitem, input[type=range]")]
+  out.targets = [...document.querySelectorAll("button, .menu-top > .menuitem, .ctl.vscroll")]
     .filter(shown)
     .filter((e) => e.getBoundingClientRect().width < 44 || e.getBoundingClientRect().height < 44)
     .map((e) => e.dataset.name || e.className);

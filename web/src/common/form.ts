@@ -3,6 +3,7 @@
 // and sizes are the core's twips, 15 to a CSS pixel.
 
 import { Module, json } from "./core.js";
+import { ScrollBar } from "./scrollbar.js";
 import type { TimerTable } from "./timers.js";
 
 export const kTwipsPerPixel = 15;
@@ -184,6 +185,7 @@ export class FormView {
   readonly surface: HTMLElement;
   readonly menubar: MenuBar | null;
   private elements = new Map<string, HTMLElement>();
+  private bars = new Map<string, ScrollBar>();
 
   constructor(
     host: HTMLElement,
@@ -225,15 +227,13 @@ export class FormView {
           break;
         }
         case "vscroll": {
-          const input = document.createElement("input");
-          input.type = "range";
-          input.className = "vscroll";
-          input.addEventListener("input", () => this.hooks.scrolled?.(c.name, Number(input.value)));
-          el = input;
+          const bar = new ScrollBar((v) => this.hooks.scrolled?.(c.name, v));
+          this.bars.set(c.name, bar);
+          el = bar.element;
           break;
         }
         case "frame": {
-          // A box whose caption sits on its top edge; the controls inside are
+          // A box with its caption above it; the controls inside are
           // placed from its corner, as in the desktop's frame.
           el = document.createElement("div");
           el.setAttribute("role", "group");
@@ -325,16 +325,9 @@ export class FormView {
       case "frame":
         el.querySelector(".legend")!.textContent = c.text;
         break;
-      case "vscroll": {
-        const r = el as HTMLInputElement;
-        r.min = String(Math.min(c.min, c.max));
-        r.max = String(Math.max(c.min, c.max));
-        // The desktop's scroll bar has its minimum at the top.
-        r.classList.toggle("reversed", c.min > c.max);
-        r.value = String(c.value);
-        r.disabled = !c.enabled;
+      case "vscroll":
+        this.bars.get(c.name)?.set(c.min, c.max, c.value, c.enabled, Math.max(1, c.heightPx));
         break;
-      }
       case "shape":
         s.background = cssColour(c.back);
         break;
