@@ -621,7 +621,8 @@ const modelUp = () => !!window.tulvenes?.page;
  * every file of the site's list and every file the page loaded. (A page left
  * while the worker still streams it a file reports that load as failed.) */
 async function settled(p, up) {
-  await p.waitForFunction(up, { timeout: 30000, polling: 100 });
+  // (The launcher of a first visit measures the screen first.)
+  await p.waitForFunction(up, { timeout: 90000, polling: 100 });
   await p.waitForFunction(
     async () => {
       if (!navigator.serviceWorker.controller) return false;
