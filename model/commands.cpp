@@ -66,14 +66,14 @@ void World::RestackFreeCircles() {
     // The free circles that show, back to front as they stand now.
     std::vector<int> free;
     for (int i : scene.circles.stacking())
-        if (i >= 0 && i < kSlots && !Bound[i] && Shown[i]) free.push_back(i);
+        if (i >= 0 && i < kSlots && !particles.Bound[i] && Shown[i]) free.push_back(i);
     if (free.size() < 2) return;
 
     // A smaller drawn circle lies deeper in the liquid, so it goes behind a
     // larger one wherever the two overlap. Equal sizes keep their order.
     std::vector<int> wanted = free;
     std::stable_sort(wanted.begin(), wanted.end(),
-                     [this](int a, int b) { return ScrDiam[a] < ScrDiam[b]; });
+                     [this](int a, int b) { return particles.ScrDiam[a] < particles.ScrDiam[b]; });
     if (wanted == free) return;
 
     // The free circles take the stacking places they held between them; every
@@ -82,7 +82,7 @@ void World::RestackFreeCircles() {
     std::vector<int> order = scene.circles.stacking();
     size_t k = 0;
     for (int& i : order)
-        if (i >= 0 && i < kSlots && !Bound[i] && Shown[i]) i = wanted[k++];
+        if (i >= 0 && i < kSlots && !particles.Bound[i] && Shown[i]) i = wanted[k++];
     for (int i : order) scene.circles.bringToFront(i);
 }
 
@@ -92,8 +92,8 @@ void World::ToggleMarks() { MarkMode = !MarkMode; }
 // top-left corner (the nominal diameter, not the drawn one).
 bool World::ParticleHit(int i, float x, float y, float d) const {
     const float half = num::F(d / 2.0);
-    const float dx = num::F(std::fabs(double(x) - ScrLeft[i] - d / 2.0));
-    const float dy = num::F(std::fabs(double(y) - ScrTop[i] - d / 2.0));
+    const float dx = num::F(std::fabs(double(x) - particles.ScrLeft[i] - d / 2.0));
+    const float dy = num::F(std::fabs(double(y) - particles.ScrTop[i] - d / 2.0));
     return dx <= half && dy <= half;
 }
 

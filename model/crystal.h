@@ -37,8 +37,8 @@ struct CrystalKind {
     /// The other mixture solid: its landing slows the tick unless that one
     /// already releases. Null leaves the interval alone.
     const Crystal* other = nullptr;
-    int16_t orderBase = 0;  ///< order[orderBase + i] = ShuffleOut[i] + outBase
+    int16_t orderBase = 0;  ///< order[orderBase + i] = particles.ShuffleOut[i] + outBase
     int16_t outBase = 0;
-    int16_t shuffleBase = 0;  ///< ShuffleIn[i] = i + shuffleBase
+    int16_t shuffleBase = 0;  ///< particles.ShuffleIn[i] = i + shuffleBase
     bool backToTray = false;  ///< the height returns to CrystalStartY at landing
 };

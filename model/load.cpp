@@ -73,6 +73,7 @@ void World::ScaleLayout() {
 }
 
 void World::Load() {
+    particles.reset();
     // Neither the first circle shows.
     ShowParticle(0, false);
 

@@ -30,11 +30,11 @@ ParticleCounts Count(const World& t, int a, int b, bool stirred, float d) {
         num::F(num::F(t.LiquidTop() + double(t.LiquidHeight)) - num::F(double(t.StepFactor) * d));
     ParticleCounts c;
     for (int i = std::max(a, 0); i < b && i < kSlots; ++i) {
-        if (!t.Bound[i])
+        if (!t.particles.Bound[i])
             ++c.dissolved;
         else if (!stirred)
             ++c.inCrystals;
-        else if (t.StirState == kStirring || line > t.PosY[i])
+        else if (t.StirState == kStirring || line > t.particles.PosY[i])
             ++c.stirred;
         else
             ++c.onFloor;

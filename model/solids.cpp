@@ -32,7 +32,7 @@ void CSolido::Crea_Boles(World& Frm, int16_t Num, float Dia, int16_t cf1, int16_
         s.fill = rgb(cf1, cf2, cf3);
         s.border = rgb(cc1, cc2, cc3);
         s.width = s.height = Dia;
-        Frm.Bound[k] = true;
+        Frm.particles.Bound[k] = true;
     }
 }
 
@@ -55,16 +55,16 @@ void CSolido::Vibracio_Boles(World& Frm, float Dia, int16_t NB0, int16_t Nx, int
             const int16_t k = static_cast<int16_t>(NB0 + j + i * layer);
             if (k < 0 || k >= kSlots) continue;
             const int c = j % Nx, r = j / Nx;
-            Frm.PosX[k] = F(xb_ + (c * s - centre) * p);
-            Frm.PosY[k] = F(yb_ - (r * s - centre) * p);
-            Frm.PosZ[k] = F(zb_ + (i * s - centre) * p);
-            const double f = double(Frm.PosZ[k]) / depth;
-            Frm.ScrLeft[k] = F(Frm.PosX[k] + f * shiftX);
-            Frm.ScrTop[k] = F(Frm.PosY[k] - f * shiftY);
+            Frm.particles.PosX[k] = F(xb_ + (c * s - centre) * p);
+            Frm.particles.PosY[k] = F(yb_ - (r * s - centre) * p);
+            Frm.particles.PosZ[k] = F(zb_ + (i * s - centre) * p);
+            const double f = double(Frm.particles.PosZ[k]) / depth;
+            Frm.particles.ScrLeft[k] = F(Frm.particles.PosX[k] + f * shiftX);
+            Frm.particles.ScrTop[k] = F(Frm.particles.PosY[k] - f * shiftY);
             if (!Frm.scene.circles.exists(k)) continue;
             Shape& shape = Frm.scene.circles[k];
-            shape.left = Frm.ScrLeft[k];
-            shape.top = Frm.ScrTop[k];
+            shape.left = Frm.particles.ScrLeft[k];
+            shape.top = Frm.particles.ScrTop[k];
             Frm.scene.circles.sendToBack(k);
             Frm.ShowParticle(k, true);
         }

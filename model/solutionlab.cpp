@@ -90,9 +90,9 @@ void SolutionLab::temperatureSet(World& w) {
         const double by = double(k) / speedScale_;
         const int all = kDSCrystalSize * w.solution.max;
         for (int p = 0; p < all && p < kSlots; ++p) {
-            w.VelX[p] = F(w.VelX[p] * by);
-            w.VelY[p] = F(w.VelY[p] * by);
-            w.VelZ[p] = F(w.VelZ[p] * by);
+            w.particles.VelX[p] = F(w.particles.VelX[p] * by);
+            w.particles.VelY[p] = F(w.particles.VelY[p] * by);
+            w.particles.VelZ[p] = F(w.particles.VelZ[p] * by);
         }
         speedScale_ = k;
     }
@@ -118,12 +118,12 @@ bool SolutionLab::changeWater(World& w, int direction) {
     const int d = num::CInt(w.solution.crystal.dissolved);
     for (int k = 0; k < d; ++k) {
         const int16_t p = w.solution.crystal.freed[k];
-        if (!(top > w.PosY[p])) continue;
-        w.PosY[p] = top;
-        w.Project(p, w.ScrDiam[p]);
+        if (!(top > w.particles.PosY[p])) continue;
+        w.particles.PosY[p] = top;
+        w.Project(p, w.particles.ScrDiam[p]);
         if (!w.scene.circles.exists(p)) continue;
-        w.scene.circles[p].left = w.ScrLeft[p];
-        w.scene.circles[p].top = w.ScrTop[p];
+        w.scene.circles[p].left = w.particles.ScrLeft[p];
+        w.scene.circles[p].top = w.particles.ScrTop[p];
     }
     if (w.solution.added > 0) engaged_ = true;
     mark(w);
@@ -134,7 +134,7 @@ void SolutionLab::takePlaces(World& w, int landed) {
     for (int c = landed_; c < landed; ++c)
         for (int j = 0; j < kDSCrystalSize; ++j) {
             const int p = kDSCrystalSize * c + j;
-            if (p >= kSlots || !w.Bound[p] || holder_[p] >= 0) continue;
+            if (p >= kSlots || !w.particles.Bound[p] || holder_[p] >= 0) continue;
             hold(p, p);
         }
 }
@@ -153,7 +153,7 @@ void SolutionLab::step(World& w) {
     // step; what it freed holds its place no more.
     if (w.solution.crystal.dissolving) {
         for (int p = 0; p < kDSCrystalSize * landed && p < kSlots; ++p)
-            if (placeOf_[p] >= 0 && !w.Bound[p]) vacate(p);
+            if (placeOf_[p] >= 0 && !w.particles.Bound[p]) vacate(p);
         mark(w);
         return;
     }
@@ -195,7 +195,7 @@ void SolutionLab::step(World& w) {
 void SolutionLab::releaseOne(World& w) {
     const int d = num::CInt(w.solution.crystal.dissolved);
     const int16_t p = w.solution.crystal.order[d];
-    w.solution.crystal.ReleaseOne(F(d + 1.0), w.Bound);
+    w.solution.crystal.ReleaseOne(F(d + 1.0), w.particles.Bound);
     if (placeOf_[p] >= 0) vacate(p);
 }
 
@@ -242,8 +242,9 @@ bool SolutionLab::crystalliseOne(World& w, int16_t keep) {
         const int k = (from + n) % d;
         const int16_t q = w.solution.crystal.freed[k];
         if (q == keep) continue;
-        const double dx = double(w.PosX[q]) - at.x, dy = double(w.PosY[q]) - at.y,
-                     dz = double(w.PosZ[q]) - at.z;
+        const double dx = double(w.particles.PosX[q]) - at.x,
+                     dy = double(w.particles.PosY[q]) - at.y,
+                     dz = double(w.particles.PosZ[q]) - at.z;
         const double r = dx * dx + dy * dy + dz * dz;
         if (chosen < 0 || r < nearest) {
             chosen = k;
@@ -256,7 +257,7 @@ bool SolutionLab::crystalliseOne(World& w, int16_t keep) {
     w.solution.crystal.dissolved = F(d - 1.0);
     // It is the first of the solid now: the next to leave.
     w.solution.crystal.order[d - 1] = q;
-    w.Bound[q] = true;
+    w.particles.Bound[q] = true;
     putAt(w, q, place);
     return true;
 }
@@ -264,19 +265,19 @@ bool SolutionLab::crystalliseOne(World& w, int16_t keep) {
 void SolutionLab::putAt(World& w, int16_t p, int place) {
     float dia = 0;
     const Place at = PlaceAt(w, place, &dia);
-    w.PosX[p] = at.x;
-    w.PosY[p] = at.y;
-    w.PosZ[p] = at.z;
+    w.particles.PosX[p] = at.x;
+    w.particles.PosY[p] = at.y;
+    w.particles.PosZ[p] = at.z;
     const kin::Oblique oblique{w.PerspLen, w.PerspAngle};
     const double f = double(at.z) / F(w.VesselDepth - double(dia));
-    w.ScrLeft[p] = F(at.x + f * oblique.BackRight());
-    w.ScrTop[p] = F(at.y - f * oblique.BackUp());
-    w.ScrDiam[p] = w.Diam;
+    w.particles.ScrLeft[p] = F(at.x + f * oblique.BackRight());
+    w.particles.ScrTop[p] = F(at.y - f * oblique.BackUp());
+    w.particles.ScrDiam[p] = w.Diam;
     hold(p, place);
     if (!w.scene.circles.exists(p)) return;
     Shape& s = w.scene.circles[p];
-    s.left = w.ScrLeft[p];
-    s.top = w.ScrTop[p];
+    s.left = w.particles.ScrLeft[p];
+    s.top = w.particles.ScrTop[p];
     s.width = s.height = w.Diam;
     s.visible = true;
     w.scene.circles.sendToBack(p);
@@ -288,7 +289,7 @@ void SolutionLab::settle(World& w) {
     const int end = std::min(kDSCrystalSize * w.solution.stirred, kSlots);
     int a = -1;
     for (int i = 0; i <= end; ++i) {
-        const bool sinks = i < end && w.Bound[i] && placeOf_[i] < 0;
+        const bool sinks = i < end && w.particles.Bound[i] && placeOf_[i] < 0;
         if (sinks && a < 0) a = i;
         if (!sinks && a >= 0) {
             w.SedimentStep(static_cast<int16_t>(a), static_cast<int16_t>(i - 1), w.Diam);

@@ -3,8 +3,6 @@
 // Lengths are twips, reals 32-bit floats, counts and indices 16-bit integers.
 #include <cstdint>
 
-#include "common/kinematics.h"
-
 /// Particle slots 0..400, shared by the particle arrays and by the circles.
 constexpr int kSlots = 401;
 
@@ -20,21 +18,9 @@ enum SolubilityCode : int16_t { kInsoluble = 0, kSoluble = 2 };
 /// the undissolved particles settle), and a reset clears it.
 enum StirCode : int16_t { kNotStirred = 0, kStirring = 1, kStirEnded = 2 };
 
-/// RandomVelocity keeps the working values of its direction (DirAngle1 ..
-/// DirCos3) in the direction draw it shares with the gas box.
-struct ModelCommon : kin::DirectionDraw {
-    // Particle arrays.
-    float PosX[kSlots] = {};     ///< world x of the particle's bounding cube
-    float PosY[kSlots] = {};     ///< world y (downward)
-    float VelX[kSlots] = {};     ///< x displacement per tick
-    float VelY[kSlots] = {};     ///< y displacement per tick (positive = down)
-    float VelZ[kSlots] = {};     ///< z displacement per tick
-    float ScrDiam[kSlots] = {};  ///< drawn diameter of the circle
-    float ScrLeft[kSlots] = {};  ///< drawn left of the circle in Caja
-    float ScrTop[kSlots] = {};   ///< drawn top of the circle in Caja
-    float PosZ[kSlots] = {};     ///< world z (depth)
-    bool Bound[kSlots] = {};     ///< still part of its crystal
-
+/// The settings and the geometry the model's rules share (the particles
+/// themselves are the World's Particles).
+struct ModelCommon {
     // Scalars, in storage order.
     int16_t EdgeCubed = 0;   ///< particles in one mixture crystal
     int16_t NumBudget = 0;   ///< particle budget of this machine
@@ -55,13 +41,10 @@ struct ModelCommon : kin::DirectionDraw {
     float Diam = 0;  ///< particle diameter in effect
     float BoxWidth = 0;
     float BoxHeight = 0;
-    int16_t SpeedTable[kSlots] = {};
     float TempFactor = 1;
     bool Rescale = false;
     float ScaleFactor = 1;
 
-    // Working value of RandomVelocity: draws of the speed table.
-    int16_t SpeedTries = 0;
     // Flood-fill seed of the vessel and tray drawing, and its result.
     float SeedX = 0, SeedY = 0, SeedXTw = 0, SeedYTw = 0;
     int32_t FillResult = 0;

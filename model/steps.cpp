@@ -80,10 +80,11 @@ void World::FallStep(Crystal& crystal, const CrystalKind& c) {
     // already does.
     const bool slow = c.other && !c.other->dissolving;
     if (c.backToTray) y = CrystalStartY;
-    for (int16_t i = 0; i < c.count; ++i) ShuffleIn[i] = static_cast<int16_t>(i + c.shuffleBase);
+    for (int16_t i = 0; i < c.count; ++i)
+        particles.ShuffleIn[i] = static_cast<int16_t>(i + c.shuffleBase);
     ShuffleList(c.count);
     for (int16_t i = 0; i < c.count; ++i)
-        crystal.order[c.orderBase + i] = static_cast<int16_t>(ShuffleOut[i] + c.outBase);
+        crystal.order[c.orderBase + i] = static_cast<int16_t>(particles.ShuffleOut[i] + c.outBase);
     // Every particle gets its velocity now, while still in the crystal.
     AssignSpeeds(c.number, c.edge, c.count);
     // Something lies in the liquid to be stirred.
@@ -110,7 +111,7 @@ void World::FallDS(int16_t n) { FallStep(solution.crystal, DSKind(n)); }
 void World::Dissolve1() {
     // An insoluble crystal stays whole on the floor, and so "dissolving".
     if (Soluble1 != kSoluble) return;
-    if (!Solid1.ReleaseOne(NumCrystal, Bound)) {
+    if (!Solid1.ReleaseOne(NumCrystal, particles.Bound)) {
         Solid1.dissolving = false;
         happened.push_back({WorldEvent::ReleaseEnded, 1});
     }
@@ -118,7 +119,7 @@ void World::Dissolve1() {
 
 void World::Dissolve2() {
     if (Soluble2 != kSoluble) return;
-    if (!Solid2.ReleaseOne(NumCrystal, Bound)) {
+    if (!Solid2.ReleaseOne(NumCrystal, particles.Bound)) {
         Solid2.dissolving = false;
         happened.push_back({WorldEvent::ReleaseEnded, 2});
     }
@@ -131,7 +132,7 @@ void World::DissolveDS(int16_t n) {
     // solution is saturated; every salt offered is soluble.
     const float limit = lab.limit(*this);
     const float added = static_cast<float>(kDSCrystalSize * n);
-    if (!solution.crystal.ReleaseOne(std::min(added, limit), Bound)) {
+    if (!solution.crystal.ReleaseOne(std::min(added, limit), particles.Bound)) {
         solution.crystal.dissolving = false;
         // Another crystal may go in, unless every one is in.
         if (n < solution.max) solution.addAllowed = true;

@@ -8,37 +8,21 @@
 using num::F;
 
 void World::FreeParticleStep(const int16_t* released, const int16_t* moving, int16_t n, float d) {
-    // Collisions among the particles are not worked out one by one: every
-    // particle of the group takes the velocity of a randomly chosen one.
-    for (int16_t k = 0; k < n; ++k) ShuffleIn[k] = released[k];
-    ShuffleList(n);
-    for (int16_t k = 0; k < n; ++k) {
-        const int16_t p = moving[k];
-        SaveVX[p] = VelX[p];
-        SaveVY[p] = VelY[p];
-        SaveVZ[p] = VelZ[p];
-    }
-    for (int16_t k = 0; k < n; ++k) {
-        const int16_t p = moving[k];
-        const int16_t from = ShuffleOut[k];
-        VelX[p] = SaveVX[from];
-        VelY[p] = SaveVY[from];
-        VelZ[p] = SaveVZ[from];
-        MoveParticle(p, d);
-    }
+    particles.Step(released, moving, n, d, rnd, port.timeOfDay(), Space());
+    for (int16_t k = 0; k < n; ++k) PlaceCircle(moving[k]);
 }
 
 void World::SedimentStep(int16_t a, int16_t b, float d) {
     // Sinks half a diameter a tick down to the bottom line, where it stays.
     const float line = F(F(LiquidTop() + double(LiquidHeight)) - F(double(StepFactor) * d));
     for (int16_t i = a; i <= b && i < kSlots; ++i) {
-        if (!(line > PosY[i])) continue;
-        PosY[i] = F(PosY[i] + d / 2.0);
+        if (!(line > particles.PosY[i])) continue;
+        particles.PosY[i] = F(particles.PosY[i] + d / 2.0);
         Project(i, d);
         if (!scene.circles.exists(i)) continue;
         Shape& s = scene.circles[i];
-        s.left = ScrLeft[i];
-        s.top = ScrTop[i];
+        s.left = particles.ScrLeft[i];
+        s.top = particles.ScrTop[i];
     }
 }
 
@@ -100,7 +84,7 @@ void World::Tick() {
             if (solution.added > 0) {
                 const int16_t dissolved = num::CInt(solution.crystal.dissolved);
                 for (int16_t h = 0; h < dissolved; ++h) {
-                    Bound[h] = false;
+                    particles.Bound[h] = false;
                     solution.crystal.freed[h] = h;
                 }
                 // The others are the undissolved solid now. A release still
@@ -109,7 +93,7 @@ void World::Tick() {
                 // twice and leave others on the floor.
                 for (int16_t h = dissolved; h < kDSCrystalSize * solution.added && h < kSlots;
                      ++h) {
-                    Bound[h] = true;
+                    particles.Bound[h] = true;
                     solution.crystal.order[h] = h;
                 }
             }

@@ -19,6 +19,7 @@
 #include "common/shapearray.h"
 #include "model/crystal.h"
 #include "model/events.h"
+#include "model/particles.h"
 #include "model/salts.h"
 #include "model/solids.h"
 #include "model/solution.h"
@@ -55,7 +56,6 @@ struct World : ModelCommon {
     float Crystal1X = 0, Crystal2X = 0;
     float CrystalZ = 0;
     float CrystalStartY = 0;
-    float StepLen = 0;
     int16_t BackR = 255, BackG = 255, BackB = 200;
     int16_t LiquidR = 225, LiquidG = 255, LiquidB = 200;
     int16_t SurfaceR = 170, SurfaceG = 255, SurfaceB = 185;
@@ -65,9 +65,6 @@ struct World : ModelCommon {
     bool BothAdded = false;
     float HeadSpace = 0;
     float VesselTopY = 0;
-    int16_t ShuffleIn[kSlots] = {};
-    int16_t ShuffleOut[kSlots] = {};
-    float SaveVX[kSlots] = {}, SaveVY[kSlots] = {}, SaveVZ[kSlots] = {};
     int16_t StirState = kNotStirred;
     float StirStart = 0;
     CCilindro Vessel, Liquid;
@@ -78,8 +75,8 @@ struct World : ModelCommon {
     CBase Base;
     float Diam1 = 0, Diam2 = 0;
     float Radius = 0;
-    float PolarR = 0, PolarA = 0;
-    float RelX = 0, RelZ = 0;
+    /// The particles in their slots, and their motion.
+    Particles particles;
     /// The mixture's two solids.
     Crystal Solid1, Solid2;
     /// The saturated solution, with its crystal that falls or releases now.
@@ -138,17 +135,22 @@ struct World : ModelCommon {
     void DrawLiquidPiece();
 
     // ---- Motion (motion.cpp) ------------------------------------------------
-    void FillSpeedTable();
+    /// The liquid as the particles move in it.
+    LiquidSpace Space() const;
+    /// A random velocity for slot i at the temperature and step of the moment.
     void RandomVelocity(int16_t i);
+    /// Random velocities for the `count` slots of crystal `first` (from 1).
     void AssignSpeeds(int16_t first, int16_t edge, int16_t count);
+    /// The first n of particles.ShuffleIn in a random order.
     void ShuffleList(int16_t n);
     void ScatterParticles();
     /// Whether a stirring throws about the particles of the mixture's solid
     /// 1 or 2.
     bool StirScatters(int16_t solid) const;
+    /// One move of slot i, its circle following.
     void MoveParticle(int16_t i, float d);
-    void ReflectWall(int16_t i);
-    void ToPolar(int16_t i, float d);
+    /// Slot i's circle where and as large as the particle is drawn.
+    void PlaceCircle(int16_t i);
     /// x of the vessel axis.
     float AxisX() const;
     /// y of the liquid surface, the highest PosY of a free particle.
@@ -157,11 +159,6 @@ struct World : ModelCommon {
     float LiquidBottom(float d) const;
     /// Oblique projection of slot i onto the picture with divisor q.
     void Project(int16_t i, float q);
-    /// The direction cosines from the first angle (degrees) and a uniform
-    /// number u that picks the second within its band.
-    void SetDirection(float angle1, float u);
-    /// Velocity of slot i from speed s and the order p (1..6) of the cosines.
-    void SetVelocity(int16_t i, float s, int p);
     /// Random places in the liquid for the slots a..b that have a circle.
     void ScatterRange(int16_t a, int16_t b);
 

@@ -309,7 +309,7 @@ TEST_F(Commands, FreezeStacksTheNearerOfOverlappingFreeCirclesInFront) {
     for (int i : x.world.scene.circles.stacking()) {
         const Shape& s = x.world.scene.circles[i];
         before[i] = {s.left, s.top, s.width, s.height, s.visible};
-        if (x.world.Bound[i]) boundOrder.push_back(i);
+        if (x.world.particles.Bound[i]) boundOrder.push_back(i);
     }
 
     m->menu("AccionsCongelar");
@@ -319,7 +319,7 @@ TEST_F(Commands, FreezeStacksTheNearerOfOverlappingFreeCirclesInFront) {
     for (size_t k = 0; k < x.world.scene.circles.stacking().size(); ++k) {
         const int i = x.world.scene.circles.stacking()[k];
         rank[i] = k;
-        if (x.world.Bound[i]) boundAfter.push_back(i);
+        if (x.world.particles.Bound[i]) boundAfter.push_back(i);
     }
     ASSERT_EQ(rank.size(), before.size());
     for (const auto& [i, p] : before) {
@@ -334,12 +334,13 @@ TEST_F(Commands, FreezeStacksTheNearerOfOverlappingFreeCirclesInFront) {
     const int n = 2 * x.world.NumCrystal;
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j) {
-            if (x.world.Bound[i] || x.world.Bound[j] || !x.world.scene.circles[i].visible ||
-                !x.world.scene.circles[j].visible)
+            if (x.world.particles.Bound[i] || x.world.particles.Bound[j] ||
+                !x.world.scene.circles[i].visible || !x.world.scene.circles[j].visible)
                 continue;
-            const float di = x.world.ScrDiam[i], dj = x.world.ScrDiam[j];
-            const double dist = std::hypot(x.world.ScrTop[j] - x.world.ScrTop[i],
-                                           x.world.ScrLeft[j] - x.world.ScrLeft[i]);
+            const float di = x.world.particles.ScrDiam[i], dj = x.world.particles.ScrDiam[j];
+            const double dist =
+                std::hypot(x.world.particles.ScrTop[j] - x.world.particles.ScrTop[i],
+                           x.world.particles.ScrLeft[j] - x.world.particles.ScrLeft[i]);
             if (dist >= (di + dj) / 2 || di == dj) continue;
             ++overlapping;
             const int nearer = di > dj ? i : j, deeper = di > dj ? j : i;
@@ -365,11 +366,12 @@ class Marking : public Commands {
         parkAll();
     }
     void parkAll() {
-        for (int i = 0; i < kSlots; ++i) t().world.ScrLeft[i] = t().world.ScrTop[i] = -100000;
+        for (int i = 0; i < kSlots; ++i)
+            t().world.particles.ScrLeft[i] = t().world.particles.ScrTop[i] = -100000;
     }
     void place(int i, float left, float top) {
-        t().world.ScrLeft[i] = left;
-        t().world.ScrTop[i] = top;
+        t().world.particles.ScrLeft[i] = left;
+        t().world.particles.ScrTop[i] = top;
     }
     void click(float x, float y) { t().world.MarkAt(x, y); }
     std::vector<std::pair<Rgb, Rgb>> colours() {
@@ -427,7 +429,7 @@ TEST_F(Marking, TheHitIsTheClosedSquareOfTheNominalDiameter) {
     };
     // Solid 1 at (1000, 1000), side 64; solid 2 at (3000, 1000), side 76.8,
     // drawn smaller than that: the drawn size does not count.
-    t().world.ScrDiam[n + 1] = 20;
+    t().world.particles.ScrDiam[n + 1] = 20;
     const Case cases[] = {
         {1, 1000, 1000, true},      {1, 1064, 1064, true},     {1, 1064, 1000, true},
         {1, 1064.5, 1032, false},   {1, 999.5, 1032, false},   {1, 1032, 1064.5, false},
@@ -503,7 +505,8 @@ TEST_F(Commands, MarkingInTheSaturatedExperimentGoesBySlotNumber) {
 
     // Both searches use the mixture's diameters (1.2 × Diam for the insoluble
     // solids of the start); a click at Diam/2 from the corner lies inside.
-    for (int i = 0; i < kSlots; ++i) x.world.ScrLeft[i] = x.world.ScrTop[i] = -100000;
+    for (int i = 0; i < kSlots; ++i)
+        x.world.particles.ScrLeft[i] = x.world.particles.ScrTop[i] = -100000;
     struct Case {
         int slot;
         std::vector<std::pair<Rgb, Rgb>> steps;
@@ -517,8 +520,8 @@ TEST_F(Commands, MarkingInTheSaturatedExperimentGoesBySlotNumber) {
     float left = 200;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
-        x.world.ScrLeft[c.slot] = left;
-        x.world.ScrTop[c.slot] = 1000;
+        x.world.particles.ScrLeft[c.slot] = left;
+        x.world.particles.ScrTop[c.slot] = 1000;
         for (const auto& [fill, border] : c.steps) {
             x.world.MarkAt(left + x.world.Diam / 2, 1000 + x.world.Diam / 2);
             EXPECT_TRUE(sameRgb(x.world.scene.circles[c.slot].fill, fill) &&
@@ -557,8 +560,8 @@ TEST_F(Commands, ParticleCountStaysWithinFourAndFiveAndAlwaysRebuilds) {
         if (c.before) m->menu(c.before);
         m->menu("AccionsMarcar");
         const Tulvenes& x = t();
-        t().world.MarkAt(x.world.ScrLeft[0] + x.world.Diam1 / 2,
-                         x.world.ScrTop[0] + x.world.Diam1 / 2);
+        t().world.MarkAt(x.world.particles.ScrLeft[0] + x.world.Diam1 / 2,
+                         x.world.particles.ScrTop[0] + x.world.Diam1 / 2);
         ASSERT_TRUE(sameRgb(x.world.scene.circles[0].fill, kRed));
         // The crystals moved off the tray, as if they had been added: only
         // crystals built anew stand on it again.
@@ -597,7 +600,8 @@ TEST_F(Commands, ParticleCountStaysWithinFourAndFiveAndAlwaysRebuilds) {
         }
         int moving1 = 0, moving2 = 0;
         for (int i = 0; i < 2 * n; ++i)
-            if (x.world.VelX[i] != 0 || x.world.VelY[i] != 0 || x.world.VelZ[i] != 0)
+            if (x.world.particles.VelX[i] != 0 || x.world.particles.VelY[i] != 0 ||
+                x.world.particles.VelZ[i] != 0)
                 ++(i < n ? moving1 : moving2);
         EXPECT_EQ(moving1, n);
         EXPECT_EQ(moving2, n);
@@ -699,7 +703,8 @@ TEST_F(Commands, EveryRebuildThrowsTheMarksAway) {
         const int n0 = x.world.NumCrystal;
         for (int i : {0, n0}) {
             const float d = i == 0 ? x.world.Diam1 : x.world.Diam2;
-            x.world.MarkAt(x.world.ScrLeft[i] + d / 2, x.world.ScrTop[i] + d / 2);
+            x.world.MarkAt(x.world.particles.ScrLeft[i] + d / 2,
+                           x.world.particles.ScrTop[i] + d / 2);
             ASSERT_TRUE(sameRgb(x.world.scene.circles[i].fill, kRed));
         }
         m->menu(item);

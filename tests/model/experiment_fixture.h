@@ -46,7 +46,8 @@ class ExperimentTest : public ::testing::Test {
     }
     /// The centre's distance from the vessel axis.
     double CentreRadius(int i, float d) const {
-        const double x = m.world.PosX[i] + d / 2.0 - kAxisX, z = m.world.PosZ[i] + d / 2.0 - kAxisZ;
+        const double x = m.world.particles.PosX[i] + d / 2.0 - kAxisX,
+                     z = m.world.particles.PosZ[i] + d / 2.0 - kAxisZ;
         return std::hypot(x, z);
     }
 };

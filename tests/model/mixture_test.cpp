@@ -78,7 +78,7 @@ TEST_F(MixtureTest, ChoosingShowsTheChosenCrystalsOnTheTrayAndTheText) {
         for (int i = 0; i < 64; ++i) {
             ASSERT_EQ(m.world.scene.circles[i].visible, c.blue) << i;
             ASSERT_EQ(m.world.scene.circles[64 + i].visible, c.green) << i;
-            ASSERT_TRUE(m.world.Bound[i] && m.world.Bound[64 + i]) << i;
+            ASSERT_TRUE(m.world.particles.Bound[i] && m.world.particles.Bound[64 + i]) << i;
         }
         // The chosen solid's check marks follow its code.
         EXPECT_TRUE(m.menu("MesclaS1Insol").checked);
@@ -174,10 +174,10 @@ TEST_F(MixtureTest, StirringWhileReleasingThrowsEveryParticleAndLeavesTheRestWai
     ASSERT_TRUE(m.world.Solid1.dissolving);
 
     // The first stirring tick throws all 64 about, released or not.
-    std::vector<float> x(m.world.PosX, m.world.PosX + 64);
+    std::vector<float> x(m.world.particles.PosX, m.world.particles.PosX + 64);
     ASSERT_TRUE(m.onMenu("AccionsAgitar"));
     m.tmrRellotge_Timer();
-    for (int i = 0; i < 64; ++i) EXPECT_NE(m.world.PosX[i], x[i]) << i;
+    for (int i = 0; i < 64; ++i) EXPECT_NE(m.world.particles.PosX[i], x[i]) << i;
     // Five seconds and more later the stirring ends.
     port.sinceStart += 6;
     m.tmrRellotge_Timer();
@@ -187,14 +187,16 @@ TEST_F(MixtureTest, StirringWhileReleasingThrowsEveryParticleAndLeavesTheRestWai
     // Each particle not yet released stands where the stirring left it until
     // its turn comes; the released ones move.
     while (m.world.Solid1.dissolving) {
-        std::vector<float> px(m.world.PosX, m.world.PosX + 64), py(m.world.PosY, m.world.PosY + 64),
-            pz(m.world.PosZ, m.world.PosZ + 64);
+        std::vector<float> px(m.world.particles.PosX, m.world.particles.PosX + 64),
+            py(m.world.particles.PosY, m.world.particles.PosY + 64),
+            pz(m.world.particles.PosZ, m.world.particles.PosZ + 64);
         m.tmrRellotge_Timer();
         int moved = 0;
         for (int i = 0; i < 64; ++i) {
-            const bool still =
-                px[i] == m.world.PosX[i] && py[i] == m.world.PosY[i] && pz[i] == m.world.PosZ[i];
-            if (m.world.Bound[i]) {
+            const bool still = px[i] == m.world.particles.PosX[i] &&
+                               py[i] == m.world.particles.PosY[i] &&
+                               pz[i] == m.world.particles.PosZ[i];
+            if (m.world.particles.Bound[i]) {
                 ASSERT_TRUE(still) << "slot " << i << " at " << m.world.Solid1.dissolved;
             } else {
                 moved += !still;

@@ -7,30 +7,51 @@
 
 #include "common/numbers.h"
 #include "experiment_fixture.h"
+#include "model/particles.h"
 
 namespace {
 
 using MotionTest = ExperimentTest;
 
-TEST_F(MotionTest, SpeedTableDrawsGiveTheBellShapedFrequencies) {
-    m.world.FillSpeedTable();
+// The particles alone, without a World, in the liquid of the vessel at
+// scale 1.
+class ParticlesAlone : public ::testing::Test {
+  protected:
+    Particles pt;
+    Random rnd{42};
+    LiquidSpace space;
+    static constexpr float kD = 64;
+    void SetUp() override {
+        space.axisX = 3200;
+        space.radius = 3000;
+        space.margin = 10;
+        space.top = 4900;
+        space.height = 4000;
+        space.depth = 6000;
+        space.perspLen = kin::ShiftLength(900, 900);
+        space.perspAngle = kin::ShiftAngle(900, 900);
+    }
+};
+
+TEST_F(ParticlesAlone, SpeedTableDrawsGiveTheBellShapedFrequencies) {
+    pt.FillSpeedTable();
     std::map<int, int> hits;
     const int draws = 400000;
     for (int k = 0; k < draws; ++k)
-        ++hits[m.world.SpeedTable[static_cast<int>(num::Int(rnd.next() * 400.0))]];
+        ++hits[pt.SpeedTable[static_cast<int>(num::Int(rnd.next() * 400.0))]];
     const std::array<double, 10> percent = {2, 4, 8, 16, 20, 20, 16, 8, 4, 2};
     ASSERT_EQ(hits.size(), 10u);
     for (int v = 1; v <= 10; ++v) {
         SCOPED_TRACE(v * 10);
         EXPECT_NEAR(100.0 * hits[v * 10] / draws, percent[v - 1], 0.25);
     }
-    EXPECT_EQ(m.world.SpeedTable[0], 10);
-    EXPECT_EQ(m.world.SpeedTable[199], 50);
-    EXPECT_EQ(m.world.SpeedTable[200], 60);
-    EXPECT_EQ(m.world.SpeedTable[399], 100);
+    EXPECT_EQ(pt.SpeedTable[0], 10);
+    EXPECT_EQ(pt.SpeedTable[199], 50);
+    EXPECT_EQ(pt.SpeedTable[200], 60);
+    EXPECT_EQ(pt.SpeedTable[399], 100);
 }
 
-TEST_F(MotionTest, DirectionBandFollowsTheFirstAngle) {
+TEST_F(ParticlesAlone, DirectionBandFollowsTheFirstAngle) {
     struct Case {
         float angle1, lo, hi;
     };
@@ -38,36 +59,34 @@ TEST_F(MotionTest, DirectionBandFollowsTheFirstAngle) {
     const Case cases[] = {{90, 0, 180}, {60, 30, 150}, {90.5f, 0.5f, 179.5f}, {200, 110, 70}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle1);
-        m.world.SetDirection(c.angle1, 0.25f);
-        EXPECT_FLOAT_EQ(m.world.DirLo, c.lo);
-        EXPECT_FLOAT_EQ(m.world.DirHi, c.hi);
-        EXPECT_FLOAT_EQ(m.world.DirAngle2, c.lo + (c.hi - c.lo) * 0.25f);
+        pt.SetDirection(c.angle1, 0.25f);
+        EXPECT_FLOAT_EQ(pt.DirLo, c.lo);
+        EXPECT_FLOAT_EQ(pt.DirHi, c.hi);
+        EXPECT_FLOAT_EQ(pt.DirAngle2, c.lo + (c.hi - c.lo) * 0.25f);
     }
 }
 
-TEST_F(MotionTest, ThirdCosineFallsBackToOneAndTheVelocityGrows) {
+TEST_F(ParticlesAlone, ThirdCosineFallsBackToOneAndTheVelocityGrows) {
     // At 180 degrees the first cosine alone fills the unit length.
-    m.world.SetDirection(180, 0.5f);
-    EXPECT_FLOAT_EQ(m.world.DirCos1, -1);
-    EXPECT_EQ(m.world.DirCos3, 1.0f);
-    m.world.SetVelocity(1, 1.0f, 1);
-    const double len = std::sqrt(double(m.world.VelX[1]) * m.world.VelX[1] +
-                                 double(m.world.VelY[1]) * m.world.VelY[1] +
-                                 double(m.world.VelZ[1]) * m.world.VelZ[1]);
+    pt.SetDirection(180, 0.5f);
+    EXPECT_FLOAT_EQ(pt.DirCos1, -1);
+    EXPECT_EQ(pt.DirCos3, 1.0f);
+    pt.SetVelocity(1, 1.0f, 64, 1);
+    const double len = std::sqrt(double(pt.VelX[1]) * pt.VelX[1] + double(pt.VelY[1]) * pt.VelY[1] +
+                                 double(pt.VelZ[1]) * pt.VelZ[1]);
     EXPECT_NEAR(len, 64 * std::sqrt(2.0), 1e-3);
 
     // Elsewhere the three cosines make a unit vector.
-    m.world.SetDirection(120, 0.3f);
-    EXPECT_NEAR(double(m.world.DirCos1) * m.world.DirCos1 +
-                    double(m.world.DirCos2) * m.world.DirCos2 +
-                    double(m.world.DirCos3) * m.world.DirCos3,
+    pt.SetDirection(120, 0.3f);
+    EXPECT_NEAR(double(pt.DirCos1) * pt.DirCos1 + double(pt.DirCos2) * pt.DirCos2 +
+                    double(pt.DirCos3) * pt.DirCos3,
                 1.0, 1e-6);
 }
 
-TEST_F(MotionTest, EachOrderPutsTheCosinesOnTheirAxes) {
-    m.world.DirCos1 = 0.1f;
-    m.world.DirCos2 = 0.2f;
-    m.world.DirCos3 = 0.3f;
+TEST_F(ParticlesAlone, EachOrderPutsTheCosinesOnTheirAxes) {
+    pt.DirCos1 = 0.1f;
+    pt.DirCos2 = 0.2f;
+    pt.DirCos3 = 0.3f;
     const std::array<std::array<float, 3>, 6> want = {{{0.1f, 0.2f, 0.3f},
                                                        {0.1f, 0.3f, 0.2f},
                                                        {0.2f, 0.1f, 0.3f},
@@ -76,59 +95,102 @@ TEST_F(MotionTest, EachOrderPutsTheCosinesOnTheirAxes) {
                                                        {0.3f, 0.2f, 0.1f}}};
     for (int p = 1; p <= 6; ++p) {
         SCOPED_TRACE(p);
-        m.world.SetVelocity(7, 0.5f, p);  // s x StepLen = 32
-        EXPECT_FLOAT_EQ(m.world.VelX[7], 32 * want[p - 1][0]);
-        EXPECT_FLOAT_EQ(m.world.VelY[7], 32 * want[p - 1][1]);
-        EXPECT_FLOAT_EQ(m.world.VelZ[7], 32 * want[p - 1][2]);
+        pt.SetVelocity(7, 0.5f, 64, p);  // s x StepLen = 32
+        EXPECT_FLOAT_EQ(pt.VelX[7], 32 * want[p - 1][0]);
+        EXPECT_FLOAT_EQ(pt.VelY[7], 32 * want[p - 1][1]);
+        EXPECT_FLOAT_EQ(pt.VelZ[7], 32 * want[p - 1][2]);
     }
 }
 
+TEST_F(ParticlesAlone, AGroupStepExchangesTheVelocitiesAndMovesEachOnce) {
+    const int16_t slots[] = {4, 5, 6, 7};
+    for (int16_t i : slots) {
+        pt.PosX[i] = 3000 + 40 * i;
+        pt.PosY[i] = 6000;
+        pt.PosZ[i] = 2900;
+        pt.VelX[i] = static_cast<float>(i);
+        pt.VelY[i] = static_cast<float>(10 * i);
+        pt.VelZ[i] = static_cast<float>(-i);
+    }
+    pt.Step(slots, slots, 4, kD, rnd, 36000, space);
+    std::vector<int> from;
+    for (int16_t i : slots) {
+        SCOPED_TRACE(i);
+        // Each took the whole velocity of one of the group, far from any
+        // wall, and moved by it.
+        const int j = static_cast<int>(pt.VelX[i]);
+        EXPECT_EQ(pt.VelY[i], 10 * j);
+        EXPECT_EQ(pt.VelZ[i], -j);
+        EXPECT_EQ(pt.PosX[i], 3000 + 40 * i + j);
+        EXPECT_EQ(pt.PosY[i], 6000 + 10 * j);
+        EXPECT_EQ(pt.ScrDiam[i], num::F(kD * (1.0 - (2900.0 - j) / (6000 - kD) * 0.1)));
+        from.push_back(j);
+    }
+    std::sort(from.begin(), from.end());
+    EXPECT_EQ(from, (std::vector<int>{4, 5, 6, 7}));
+
+    // Back to the start: nothing placed, moving or bound, no speeds.
+    pt.FillSpeedTable();
+    pt.Bound[5] = true;
+    pt.reset();
+    const Particles fresh;
+    EXPECT_TRUE(std::equal(std::begin(pt.PosX), std::end(pt.PosX), std::begin(fresh.PosX)));
+    EXPECT_TRUE(std::equal(std::begin(pt.VelY), std::end(pt.VelY), std::begin(fresh.VelY)));
+    EXPECT_TRUE(
+        std::equal(std::begin(pt.ScrDiam), std::end(pt.ScrDiam), std::begin(fresh.ScrDiam)));
+    EXPECT_FALSE(pt.Bound[5]);
+    EXPECT_EQ(pt.SpeedTable[0], 0);
+}
+
 TEST_F(MotionTest, RandomSpeedsStayWithinTheTableAtScaleOne) {
-    m.world.FillSpeedTable();
+    m.world.particles.FillSpeedTable();
     const double lo = 64.0 * 10 / 58, hi = 64.0 * 100 / 58;
     double minSeen = 1e9, maxSeen = 0;
     for (int k = 0; k < 3000; ++k) {
         m.world.RandomVelocity(5);
-        const double len = std::sqrt(double(m.world.VelX[5]) * m.world.VelX[5] +
-                                     double(m.world.VelY[5]) * m.world.VelY[5] +
-                                     double(m.world.VelZ[5]) * m.world.VelZ[5]);
+        const double len = std::sqrt(double(m.world.particles.VelX[5]) * m.world.particles.VelX[5] +
+                                     double(m.world.particles.VelY[5]) * m.world.particles.VelY[5] +
+                                     double(m.world.particles.VelZ[5]) * m.world.particles.VelZ[5]);
         // The fallback's longer vector is divided out by the cosines' length.
-        const double unit = std::sqrt(double(m.world.DirCos1) * m.world.DirCos1 +
-                                      double(m.world.DirCos2) * m.world.DirCos2 +
-                                      double(m.world.DirCos3) * m.world.DirCos3);
+        const double unit =
+            std::sqrt(double(m.world.particles.DirCos1) * m.world.particles.DirCos1 +
+                      double(m.world.particles.DirCos2) * m.world.particles.DirCos2 +
+                      double(m.world.particles.DirCos3) * m.world.particles.DirCos3);
         const double speed = len / unit;
         ASSERT_GE(speed, lo * (1 - 1e-5));
         ASSERT_LE(speed, hi * (1 + 1e-5));
-        if (m.world.DirCos3 != 1) {
+        if (m.world.particles.DirCos3 != 1) {
             ASSERT_NEAR(unit, 1.0, 1e-5);
         }
-        ASSERT_GE(m.world.DirCos3, 0);
-        ASSERT_LE(m.world.DirCos1, 0.5f + 1e-6f);
+        ASSERT_GE(m.world.particles.DirCos3, 0);
+        ASSERT_LE(m.world.particles.DirCos1, 0.5f + 1e-6f);
         minSeen = std::min(minSeen, speed);
         maxSeen = std::max(maxSeen, speed);
     }
     EXPECT_NEAR(minSeen, lo, 1e-3);
     EXPECT_NEAR(maxSeen, hi, 1e-3);
-    EXPECT_FLOAT_EQ(m.world.StepLen, 64);
+    EXPECT_FLOAT_EQ(m.world.particles.StepLen, 64);
 }
 
 TEST_F(MotionTest, ShuffleListCopiesPermutesAndLeavesZeroAlone) {
-    std::fill(std::begin(m.world.ShuffleOut), std::end(m.world.ShuffleOut), int16_t(-7));
-    m.world.ShuffleIn[0] = 33;
+    std::fill(std::begin(m.world.particles.ShuffleOut), std::end(m.world.particles.ShuffleOut),
+              int16_t(-7));
+    m.world.particles.ShuffleIn[0] = 33;
     m.world.ShuffleList(0);
-    EXPECT_EQ(m.world.ShuffleOut[0], -7);
+    EXPECT_EQ(m.world.particles.ShuffleOut[0], -7);
 
     m.world.ShuffleList(1);
-    EXPECT_EQ(m.world.ShuffleOut[0], 33);
-    EXPECT_EQ(m.world.ShuffleOut[1], -7);
+    EXPECT_EQ(m.world.particles.ShuffleOut[0], 33);
+    EXPECT_EQ(m.world.particles.ShuffleOut[1], -7);
 
-    for (int16_t i = 0; i < 125; ++i) m.world.ShuffleIn[i] = static_cast<int16_t>(i + 125);
+    for (int16_t i = 0; i < 125; ++i)
+        m.world.particles.ShuffleIn[i] = static_cast<int16_t>(i + 125);
     m.world.ShuffleList(125);
-    std::vector<int16_t> out(m.world.ShuffleOut, m.world.ShuffleOut + 125);
-    EXPECT_FALSE(std::equal(out.begin(), out.end(), m.world.ShuffleIn));
+    std::vector<int16_t> out(m.world.particles.ShuffleOut, m.world.particles.ShuffleOut + 125);
+    EXPECT_FALSE(std::equal(out.begin(), out.end(), m.world.particles.ShuffleIn));
     std::sort(out.begin(), out.end());
-    EXPECT_TRUE(std::equal(out.begin(), out.end(), m.world.ShuffleIn));
-    EXPECT_EQ(m.world.ShuffleOut[125], -7);
+    EXPECT_TRUE(std::equal(out.begin(), out.end(), m.world.particles.ShuffleIn));
+    EXPECT_EQ(m.world.particles.ShuffleOut[125], -7);
 }
 
 TEST_F(MotionTest, ScatterPlacesTheChosenSolidsInTheLiquidAndNothingElse) {
@@ -144,31 +206,31 @@ TEST_F(MotionTest, ScatterPlacesTheChosenSolidsInTheLiquidAndNothingElse) {
         m.world.ChooseSolid(3);  // both crystals on the tray, slots 0..127
         m.world.MixType = c.mixType;
         m.world.BothAdded = c.both;
-        for (int i = 0; i < 128; ++i) m.world.VelX[i] = static_cast<float>(i);
-        const std::vector<float> x(m.world.PosX, m.world.PosX + 128);
+        for (int i = 0; i < 128; ++i) m.world.particles.VelX[i] = static_cast<float>(i);
+        const std::vector<float> x(m.world.particles.PosX, m.world.particles.PosX + 128);
         std::vector<float> width(128);
         for (int i = 0; i < 128; ++i) width[i] = m.world.scene.circles[i].width;
         m.world.ScatterParticles();
         double radii = 0;
         for (int i = 0; i < 128; ++i) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(m.world.VelX[i], i);
+            EXPECT_EQ(m.world.particles.VelX[i], i);
             EXPECT_EQ(m.world.scene.circles[i].width, width[i]);
             if (i < c.first || i > c.last) {
-                ASSERT_EQ(m.world.PosX[i], x[i]);
+                ASSERT_EQ(m.world.particles.PosX[i], x[i]);
                 continue;
             }
             // A whole number of twips below the surface, above the floor.
-            const float below = m.world.PosY[i] - kTop;
+            const float below = m.world.particles.PosY[i] - kTop;
             ASSERT_EQ(below, std::floor(below));
             ASSERT_GE(below, 0);
             ASSERT_LT(below, 4000 - d - 1);
             ASSERT_LE(CentreRadius(i, d), kRadius - d / 2 + 1e-2);
             radii += CentreRadius(i, d) / (kRadius - d / 2);
             // Projected with the diameter as divisor.
-            const double shift = m.world.PosZ[i] / (6000.0 - d) * 900;
-            ASSERT_NEAR(m.world.scene.circles[i].left, m.world.PosX[i] + shift, 1e-2);
-            ASSERT_NEAR(m.world.scene.circles[i].top, m.world.PosY[i] - shift, 1e-2);
+            const double shift = m.world.particles.PosZ[i] / (6000.0 - d) * 900;
+            ASSERT_NEAR(m.world.scene.circles[i].left, m.world.particles.PosX[i] + shift, 1e-2);
+            ASSERT_NEAR(m.world.scene.circles[i].top, m.world.particles.PosY[i] - shift, 1e-2);
         }
         // Uniform in the radius (mean 1/2), not in the area (mean 2/3).
         EXPECT_NEAR(radii / (c.last - c.first + 1), 0.5, 0.1);
@@ -185,12 +247,12 @@ class ParticleTest : public ExperimentTest {
         m.world.scene.circles.create(kSlot);
     }
     void Place(double cx, double y, double cz, float vx, float vy, float vz) {
-        m.world.PosX[kSlot] = static_cast<float>(cx - kD / 2);
-        m.world.PosY[kSlot] = static_cast<float>(y);
-        m.world.PosZ[kSlot] = static_cast<float>(cz - kD / 2);
-        m.world.VelX[kSlot] = vx;
-        m.world.VelY[kSlot] = vy;
-        m.world.VelZ[kSlot] = vz;
+        m.world.particles.PosX[kSlot] = static_cast<float>(cx - kD / 2);
+        m.world.particles.PosY[kSlot] = static_cast<float>(y);
+        m.world.particles.PosZ[kSlot] = static_cast<float>(cz - kD / 2);
+        m.world.particles.VelX[kSlot] = vx;
+        m.world.particles.VelY[kSlot] = vy;
+        m.world.particles.VelZ[kSlot] = vz;
     }
     void Move() { m.world.MoveParticle(kSlot, kD); }
 };
@@ -200,13 +262,13 @@ TEST_F(ParticleTest, CrossingTheWallOnTheAxisIsPulledBackThenReflected) {
     Place(kAxisX + inner - 10, 6000, kAxisZ, 20, 0, 0);
     Move();
     // Back on the circle of radius Radius - d/2, velocity not yet mirrored.
-    EXPECT_FLOAT_EQ(m.world.PosX[kSlot], kAxisX + inner - kD / 2);
-    EXPECT_FLOAT_EQ(m.world.PosZ[kSlot], kAxisZ - kD / 2);
-    EXPECT_EQ(m.world.VelX[kSlot], 20);
+    EXPECT_FLOAT_EQ(m.world.particles.PosX[kSlot], kAxisX + inner - kD / 2);
+    EXPECT_FLOAT_EQ(m.world.particles.PosZ[kSlot], kAxisZ - kD / 2);
+    EXPECT_EQ(m.world.particles.VelX[kSlot], 20);
     // The next tick finds the centre on the circle and turns it round.
     Move();
-    EXPECT_EQ(m.world.VelX[kSlot], -20);
-    EXPECT_FLOAT_EQ(m.world.PosX[kSlot], kAxisX + inner - kD / 2 - 20);
+    EXPECT_EQ(m.world.particles.VelX[kSlot], -20);
+    EXPECT_FLOAT_EQ(m.world.particles.PosX[kSlot], kAxisX + inner - kD / 2 - 20);
 }
 
 TEST_F(ParticleTest, CrossingTheWallObliquelyKeepsItsAngle) {
@@ -216,20 +278,21 @@ TEST_F(ParticleTest, CrossingTheWallObliquelyKeepsItsAngle) {
           static_cast<float>(30 * std::cos(a)), 0, static_cast<float>(30 * std::sin(a)));
     Move();
     EXPECT_NEAR(CentreRadius(kSlot, kD), inner, 1e-2);
-    const double cx = m.world.PosX[kSlot] + kD / 2 - kAxisX,
-                 cz = m.world.PosZ[kSlot] + kD / 2 - kAxisZ;
+    const double cx = m.world.particles.PosX[kSlot] + kD / 2 - kAxisX,
+                 cz = m.world.particles.PosZ[kSlot] + kD / 2 - kAxisZ;
     EXPECT_NEAR(std::atan2(cz, cx), a, 1e-5);
 
     // A reflection on the tangent reverses the radial part only.
     int ticks = 0;
-    while (m.world.VelX[kSlot] > 0 && ticks < 3) {
+    while (m.world.particles.VelX[kSlot] > 0 && ticks < 3) {
         Move();
         ++ticks;
     }
     EXPECT_EQ(ticks, 1);
-    const double radial = m.world.VelX[kSlot] * std::cos(a) + m.world.VelZ[kSlot] * std::sin(a);
+    const double radial =
+        m.world.particles.VelX[kSlot] * std::cos(a) + m.world.particles.VelZ[kSlot] * std::sin(a);
     const double tangential =
-        -m.world.VelX[kSlot] * std::sin(a) + m.world.VelZ[kSlot] * std::cos(a);
+        -m.world.particles.VelX[kSlot] * std::sin(a) + m.world.particles.VelZ[kSlot] * std::cos(a);
     EXPECT_NEAR(radial, -30, 1e-3);
     EXPECT_NEAR(tangential, 0, 1e-3);
 }
@@ -254,10 +317,10 @@ TEST_F(ParticleTest, SurfaceAndBottomReverseAndClamp) {
         SCOPED_TRACE(c.what);
         Place(kAxisX, c.y, kAxisZ, 0, c.vy, 0);
         Move();
-        EXPECT_EQ(m.world.PosY[kSlot], c.y1);
-        EXPECT_EQ(m.world.VelY[kSlot], c.vy1);
+        EXPECT_EQ(m.world.particles.PosY[kSlot], c.y1);
+        EXPECT_EQ(m.world.particles.VelY[kSlot], c.vy1);
         Move();
-        EXPECT_EQ(m.world.PosY[kSlot], c.y2);
+        EXPECT_EQ(m.world.particles.PosY[kSlot], c.y2);
     }
 }
 
@@ -270,15 +333,15 @@ TEST_F(ParticleTest, DrawnDiameterShrinksWithDepthAndTheCircleFollows) {
         SCOPED_TRACE(c.posZ);
         Place(kAxisX, 6000, c.posZ + kD / 2, 0, 0, 0);
         Move();
-        EXPECT_FLOAT_EQ(m.world.ScrDiam[kSlot], c.diam);
+        EXPECT_FLOAT_EQ(m.world.particles.ScrDiam[kSlot], c.diam);
         const Shape& s = m.world.scene.circles[kSlot];
-        EXPECT_EQ(s.width, m.world.ScrDiam[kSlot]);
-        EXPECT_EQ(s.height, m.world.ScrDiam[kSlot]);
+        EXPECT_EQ(s.width, m.world.particles.ScrDiam[kSlot]);
+        EXPECT_EQ(s.height, m.world.particles.ScrDiam[kSlot]);
         // Projected with the drawn diameter as divisor.
-        const double shift = c.posZ / (6000.0 - m.world.ScrDiam[kSlot]) * 900;
+        const double shift = c.posZ / (6000.0 - m.world.particles.ScrDiam[kSlot]) * 900;
         EXPECT_NEAR(s.left, kAxisX - kD / 2 + shift, 1e-2);
         EXPECT_NEAR(s.top, 6000 - shift, 1e-2);
-        EXPECT_EQ(s.left, m.world.ScrLeft[kSlot]);
+        EXPECT_EQ(s.left, m.world.particles.ScrLeft[kSlot]);
     }
 }
 
@@ -286,11 +349,11 @@ TEST_F(MotionTest, FreeParticlesStayInsideTheLiquidOverThousandsOfTicks) {
     const int n = 100;
     const float d = 64;
     for (int i = 1; i < n; ++i) m.world.scene.circles.create(i);
-    m.world.FillSpeedTable();
+    m.world.particles.FillSpeedTable();
     for (int16_t i = 0; i < n; ++i) {
-        m.world.PosX[i] = kAxisX - d / 2 + (i % 10) * 100 - 500;
-        m.world.PosZ[i] = kAxisZ - d / 2 + (i / 10) * 100 - 500;
-        m.world.PosY[i] = 5000 + i * 30;
+        m.world.particles.PosX[i] = kAxisX - d / 2 + (i % 10) * 100 - 500;
+        m.world.particles.PosZ[i] = kAxisZ - d / 2 + (i / 10) * 100 - 500;
+        m.world.particles.PosY[i] = 5000 + i * 30;
         m.world.RandomVelocity(i);
     }
     const double inner = kRadius - d / 2;
@@ -299,8 +362,8 @@ TEST_F(MotionTest, FreeParticlesStayInsideTheLiquidOverThousandsOfTicks) {
         for (int16_t i = 0; i < n; ++i) {
             m.world.MoveParticle(i, d);
             ASSERT_LE(CentreRadius(i, d), inner + 1e-2) << "tick " << t << " slot " << i;
-            ASSERT_GE(m.world.PosY[i], kTop);
-            ASSERT_LE(m.world.PosY[i], bottom);
+            ASSERT_GE(m.world.particles.PosY[i], kTop);
+            ASSERT_LE(m.world.particles.PosY[i], bottom);
         }
     }
 }

@@ -126,7 +126,8 @@ struct Window {
     }
     int freeParticles() const {
         int n = 0;
-        for (int i = 0; i < kDSCrystalSize * t.world.solution.max; ++i) n += !t.world.Bound[i];
+        for (int i = 0; i < kDSCrystalSize * t.world.solution.max; ++i)
+            n += !t.world.particles.Bound[i];
         return n;
     }
     // A point of the tray right of crystal k's left column, halfway back.
@@ -270,7 +271,7 @@ TEST(SaturatedCrystals, ARowCentredOnTheVesselOnItsTray) {
         for (int i = 0; i < kDSCrystalSize * n; ++i) {
             ASSERT_TRUE(w.t.world.scene.circles.exists(i)) << i;
             EXPECT_TRUE(w.t.world.scene.circles[i].visible) << i;
-            EXPECT_TRUE(w.t.world.Bound[i]) << i;
+            EXPECT_TRUE(w.t.world.particles.Bound[i]) << i;
             EXPECT_EQ(w.t.world.scene.circles[i].fill, rgb(0, 160, 255));
             EXPECT_EQ(w.t.world.scene.circles[i].border, rgb(0, 0, 255));
             EXPECT_EQ(w.t.world.scene.circles[i].width, d);
@@ -346,16 +347,16 @@ TEST(SaturatedDissolution, TheLimitDecidesHowManyParticlesDissolve) {
         const float surface = w.t.world.VesselTopY + w.t.world.HeadSpace + w.t.world.PerspY;
         int onFloor = 0;
         for (int i = 0; i < kDSCrystalSize * c.dsMax; ++i)
-            if (w.t.world.Bound[i]) {
+            if (w.t.world.particles.Bound[i]) {
                 ++onFloor;
-                EXPECT_GT(w.t.world.PosY[i], surface) << i;
+                EXPECT_GT(w.t.world.particles.PosY[i], surface) << i;
             }
         EXPECT_EQ(onFloor, kDSCrystalSize * c.dsMax - c.dissolved);
         // The released slots are listed once each, in release order.
         std::vector<int> seen(401, 0);
         for (int k = 0; k < c.dissolved; ++k) {
             const int p = w.t.world.solution.crystal.freed[k];
-            EXPECT_FALSE(w.t.world.Bound[p]);
+            EXPECT_FALSE(w.t.world.particles.Bound[p]);
             EXPECT_EQ(++seen[p], 1) << p;
         }
         EXPECT_FALSE(w.enabled("DSAfegir"));  // the last crystal enables nothing
@@ -382,14 +383,14 @@ TEST(SaturatedDissolution, ACrystalAddedToASaturatedSolutionStaysWhole) {
     EXPECT_EQ(w.t.world.solution.crystal.y, w.t.world.CrystalStartY);
     std::vector<float> x, y;
     for (int i = kSecond; i < kThird; ++i) {
-        EXPECT_TRUE(w.t.world.Bound[i]) << i;
-        x.push_back(w.t.world.PosX[i]);
-        y.push_back(w.t.world.PosY[i]);
+        EXPECT_TRUE(w.t.world.particles.Bound[i]) << i;
+        x.push_back(w.t.world.particles.PosX[i]);
+        y.push_back(w.t.world.particles.PosY[i]);
     }
     for (int n = 0; n < 50; ++n) w.tick();
     for (int i = kSecond; i < kThird; ++i) {
-        EXPECT_EQ(w.t.world.PosX[i], x[i - kSecond]) << i;
-        EXPECT_EQ(w.t.world.PosY[i], y[i - kSecond]) << i;
+        EXPECT_EQ(w.t.world.particles.PosX[i], x[i - kSecond]) << i;
+        EXPECT_EQ(w.t.world.particles.PosY[i], y[i - kSecond]) << i;
     }
     EXPECT_EQ(w.t.world.solution.crystal.dissolved, 12);
 }
@@ -430,7 +431,7 @@ TEST(SaturatedStirring, DissolvedSlotsMoveAndTheRestSinksToTheFloor) {
     StirToTheEnd(w);
     EXPECT_TRUE(w.enabled("DSAfegir"));  // three crystals still wait
     for (int h = 0; h < 12; ++h) {
-        EXPECT_FALSE(w.t.world.Bound[h]) << h;
+        EXPECT_FALSE(w.t.world.particles.Bound[h]) << h;
         EXPECT_EQ(w.t.world.solution.crystal.freed[h], h);
     }
     // The other 42 slots of the two crystals sink half a diameter a tick.
@@ -438,19 +439,19 @@ TEST(SaturatedStirring, DissolvedSlotsMoveAndTheRestSinksToTheFloor) {
     const float line =
         w.t.world.VesselTopY + w.t.world.HeadSpace + w.t.world.PerspY + w.t.world.LiquidHeight - d;
     for (int n = 0; n < 400; ++n) {
-        std::vector<float> before(w.t.world.PosY + 12, w.t.world.PosY + kThird);
+        std::vector<float> before(w.t.world.particles.PosY + 12, w.t.world.particles.PosY + kThird);
         w.tick();
         for (int i = 12; i < kThird; ++i) {
             const float was = before[i - 12];
             if (was < line)
-                ASSERT_EQ(w.t.world.PosY[i], was + d / 2) << i;
+                ASSERT_EQ(w.t.world.particles.PosY[i], was + d / 2) << i;
             else
-                ASSERT_EQ(w.t.world.PosY[i], was) << i;
+                ASSERT_EQ(w.t.world.particles.PosY[i], was) << i;
         }
     }
     for (int i = 12; i < kThird; ++i) {
-        EXPECT_GE(w.t.world.PosY[i], line - 0.01f) << i;
-        EXPECT_LT(w.t.world.PosY[i], line + d / 2) << i;
+        EXPECT_GE(w.t.world.particles.PosY[i], line - 0.01f) << i;
+        EXPECT_LT(w.t.world.particles.PosY[i], line + d / 2) << i;
     }
     // The next crystal can still go in.
     w.click("DSAfegir");
@@ -474,12 +475,12 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
 
     // The crystals that wait on the tray, as they stand.
     const int end = kDSCrystalSize * w.t.world.solution.max;
-    std::vector<float> x(w.t.world.PosX + kSecond, w.t.world.PosX + end),
-        y(w.t.world.PosY + kSecond, w.t.world.PosY + end);
+    std::vector<float> x(w.t.world.particles.PosX + kSecond, w.t.world.particles.PosX + end),
+        y(w.t.world.particles.PosY + kSecond, w.t.world.particles.PosY + end);
     auto trayIntact = [&] {
         for (int i = kSecond; i < end; ++i)
-            if (!w.t.world.Bound[i] || w.t.world.PosX[i] != x[i - kSecond] ||
-                w.t.world.PosY[i] != y[i - kSecond])
+            if (!w.t.world.particles.Bound[i] || w.t.world.particles.PosX[i] != x[i - kSecond] ||
+                w.t.world.particles.PosY[i] != y[i - kSecond])
                 return false;
         return true;
     };
@@ -525,8 +526,8 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
     // one per tick from the landing tick on, in the order fixed at landing.
     w.t.onMenu("DSAfegir");
     ASSERT_EQ(w.t.world.solution.added, 2);
-    x.assign(w.t.world.PosX + kThird, w.t.world.PosX + end);
-    y.assign(w.t.world.PosY + kThird, w.t.world.PosY + end);
+    x.assign(w.t.world.particles.PosX + kThird, w.t.world.particles.PosX + end);
+    y.assign(w.t.world.particles.PosY + kThird, w.t.world.particles.PosY + end);
     for (ticks = 0; ticks < 1000 && w.t.world.solution.crystal.falling; ++ticks) {
         ASSERT_FALSE(w.enabled("DSAfegir")) << ticks;
         ASSERT_EQ(w.t.world.solution.crystal.dissolved, kDSCrystalSize) << ticks;
@@ -541,7 +542,7 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
     for (int k = kSecond; k < kThird; ++k) {
         ASSERT_EQ(w.t.world.solution.crystal.dissolved, k + 1);
         EXPECT_EQ(w.t.world.solution.crystal.freed[k], order[k - kSecond]);
-        EXPECT_FALSE(w.t.world.Bound[order[k - kSecond]]);
+        EXPECT_FALSE(w.t.world.particles.Bound[order[k - kSecond]]);
         EXPECT_FALSE(w.enabled("DSAfegir"));
         w.tick();
     }
@@ -549,9 +550,9 @@ TEST(SaturatedStirring, ACrystalCannotGoInWhileThePreviousOneStillReleases) {
     EXPECT_EQ(w.t.world.solution.crystal.dissolved, 2 * kDSCrystalSize);
     EXPECT_TRUE(w.enabled("DSAfegir"));
     for (int i = kThird; i < end; ++i) {
-        EXPECT_TRUE(w.t.world.Bound[i]) << i;
-        EXPECT_EQ(w.t.world.PosX[i], x[i - kThird]) << i;
-        EXPECT_EQ(w.t.world.PosY[i], y[i - kThird]) << i;
+        EXPECT_TRUE(w.t.world.particles.Bound[i]) << i;
+        EXPECT_EQ(w.t.world.particles.PosX[i], x[i - kThird]) << i;
+        EXPECT_EQ(w.t.world.particles.PosY[i], y[i - kThird]) << i;
     }
 }
 
@@ -568,7 +569,8 @@ TEST(SaturatedStirring, ACrystalAddedAfterAStirringKeepsItsShapeOnTheFloor) {
     const float d = w.t.world.Diam;
     const float line =
         w.t.world.VesselTopY + w.t.world.HeadSpace + w.t.world.PerspY + w.t.world.LiquidHeight - d;
-    std::vector<float> stirredY(w.t.world.PosY + 12, w.t.world.PosY + kDSCrystalSize);
+    std::vector<float> stirredY(w.t.world.particles.PosY + 12,
+                                w.t.world.particles.PosY + kDSCrystalSize);
     w.click("DSAfegir");
     // Through the fall the crystal is drawn by its fall step alone: three
     // rows one lattice spacing apart (the falling lattice is 5 % compact).
@@ -580,28 +582,28 @@ TEST(SaturatedStirring, ACrystalAddedAfterAStirringKeepsItsShapeOnTheFloor) {
         const float bottom = w.t.world.Crystals[1]->YB();
         for (int i = kSecond; i < kThird; ++i) {
             const int row = (i - kSecond) / kDSCrystalEdge % kDSCrystalEdge;
-            ASSERT_NEAR(w.t.world.PosY[i], bottom - row * spacing, 0.5f)
+            ASSERT_NEAR(w.t.world.particles.PosY[i], bottom - row * spacing, 0.5f)
                 << "tick " << ticks << " slot " << i;
         }
     }
     ASSERT_FALSE(w.t.world.solution.crystal.falling);
     ASSERT_FALSE(w.t.world.solution.crystal.dissolving);  // saturated: nothing of it dissolves
 
-    std::vector<float> x(w.t.world.PosX + kSecond, w.t.world.PosX + kThird),
-        y(w.t.world.PosY + kSecond, w.t.world.PosY + kThird),
-        z(w.t.world.PosZ + kSecond, w.t.world.PosZ + kThird);
+    std::vector<float> x(w.t.world.particles.PosX + kSecond, w.t.world.particles.PosX + kThird),
+        y(w.t.world.particles.PosY + kSecond, w.t.world.particles.PosY + kThird),
+        z(w.t.world.particles.PosZ + kSecond, w.t.world.particles.PosZ + kThird);
     for (int n = 0; n < 400; ++n) w.tick();
     for (int i = kSecond; i < kThird; ++i) {
-        EXPECT_TRUE(w.t.world.Bound[i]) << i;
-        EXPECT_EQ(w.t.world.PosX[i], x[i - kSecond]) << i;
-        EXPECT_EQ(w.t.world.PosY[i], y[i - kSecond]) << i;
-        EXPECT_EQ(w.t.world.PosZ[i], z[i - kSecond]) << i;
+        EXPECT_TRUE(w.t.world.particles.Bound[i]) << i;
+        EXPECT_EQ(w.t.world.particles.PosX[i], x[i - kSecond]) << i;
+        EXPECT_EQ(w.t.world.particles.PosY[i], y[i - kSecond]) << i;
+        EXPECT_EQ(w.t.world.particles.PosZ[i], z[i - kSecond]) << i;
     }
     // Meanwhile the stirred particles that did not dissolve reached the floor.
     for (int i = 12; i < kDSCrystalSize; ++i) {
         EXPECT_LT(stirredY[i - 12], line) << i;  // the stirring left them in the liquid
-        EXPECT_GE(w.t.world.PosY[i], line - 0.01f) << i;
-        EXPECT_LT(w.t.world.PosY[i], line + d / 2) << i;
+        EXPECT_GE(w.t.world.particles.PosY[i], line - 0.01f) << i;
+        EXPECT_LT(w.t.world.particles.PosY[i], line + d / 2) << i;
     }
 }
 

@@ -15,15 +15,15 @@ int StackPlace(const ShapeArray& shapes, int i) {
 
 TEST_F(SolidsTest, CreaBolesStartsAtShapeZeroOrAfterTheHighestShape) {
     m.world.scene.circles.destroyAllButZero();
-    std::fill(std::begin(m.world.Bound), std::end(m.world.Bound), false);
+    std::fill(std::begin(m.world.particles.Bound), std::end(m.world.particles.Bound), false);
     CSolido a, b, none;
 
     none.Crea_Boles(m.world, 0, 64, 1, 2, 3, 4, 5, 6);
     EXPECT_FALSE(m.world.scene.circles.exists(1));
-    EXPECT_FALSE(m.world.Bound[0]);
+    EXPECT_FALSE(m.world.particles.Bound[0]);
 
     a.Crea_Boles(m.world, 27, 64, 0, 160, 255, 0, 0, 255);
-    EXPECT_TRUE(m.world.Bound[0]);
+    EXPECT_TRUE(m.world.particles.Bound[0]);
     EXPECT_TRUE(sameRgb(m.world.scene.circles[0].fill, rgb(0, 160, 255)));
     EXPECT_TRUE(sameRgb(m.world.scene.circles[0].border, rgb(0, 0, 255)));
     EXPECT_EQ(m.world.scene.circles[0].width, 64);
@@ -36,9 +36,9 @@ TEST_F(SolidsTest, CreaBolesStartsAtShapeZeroOrAfterTheHighestShape) {
     EXPECT_TRUE(sameRgb(m.world.scene.circles[27].fill, rgb(0, 170, 50)));
     EXPECT_TRUE(sameRgb(m.world.scene.circles[53].border, rgb(30, 85, 0)));
     EXPECT_FLOAT_EQ(m.world.scene.circles[53].height, 76.8f);
-    EXPECT_TRUE(m.world.Bound[53]);
+    EXPECT_TRUE(m.world.particles.Bound[53]);
     EXPECT_FALSE(m.world.scene.circles.exists(54));
-    EXPECT_FALSE(m.world.Bound[54]);
+    EXPECT_FALSE(m.world.particles.Bound[54]);
 }
 
 TEST_F(SolidsTest, EdgeFourCrystalSpansThreePitchesAndIsProjected) {
@@ -52,17 +52,17 @@ TEST_F(SolidsTest, EdgeFourCrystalSpansThreePitchesAndIsProjected) {
 
     const float pitch = 0.95f * 64;
     // First and last column of the bottom row of the front layer.
-    EXPECT_NEAR(m.world.PosX[3] - m.world.PosX[0], 3 * pitch, 1e-3);
+    EXPECT_NEAR(m.world.particles.PosX[3] - m.world.particles.PosX[0], 3 * pitch, 1e-3);
     EXPECT_NEAR(m.world.scene.circles[3].left - m.world.scene.circles[0].left, 3 * pitch, 1e-3);
     // Rows go up from YB, layers back from ZB.
-    EXPECT_FLOAT_EQ(m.world.PosY[12], 1500 - 3 * pitch);
-    EXPECT_FLOAT_EQ(m.world.PosZ[48], 3000 + 3 * pitch);
+    EXPECT_FLOAT_EQ(m.world.particles.PosY[12], 1500 - 3 * pitch);
+    EXPECT_FLOAT_EQ(m.world.particles.PosZ[48], 3000 + 3 * pitch);
     // Projection: the back is drawn PerspX right and PerspY up.
     for (int k : {0, 21, 63}) {
         SCOPED_TRACE(k);
-        const double f = m.world.PosZ[k] / (6000.0 - 64);
-        EXPECT_NEAR(m.world.scene.circles[k].left, m.world.PosX[k] + f * 900, 1e-2);
-        EXPECT_NEAR(m.world.scene.circles[k].top, m.world.PosY[k] - f * 900, 1e-2);
+        const double f = m.world.particles.PosZ[k] / (6000.0 - 64);
+        EXPECT_NEAR(m.world.scene.circles[k].left, m.world.particles.PosX[k] + f * 900, 1e-2);
+        EXPECT_NEAR(m.world.scene.circles[k].top, m.world.particles.PosY[k] - f * 900, 1e-2);
         EXPECT_TRUE(m.world.scene.circles[k].visible);
     }
     // A deeper layer lies behind a nearer one.
@@ -86,7 +86,7 @@ TEST_F(SolidsTest, EdgeFourCrystalSpansThreePitchesAndIsProjected) {
 
     // Shown 0.95 times smaller, as while falling: more compact, same circles.
     c.Vibracio_Boles(m.world, 0.95f * 64, 0, 4, 4, 4);
-    EXPECT_NEAR(m.world.PosX[3] - m.world.PosX[0], 3 * 0.95f * pitch, 1e-3);
+    EXPECT_NEAR(m.world.particles.PosX[3] - m.world.particles.PosX[0], 3 * 0.95f * pitch, 1e-3);
     EXPECT_EQ(m.world.scene.circles[3].width, 64);
 }
 
@@ -95,13 +95,13 @@ TEST_F(SolidsTest, SmallCrystalPlacesOnlyItsOwnParticlesBehindFreeOnes) {
     CSolido a, b;
     a.Crea_Boles(m.world, 27, 64, 0, 160, 255, 0, 0, 255);
     b.Crea_Boles(m.world, 27, 64, 0, 160, 255, 0, 0, 255);
-    m.world.PosX[26] = m.world.PosX[54] = -1;
+    m.world.particles.PosX[26] = m.world.particles.PosX[54] = -1;
     m.world.scene.circles.bringToFront(5);  // a particle free in the liquid
     b.XB(4000);
     b.Vibracio_Boles(m.world, 64, 27, 3, 3, 3);
-    EXPECT_EQ(m.world.PosX[26], -1);
-    EXPECT_EQ(m.world.PosX[54], -1);
-    EXPECT_FLOAT_EQ(m.world.PosX[27], 4000);
+    EXPECT_EQ(m.world.particles.PosX[26], -1);
+    EXPECT_EQ(m.world.particles.PosX[54], -1);
+    EXPECT_FLOAT_EQ(m.world.particles.PosX[27], 4000);
     EXPECT_TRUE(m.world.scene.circles[53].visible);
     EXPECT_FALSE(m.world.scene.circles[26].visible);
     EXPECT_LT(StackPlace(m.world.scene.circles, 27), StackPlace(m.world.scene.circles, 5));
@@ -117,8 +117,8 @@ TEST_F(SolidsTest, SmallCrystalOfTheRowPlacesExactlyItsOwnSlots) {
     const float pitch = 0.95f * 64;
     for (int n : {0, 4, 9}) {
         SCOPED_TRACE(n);
-        std::fill(std::begin(m.world.PosX), std::end(m.world.PosX), -1.0f);
-        std::fill(std::begin(m.world.PosY), std::end(m.world.PosY), -1.0f);
+        std::fill(std::begin(m.world.particles.PosX), std::end(m.world.particles.PosX), -1.0f);
+        std::fill(std::begin(m.world.particles.PosY), std::end(m.world.particles.PosY), -1.0f);
         row[n].XB(1000);
         row[n].YB(1500);
         row[n].ZB(3000);
@@ -127,14 +127,14 @@ TEST_F(SolidsTest, SmallCrystalOfTheRowPlacesExactlyItsOwnSlots) {
         for (int k = 0; k < kSlots; ++k) {
             const int j = k - kDSCrystalSize * n;
             if (j < 0 || j >= kDSCrystalSize) {
-                ASSERT_EQ(m.world.PosX[k], -1.0f) << k;
-                ASSERT_EQ(m.world.PosY[k], -1.0f) << k;
+                ASSERT_EQ(m.world.particles.PosX[k], -1.0f) << k;
+                ASSERT_EQ(m.world.particles.PosY[k], -1.0f) << k;
                 continue;
             }
             // Within a layer rows go up from the bottom, each left to right.
-            ASSERT_NEAR(m.world.PosX[k], 1000 + (j % e) * pitch, 1e-3) << k;
-            ASSERT_NEAR(m.world.PosY[k], 1500 - (j / e % e) * pitch, 1e-3) << k;
-            ASSERT_NEAR(m.world.PosZ[k], 3000 + (j / (e * e)) * pitch, 1e-3) << k;
+            ASSERT_NEAR(m.world.particles.PosX[k], 1000 + (j % e) * pitch, 1e-3) << k;
+            ASSERT_NEAR(m.world.particles.PosY[k], 1500 - (j / e % e) * pitch, 1e-3) << k;
+            ASSERT_NEAR(m.world.particles.PosZ[k], 3000 + (j / (e * e)) * pitch, 1e-3) << k;
             ASSERT_TRUE(m.world.scene.circles[k].visible) << k;
         }
     }

@@ -45,26 +45,27 @@ struct Lab {
         std::set<int> free;
         for (int k = 0; k < d && k < kSlots; ++k) {
             const int p = t.solution.crystal.freed[k];
-            if (t.Bound[p]) out << " free " << p << " bound;";
+            if (t.particles.Bound[p]) out << " free " << p << " bound;";
             if (!free.insert(p).second) out << " free " << p << " twice;";
         }
         int unbound = 0;
-        for (int i = 0; i < kDSCrystalSize * t.solution.max; ++i) unbound += !t.Bound[i];
+        for (int i = 0; i < kDSCrystalSize * t.solution.max; ++i) unbound += !t.particles.Bound[i];
         if (unbound != d) out << " unbound " << unbound << " against " << d << ";";
         const float top = t.LiquidTop(), bottom = t.LiquidBottom(t.Diam);
         for (int p : free)
-            if (t.PosY[p] < top - 0.01f || t.PosY[p] > bottom + 0.01f)
-                out << " free " << p << " at " << t.PosY[p] << " outside " << top << ".." << bottom
-                    << ";";
+            if (t.particles.PosY[p] < top - 0.01f || t.particles.PosY[p] > bottom + 0.01f)
+                out << " free " << p << " at " << t.particles.PosY[p] << " outside " << top << ".."
+                    << bottom << ";";
         // The solid lies in the liquid: below its surface.
         for (int i = 0; i < kDSCrystalSize * added; ++i)
-            if (t.Bound[i] && t.PosY[i] < top) out << " solid " << i << " above the surface;";
+            if (t.particles.Bound[i] && t.particles.PosY[i] < top)
+                out << " solid " << i << " above the surface;";
         // No two particles hold one place of the solid.
         std::set<int> places;
         for (int i = 0; i < kSlots; ++i) {
             const int place = t.lab.placeOf(i);
             if (place < 0) continue;
-            if (!t.Bound[i]) out << " " << i << " holds a place and moves;";
+            if (!t.particles.Bound[i]) out << " " << i << " holds a place and moves;";
             if (!places.insert(place).second) out << " place " << place << " twice;";
         }
         return out.str();
@@ -273,7 +274,10 @@ TEST(SolutionLab, WarmerParticlesMoveFaster) {
     lab.choose(3);
     lab.click("DSAfegir");
     lab.ticks(200);
-    auto speed = [&](int p) { return std::hypot(lab.t.VelX[p], lab.t.VelY[p], lab.t.VelZ[p]); };
+    auto speed = [&](int p) {
+        return std::hypot(lab.t.particles.VelX[p], lab.t.particles.VelY[p],
+                          lab.t.particles.VelZ[p]);
+    };
     std::vector<double> at20;
     for (int p = 0; p < kDSCrystalSize; ++p) at20.push_back(speed(p));
     lab.bar(70);

@@ -48,7 +48,8 @@ TEST_F(StepsTest, CrystalFallsFastThroughTheAirAndSlowerThroughTheLiquid) {
         EXPECT_EQ(m.world.Solid1.y, ys[t]);
         EXPECT_EQ(m.world.Crystals[1]->YB(), ys[t]);
         // Drawn 5 % more compact than on the tray.
-        EXPECT_NEAR(m.world.PosX[3] - m.world.PosX[0], 3 * 0.95f * 0.95f * 64, 1e-3);
+        EXPECT_NEAR(m.world.particles.PosX[3] - m.world.particles.PosX[0], 3 * 0.95f * 0.95f * 64,
+                    1e-3);
         EXPECT_EQ(m.tmrRellotge.interval, 20);
     }
     EXPECT_FALSE(m.menu("AccionsAgitar").enabled);
@@ -62,7 +63,7 @@ TEST_F(StepsTest, CrystalFallsFastThroughTheAirAndSlowerThroughTheLiquid) {
     EXPECT_TRUE(m.menu("AccionsAgitar").enabled);
     EXPECT_EQ(m.world.Solid1.dissolved, 1);
     EXPECT_EQ(m.world.Solid1.freed[0], m.world.Solid1.order[0]);
-    EXPECT_FALSE(m.world.Bound[m.world.Solid1.order[0]]);
+    EXPECT_FALSE(m.world.particles.Bound[m.world.Solid1.order[0]]);
     std::vector<int16_t> order(m.world.Solid1.order, m.world.Solid1.order + 64);
     std::sort(order.begin(), order.end());
     std::vector<int16_t> everySlot(64);
@@ -70,14 +71,17 @@ TEST_F(StepsTest, CrystalFallsFastThroughTheAirAndSlowerThroughTheLiquid) {
     EXPECT_EQ(order, everySlot);
     // Every particle got its velocity at landing.
     for (int i = 0; i < 64; ++i)
-        ASSERT_NE(m.world.VelX[i] * m.world.VelX[i] + m.world.VelY[i] * m.world.VelY[i], 0) << i;
+        ASSERT_NE(m.world.particles.VelX[i] * m.world.particles.VelX[i] +
+                      m.world.particles.VelY[i] * m.world.particles.VelY[i],
+                  0)
+            << i;
 
     // One per tick, in the order fixed at landing; the last 63 ticks later.
     for (int k = 1; k < 64; ++k) {
         m.tmrRellotge_Timer();
         ASSERT_EQ(m.world.Solid1.dissolved, k + 1);
         ASSERT_EQ(m.world.Solid1.freed[k], m.world.Solid1.order[k]);
-        ASSERT_FALSE(m.world.Bound[m.world.Solid1.order[k]]);
+        ASSERT_FALSE(m.world.particles.Bound[m.world.Solid1.order[k]]);
         ASSERT_TRUE(m.world.Solid1.dissolving);
     }
     EXPECT_EQ(m.tmrRellotge.interval, 40);
@@ -94,7 +98,7 @@ TEST_F(StepsTest, InsolubleCrystalLandsAndStaysWhole) {
     EXPECT_TRUE(m.world.Solid1.dissolving);
     EXPECT_EQ(m.world.Solid1.dissolved, 0);
     EXPECT_EQ(m.tmrRellotge.interval, 40);
-    for (int i = 0; i < 64; ++i) ASSERT_TRUE(m.world.Bound[i]) << i;
+    for (int i = 0; i < 64; ++i) ASSERT_TRUE(m.world.particles.Bound[i]) << i;
     // Its particles are 1.2 times larger but it fell by Diam steps all the same.
     EXPECT_FLOAT_EQ(m.world.scene.circles[0].width, 76.8f);
     EXPECT_EQ(m.world.Solid1.y, ExpectedFall(m.world.CrystalStartY).back());
@@ -124,7 +128,7 @@ TEST_F(StepsTest, BothSolidsLandOnTheSameTickAndFinishTogether) {
     for (int k = 0; k < 64; ++k) {
         ASSERT_EQ(m.world.Solid1.freed[k], m.world.Solid1.order[k]) << k;
         ASSERT_EQ(m.world.Solid2.freed[k], m.world.Solid2.order[k]) << k;
-        ASSERT_FALSE(m.world.Bound[m.world.Solid2.order[k]]) << k;
+        ASSERT_FALSE(m.world.particles.Bound[m.world.Solid2.order[k]]) << k;
     }
 }
 
@@ -182,8 +186,8 @@ TEST_F(StepsTest, SaturatedCrystalLandsWithItsOwnOrderAndSpeedsAndReleasesAtOnce
             ASSERT_EQ(m.world.solution.crystal.y, ys[t]) << t;
             ASSERT_EQ(m.world.Crystals[n - 1]->YB(), ys[t]) << t;
         }
-        const std::vector<float> waitingVx(m.world.VelX + kDSCrystalSize * n,
-                                           m.world.VelX + kSlots);
+        const std::vector<float> waitingVx(m.world.particles.VelX + kDSCrystalSize * n,
+                                           m.world.particles.VelX + kSlots);
         const float released = m.world.solution.crystal.dissolved;
         m.tmrRellotge_Timer();  // the landing tick
         EXPECT_FALSE(m.world.solution.crystal.falling);
@@ -200,15 +204,18 @@ TEST_F(StepsTest, SaturatedCrystalLandsWithItsOwnOrderAndSpeedsAndReleasesAtOnce
         std::iota(own.begin(), own.end(), static_cast<int16_t>(first));
         EXPECT_EQ(order, own);
         for (int i = first; i < first + kDSCrystalSize; ++i)
-            ASSERT_NE(m.world.VelX[i] * m.world.VelX[i] + m.world.VelY[i] * m.world.VelY[i], 0)
+            ASSERT_NE(m.world.particles.VelX[i] * m.world.particles.VelX[i] +
+                          m.world.particles.VelY[i] * m.world.particles.VelY[i],
+                      0)
                 << i;
-        EXPECT_EQ(std::vector<float>(m.world.VelX + kDSCrystalSize * n, m.world.VelX + kSlots),
+        EXPECT_EQ(std::vector<float>(m.world.particles.VelX + kDSCrystalSize * n,
+                                     m.world.particles.VelX + kSlots),
                   waitingVx);
         // The first particle leaves on the landing tick.
         EXPECT_EQ(m.world.solution.crystal.dissolved, released + 1);
         const int16_t p = m.world.solution.crystal.order[first];
         EXPECT_EQ(m.world.solution.crystal.freed[first], p);
-        EXPECT_FALSE(m.world.Bound[p]);
+        EXPECT_FALSE(m.world.particles.Bound[p]);
         TicksUntil([&] { return !m.world.solution.crystal.dissolving; });
         ASSERT_EQ(m.world.solution.crystal.dissolved, kDSCrystalSize * n);
     }
@@ -227,14 +234,14 @@ TEST_F(StepsTest, SaturatedReleaseWaitsForTheLandingThatWritesItsOrder) {
         ASSERT_FALSE(m.menu("DSAfegir").enabled) << ticks;
         for (int i = 0; i < kSlots; ++i) {
             if (m.world.scene.circles.exists(i)) {
-                ASSERT_TRUE(m.world.Bound[i]) << i;
+                ASSERT_TRUE(m.world.particles.Bound[i]) << i;
             }
         }
     }
     ASSERT_FALSE(m.world.solution.crystal.falling);
     EXPECT_EQ(m.world.solution.crystal.dissolved,
               1);  // from the landing tick on, in the landing's order
-    EXPECT_FALSE(m.world.Bound[m.world.solution.crystal.order[0]]);
+    EXPECT_FALSE(m.world.particles.Bound[m.world.solution.crystal.order[0]]);
 }
 
 TEST_F(StepsTest, SaturatedReleaseStopsAtTheRoundedLimit) {

@@ -54,12 +54,12 @@ class TickTest : public ExperimentTest {
 
 TEST_F(TickTest, IdleTickChangesNothing) {
     m.world.ChooseSolid(1);
-    const std::vector<char> before(reinterpret_cast<const char*>(&m.world.PosX[0]),
-                                   reinterpret_cast<const char*>(&m.world.Bound[kSlots]));
+    const std::vector<char> before(reinterpret_cast<const char*>(&m.world.particles.PosX[0]),
+                                   reinterpret_cast<const char*>(&m.world.particles.Bound[kSlots]));
     const Image picture = m.world.scene.picture.image();
     Ticks(20);
-    const std::vector<char> after(reinterpret_cast<const char*>(&m.world.PosX[0]),
-                                  reinterpret_cast<const char*>(&m.world.Bound[kSlots]));
+    const std::vector<char> after(reinterpret_cast<const char*>(&m.world.particles.PosX[0]),
+                                  reinterpret_cast<const char*>(&m.world.particles.Bound[kSlots]));
     EXPECT_EQ(before, after);
     EXPECT_EQ(m.world.scene.picture.image(), picture);
     EXPECT_EQ(m.tmrRellotge.interval, 20);
@@ -78,34 +78,34 @@ TEST_F(TickTest, FreeParticlesExchangeTheirVelocities) {
         for (int16_t k = 0; k < c.n; ++k) {
             const int16_t p = static_cast<int16_t>(63 - k);
             m.world.Solid1.order[k] = m.world.Solid1.freed[k] = p;
-            m.world.Bound[p] = false;
-            m.world.PosX[p] = 3000;
-            m.world.PosY[p] = 6000;
-            m.world.PosZ[p] = 3000;
-            m.world.VelX[p] = k + 1.0f;
-            m.world.VelY[p] = -(k + 1.0f);
-            m.world.VelZ[p] = 0.5f * k;
+            m.world.particles.Bound[p] = false;
+            m.world.particles.PosX[p] = 3000;
+            m.world.particles.PosY[p] = 6000;
+            m.world.particles.PosZ[p] = 3000;
+            m.world.particles.VelX[p] = k + 1.0f;
+            m.world.particles.VelY[p] = -(k + 1.0f);
+            m.world.particles.VelZ[p] = 0.5f * k;
         }
         m.world.Solid1.dissolved = static_cast<float>(c.n);
         m.tmrRellotge_Timer();
         std::vector<float> vx;
         for (int16_t k = 0; k < c.n; ++k) {
             const int16_t p = m.world.Solid1.order[k];
-            vx.push_back(m.world.VelX[p]);
+            vx.push_back(m.world.particles.VelX[p]);
             // The three components travel together.
-            EXPECT_EQ(m.world.VelY[p], -m.world.VelX[p]);
-            EXPECT_EQ(m.world.VelZ[p], 0.5f * (m.world.VelX[p] - 1));
-            EXPECT_EQ(m.world.PosX[p], 3000 + m.world.VelX[p]);
+            EXPECT_EQ(m.world.particles.VelY[p], -m.world.particles.VelX[p]);
+            EXPECT_EQ(m.world.particles.VelZ[p], 0.5f * (m.world.particles.VelX[p] - 1));
+            EXPECT_EQ(m.world.particles.PosX[p], 3000 + m.world.particles.VelX[p]);
         }
         std::sort(vx.begin(), vx.end());
         for (int k = 0; k < c.n; ++k) EXPECT_EQ(vx[k], k + 1.0f);
         if (c.n == 1) {
-            EXPECT_EQ(m.world.VelX[63], 1);
+            EXPECT_EQ(m.world.particles.VelX[63], 1);
         }
         if (c.n == 40) {
             int moved = 0;
             for (int16_t k = 0; k < c.n; ++k)
-                moved += m.world.VelX[m.world.Solid1.order[k]] != k + 1.0f;
+                moved += m.world.particles.VelX[m.world.Solid1.order[k]] != k + 1.0f;
             EXPECT_GT(moved, 0);
         }
     }
@@ -136,14 +136,14 @@ TEST_F(TickTest, StirringFlickersTheLiquidAndThrowsTheParticlesAbout) {
     m.world.Stir();
     EXPECT_EQ(m.world.StirState, kStirring);
     EXPECT_EQ(m.world.StirStart, 0);
-    const float y = m.world.PosY[100];
+    const float y = m.world.particles.PosY[100];
     m.tmrRellotge_Timer();
     EXPECT_EQ(m.world.StirStart, static_cast<float>(port.sinceStart));
     EXPECT_EQ(m.world.LiquidB, 150);
     EXPECT_TRUE(sameRgb(LiquidPixel(), rgb(225, 255, 150)));
-    EXPECT_NE(m.world.PosY[100], y);  // solid 2 is not free, yet it is thrown about
-    EXPECT_GE(m.world.PosY[100], kTop);
-    EXPECT_LE(m.world.PosY[100], kTop + 4000 - 64);
+    EXPECT_NE(m.world.particles.PosY[100], y);  // solid 2 is not free, yet it is thrown about
+    EXPECT_GE(m.world.particles.PosY[100], kTop);
+    EXPECT_LE(m.world.particles.PosY[100], kTop + 4000 - 64);
     EXPECT_LE(CentreRadius(100, 64), kRadius - 32 + 1e-2);
     m.tmrRellotge_Timer();
     EXPECT_EQ(m.world.LiquidB, 200);
@@ -165,24 +165,26 @@ TEST_F(TickTest, AfterStirringInsolubleParticlesSettleAndDissolvedOnesMove) {
         const float d = c.soluble == 1 ? m.world.Diam2 : m.world.Diam1;
         ASSERT_FLOAT_EQ(d, 76.8f);
         const float line = num::F(kBottomLine1 - d);
-        std::vector<float> startX(m.world.PosX + c.moving, m.world.PosX + c.moving + 64);
+        std::vector<float> startX(m.world.particles.PosX + c.moving,
+                                  m.world.particles.PosX + c.moving + 64);
         for (int t = 0; t < 200; ++t) {
-            std::vector<float> y(m.world.PosY + c.sinking, m.world.PosY + c.sinking + 64);
+            std::vector<float> y(m.world.particles.PosY + c.sinking,
+                                 m.world.particles.PosY + c.sinking + 64);
             m.tmrRellotge_Timer();
             for (int i = c.sinking; i < c.sinking + 64; ++i) {
                 const float before = y[i - c.sinking];
                 const float want = line > before ? num::F(before + d / 2) : before;
-                ASSERT_EQ(m.world.PosY[i], want) << "tick " << t << " slot " << i;
-                ASSERT_EQ(m.world.scene.circles[i].top, m.world.ScrTop[i]);
+                ASSERT_EQ(m.world.particles.PosY[i], want) << "tick " << t << " slot " << i;
+                ASSERT_EQ(m.world.scene.circles[i].top, m.world.particles.ScrTop[i]);
             }
         }
         for (int i = c.sinking; i < c.sinking + 64; ++i) {
-            EXPECT_GE(m.world.PosY[i], line) << i;
-            EXPECT_LT(m.world.PosY[i], line + d / 2) << i;
+            EXPECT_GE(m.world.particles.PosY[i], line) << i;
+            EXPECT_LT(m.world.particles.PosY[i], line + d / 2) << i;
         }
         int moved = 0;
         for (int i = c.moving; i < c.moving + 64; ++i)
-            moved += m.world.PosX[i] != startX[i - c.moving];
+            moved += m.world.particles.PosX[i] != startX[i - c.moving];
         EXPECT_EQ(moved, 64);
     }
 }
@@ -202,15 +204,15 @@ TEST_F(TickTest, StirringASaturatedSolutionLeavesTheOldMixtureSlotsAlone) {
 
     // The slots after the first crystal's are the crystals still waiting on
     // the tray.
-    std::vector<float> x(m.world.PosX, m.world.PosX + kSlots), left(kSlots);
+    std::vector<float> x(m.world.particles.PosX, m.world.particles.PosX + kSlots), left(kSlots);
     for (int i = 0; i < kSlots; ++i) left[i] = m.world.scene.circles[i].left;
     m.world.Stir();
     m.tmrRellotge_Timer();
     int moved = 0;
-    for (int i = 0; i < kDSCrystalSize; ++i) moved += m.world.PosX[i] != x[i];
+    for (int i = 0; i < kDSCrystalSize; ++i) moved += m.world.particles.PosX[i] != x[i];
     EXPECT_GT(moved, 20);
     for (int i = kDSCrystalSize; i < kSlots; ++i) {
-        ASSERT_EQ(m.world.PosX[i], x[i]) << i;
+        ASSERT_EQ(m.world.particles.PosX[i], x[i]) << i;
         ASSERT_EQ(m.world.scene.circles[i].left, left[i]) << i;
     }
 }
@@ -232,9 +234,9 @@ std::string Snapshot(const Tulvenes& t) {
     menus(menus, t.menus);
     o << t.tmrRellotge.interval << t.tmrRellotge.enabled << t.Crono.enabled << '\n';
     const World& w = t.world;
-    o.write(reinterpret_cast<const char*>(&w.PosX[0]),
-            reinterpret_cast<const char*>(&w.Bound[kSlots]) -
-                reinterpret_cast<const char*>(&w.PosX[0]));
+    o.write(reinterpret_cast<const char*>(&w.particles.PosX[0]),
+            reinterpret_cast<const char*>(&w.particles.Bound[kSlots]) -
+                reinterpret_cast<const char*>(&w.particles.PosX[0]));
     o << w.StirState << w.LiquidB << w.Solid1.dissolved << w.Solid2.dissolved
       << w.solution.crystal.dissolved << '\n';
     for (int i = 0; i < w.scene.circles.capacity(); ++i) {

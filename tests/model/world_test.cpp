@@ -112,18 +112,18 @@ TEST_F(WorldAlone, AWholeMixtureDissolvesItsSolubleSolidAndSettlesTheOther) {
     EXPECT_EQ(ReadMixture(w).solid[1].onFloor, 64);
     const float bottom = w.LiquidTop() + w.LiquidHeight - w.StepFactor * w.Diam2;
     for (int i = 64; i < 128; ++i) {
-        EXPECT_GE(w.PosY[i], bottom) << i;
-        EXPECT_EQ(w.scene.circles[i].top, w.ScrTop[i]) << i;
+        EXPECT_GE(w.particles.PosY[i], bottom) << i;
+        EXPECT_EQ(w.scene.circles[i].top, w.particles.ScrTop[i]) << i;
     }
-    const std::vector<float> before(w.PosX, w.PosX + 64);
+    const std::vector<float> before(w.particles.PosX, w.particles.PosX + 64);
     Tick();
-    EXPECT_NE(std::vector<float>(w.PosX, w.PosX + 64), before);
+    EXPECT_NE(std::vector<float>(w.particles.PosX, w.particles.PosX + 64), before);
     // Every particle's circle shows where the World put it, inside the vessel.
     EXPECT_EQ(Shown(), 2 * 64);
     for (int i = 0; i < 64; ++i) {
-        EXPECT_EQ(w.scene.circles[i].left, w.ScrLeft[i]) << i;
-        EXPECT_GE(w.PosY[i], w.LiquidTop()) << i;
-        EXPECT_LE(w.PosY[i], w.LiquidBottom(w.Diam1)) << i;
+        EXPECT_EQ(w.scene.circles[i].left, w.particles.ScrLeft[i]) << i;
+        EXPECT_GE(w.particles.PosY[i], w.LiquidTop()) << i;
+        EXPECT_LE(w.particles.PosY[i], w.LiquidBottom(w.Diam1)) << i;
     }
 }
 

@@ -60,11 +60,12 @@ TEST(CommandsWindow, AClickOnCajaMarksTheParticleUnderThePointer) {
     MainWindow w(m.t);
     w.menuClicked("MesclaESolid1");
     w.menuClicked("AccionsMarcar");
-    for (int i = 0; i < kSlots; ++i) m.t.world.ScrLeft[i] = m.t.world.ScrTop[i] = -100000;
+    for (int i = 0; i < kSlots; ++i)
+        m.t.world.particles.ScrLeft[i] = m.t.world.particles.ScrTop[i] = -100000;
     // Slot 4's square: 1500..1576.8 twips across, 3000..3076.8 down, so the
     // pixel (102, 202), at 1530 and 3030 twips, lies inside.
-    m.t.world.ScrLeft[4] = 1500;
-    m.t.world.ScrTop[4] = 3000;
+    m.t.world.particles.ScrLeft[4] = 1500;
+    m.t.world.particles.ScrTop[4] = 3000;
     const QPointF at(102, 202);
     QMouseEvent press(QEvent::MouseButtonPress, at, w.caja()->mapToGlobal(at), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);

@@ -256,8 +256,8 @@ TEST_F(WindowTest, MouseDownOnCajaGoesToTheCoreInTwips) {
     window->action("MesclaESolid1")->trigger();
     window->action("AccionsMarcar")->trigger();
     ASSERT_TRUE(core.world.scene.circles.exists(0));
-    const float x = core.world.ScrLeft[0] + core.world.Diam1 / 2,
-                y = core.world.ScrTop[0] + core.world.Diam1 / 2;
+    const float x = core.world.particles.ScrLeft[0] + core.world.Diam1 / 2,
+                y = core.world.particles.ScrTop[0] + core.world.Diam1 / 2;
     const QRgb before = core.world.scene.circles[0].fill;
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(x / 15.0, y / 15.0),
                       window->caja()->mapToGlobal(QPointF(x / 15.0, y / 15.0)), Qt::LeftButton,
