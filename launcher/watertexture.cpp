@@ -6,10 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <functional>
-#include <system_error>
-#include <thread>
-#include <vector>
 
 namespace {
 // A smooth value noise on a 64-pixel lattice, repeatable for every run.
@@ -31,16 +27,19 @@ double noise(double x, double y) {
 
 namespace {
 constexpr int kWidth = 1134, kHeight = 850;
+// The largest screen the menu window is laid out for: up to it the water is
+// drawn as one function of the plane; beyond it the drawn part is repeated,
+// mirrored so that no seam shows.
+constexpr int kDrawnWidth = 1152, kDrawnHeight = 864;
 
 // The texture is one function of the whole plane: a larger picture holds the
 // stored one in its top-left corner and carries on without a seam.
 // `fromX`, `fromY` mark the pixels (x >= fromX or y >= fromY) still to be
-// drawn; rows firstRow..endRow-1 are drawn.
-void drawWaterTexture(Image& img, int fromX, int fromY, int firstRow, int endRow) {
-    const int W = img.width();
+// drawn; rows firstRow..endRow-1 are drawn, each up to endX.
+void drawWaterTexture(Image& img, int fromX, int fromY, int firstRow, int endRow, int endX) {
     for (int y = firstRow; y < endRow; ++y) {
         Rgb* row = img.row(y);
-        for (int x = y < fromY ? fromX : 0; x < W; ++x) {
+        for (int x = y < fromY ? fromX : 0; x < endX; ++x) {
             // Ripples bent by a slow noise, and bright threads where two
             // ripple trains cross, as light does on shallow water.
             const double warp = 6 * noise(x / 90.0, y / 90.0);
@@ -58,11 +57,18 @@ void drawWaterTexture(Image& img, int fromX, int fromY, int firstRow, int endRow
     }
 }
 
+// Where v (>= 0) falls in a row of pictures of size n, each the mirror image
+// of the one before.
+int mirrored(int v, int n) {
+    const int m = v % (2 * n);
+    return m < n ? m : 2 * n - 1 - m;
+}
+
 // Drawn once; every window that asks starts from the same pixels.
 const Image& storedTexture() {
     static const Image texture = [] {
         Image img(kWidth, kHeight);
-        drawWaterTexture(img, 0, 0, 0, img.height());
+        drawWaterTexture(img, 0, 0, 0, img.height(), img.width());
         return img;
     }();
     return texture;
@@ -75,22 +81,14 @@ Image makeWaterTexture(int width, int height) {
     const Image& stored = storedTexture();
     if (width <= kWidth && height <= kHeight) return stored;
     Image img(std::max(width, kWidth), std::max(height, kHeight));
+    const int W = img.width(), H = img.height();
+    const int dw = std::min(W, kDrawnWidth), dh = std::min(H, kDrawnHeight);
     for (int y = 0; y < kHeight; ++y) std::memcpy(img.row(y), stored.row(y), kWidth * sizeof(Rgb));
-    // A large screen has millions of pixels to draw before the window first
-    // shows: the rows are shared out among the processor's cores.
-    const int bands = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    std::vector<std::thread> workers;
-    const int rows = img.height();
-    for (int b = 1; b < bands; ++b) {
-        const int first = rows * b / bands, end = rows * (b + 1) / bands;
-        try {
-            workers.emplace_back(drawWaterTexture, std::ref(img), kWidth, kHeight, first, end);
-        } catch (const std::system_error&) {
-            // No thread to be had: this band is drawn here.
-            drawWaterTexture(img, kWidth, kHeight, first, end);
-        }
+    drawWaterTexture(img, kWidth, kHeight, 0, dh, dw);
+    for (int y = 0; y < dh; ++y) {
+        Rgb* row = img.row(y);
+        for (int x = dw; x < W; ++x) row[x] = row[mirrored(x, dw)];
     }
-    drawWaterTexture(img, kWidth, kHeight, 0, rows / bands);
-    for (std::thread& t : workers) t.join();
+    for (int y = dh; y < H; ++y) std::memcpy(img.row(y), img.row(mirrored(y, dh)), W * sizeof(Rgb));
     return img;
 }

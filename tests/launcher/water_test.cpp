@@ -36,4 +36,24 @@ TEST(Water, ALargerTextureHoldsTheStoredOneAndCarriesOnWithoutASeam) {
     EXPECT_GT(inside, 0);
 }
 
+TEST(Water, BeyondTheLargestLayoutTheWaterIsMirrored) {
+    // Up to 1152 x 864 the window's water is the same at every size.
+    const Image layout = makeWaterTexture(1152, 864);
+    const Image big = makeWaterTexture(2600, 1800);
+    ASSERT_EQ(layout.width(), 1152);
+    ASSERT_EQ(layout.height(), 864);
+    for (int y = 0; y < 864; ++y)
+        for (int x = 0; x < 1152; ++x)
+            ASSERT_EQ(big.pixel(x, y), layout.pixel(x, y)) << x << "," << y;
+    // Beyond, each band is the mirror image of the one before: no seam.
+    for (int k : {0, 1, 500, 1151}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(big.pixel(1152 + k, 100), big.pixel(1151 - k, 100));
+        EXPECT_EQ(big.pixel(1152 + k, 1000), big.pixel(1151 - k, 1000));
+        EXPECT_EQ(big.pixel(300, 864 + k % 864), big.pixel(300, 863 - k % 864));
+    }
+    EXPECT_EQ(big.pixel(2304, 10), big.pixel(0, 10));
+    EXPECT_EQ(big.pixel(2599, 1799), big.pixel(2599 - 2304, 1799 - 1728));
+}
+
 }  // namespace
