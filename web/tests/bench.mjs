@@ -1,8 +1,9 @@
 // Figures of the browser edition in headless Chromium (not a test): one
 // animation tick with 250 free particles in the WebAssembly core, the ticks
 // per second the model (with the page's CPU, also on a CPU slowed four
-// times) and the launcher's menu gas reach with their real timers, and the
-// site's compressed transfer size without the documents.
+// times, and with nothing moving) and the launcher's menu gas reach with
+// their real timers, and the site's compressed transfer size without the
+// documents.
 //   TULVENES_SITE=build-web/site node build-web/npm/tests/bench.mjs
 import { spawn } from "node:child_process";
 import { readdirSync, readFileSync, statSync } from "node:fs";
@@ -15,6 +16,22 @@ const server = spawn("python3", [process.env.TULVENES_SERVE, site, "0"], { stdio
 const base = await new Promise((r) => server.stdout.once("data", (d) => r(String(d).trim())));
 const browser = await launch({ width: 1024, height: 768 });
 const wait = (ms) => new Promise((r) => setTimeout(r, ms));
+
+/** The model page's ticks a second and its CPU over `ms`: the main thread's
+ * busy time over the time gone. */
+async function cpuOf(p, ms, cdp = null) {
+  cdp ??= await p.createCDPSession();
+  await cdp.send("Performance.enable");
+  const busy = async () =>
+    Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value])).TaskDuration;
+  const b0 = await busy();
+  const t0 = await p.evaluate(() => [tulvenes.page.ticks, performance.now()]);
+  await wait(ms);
+  const b1 = await busy();
+  const t1 = await p.evaluate(() => [tulvenes.page.ticks, performance.now(), tulvenes.module._tv_model_circles()]);
+  const seconds = (t1[1] - t0[1]) / 1000;
+  return { ticks: (t1[0] - t0[0]) / seconds, cpu: (100 * (b1 - b0)) / seconds, circles: t1[2] };
+}
 
 try {
   // The largest mixture: two soluble crystals of edge 5, until every particle is free.
@@ -66,20 +83,8 @@ try {
     for (const n of ["MesclaESolid12", "MesclaS1Sol", "MesclaS2Sol", "MesclaDSolid"]) tulvenes.page.menu(n);
   });
   await wait(15000);  // the crystals fall and release every particle
-  // The page's CPU meanwhile: the main thread's busy time over the time gone.
   const cdp = await p.createCDPSession();
-  await cdp.send("Performance.enable");
-  const busy = async () =>
-    Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value])).TaskDuration;
-  const rate = async (ms) => {
-    const b0 = await busy();
-    const t0 = await p.evaluate(() => [tulvenes.page.ticks, performance.now()]);
-    await wait(ms);
-    const b1 = await busy();
-    const t1 = await p.evaluate(() => [tulvenes.page.ticks, performance.now(), tulvenes.module._tv_model_circles()]);
-    const seconds = (t1[1] - t0[1]) / 1000;
-    return { ticks: (t1[0] - t0[0]) / seconds, cpu: (100 * (b1 - b0)) / seconds, circles: t1[2] };
-  };
+  const rate = (ms) => cpuOf(p, ms, cdp);
   const normal = await rate(5000);
   console.log(`model, ${normal.circles} circles: ${normal.ticks.toFixed(1)} ticks/s (50 wanted), page CPU ${normal.cpu.toFixed(1)} % of one core`);
   // A school's slow computer: the CPU slowed four times (DevTools throttling).
@@ -87,6 +92,16 @@ try {
   const slow = await rate(5000);
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
   console.log(`model, ${slow.circles} circles, CPU slowed 4x: ${slow.ticks.toFixed(1)} ticks/s, page CPU ${slow.cpu.toFixed(1)} % of one core`);
+  await p.close();
+
+  // The vessel alone: nothing moves, and the page should cost next to nothing.
+  p = await browser.newPage();
+  await p.evaluateOnNewDocument(() => localStorage.setItem("tulvenes.Optim_boles.txt", " .07\r\n 100\r\n"));
+  await p.goto(base + "model.html?seed=7");
+  await p.waitForFunction(() => window.tulvenes && tulvenes.page);
+  await wait(3000);
+  const idle = await cpuOf(p, 10000);
+  console.log(`model, vessel alone: ${idle.ticks.toFixed(1)} ticks/s, page CPU ${idle.cpu.toFixed(2)} % of one core`);
   await p.close();
 
   // The launcher's menu gas, after its calibration.
