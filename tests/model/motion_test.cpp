@@ -21,6 +21,7 @@ class ParticlesAlone : public ::testing::Test {
     Random rnd{42};
     LiquidSpace space;
     static constexpr float kD = 64;
+    static constexpr float kTop = 4900, kAxisX = 3200, kAxisZ = 3000, kRadius = 3000;
     void SetUp() override {
         space.axisX = 3200;
         space.radius = 3000;
@@ -237,67 +238,64 @@ TEST_F(MotionTest, ScatterPlacesTheChosenSolidsInTheLiquidAndNothingElse) {
     }
 }
 
-// A resting particle of diameter 64 with its centre at (x, z) and velocity v.
-class ParticleTest : public ExperimentTest {
+// A resting particle of diameter 64 with its centre at (x, z) and velocity
+// v, alone in the liquid.
+class OneParticle : public ParticlesAlone {
   protected:
     static constexpr int kSlot = 3;
-    static constexpr float kD = 64;
-    void SetUp() override {
-        ExperimentTest::SetUp();
-        m.world.scene.circles.create(kSlot);
-    }
     void Place(double cx, double y, double cz, float vx, float vy, float vz) {
-        m.world.particles.PosX[kSlot] = static_cast<float>(cx - kD / 2);
-        m.world.particles.PosY[kSlot] = static_cast<float>(y);
-        m.world.particles.PosZ[kSlot] = static_cast<float>(cz - kD / 2);
-        m.world.particles.VelX[kSlot] = vx;
-        m.world.particles.VelY[kSlot] = vy;
-        m.world.particles.VelZ[kSlot] = vz;
+        pt.PosX[kSlot] = static_cast<float>(cx - kD / 2);
+        pt.PosY[kSlot] = static_cast<float>(y);
+        pt.PosZ[kSlot] = static_cast<float>(cz - kD / 2);
+        pt.VelX[kSlot] = vx;
+        pt.VelY[kSlot] = vy;
+        pt.VelZ[kSlot] = vz;
     }
-    void Move() { m.world.MoveParticle(kSlot, kD); }
+    void Move() { pt.Move(kSlot, kD, space); }
+    /// The centre's distance from the vessel axis.
+    double CentreRadius(int i, float d) const {
+        return std::hypot(pt.PosX[i] + d / 2.0 - kAxisX, pt.PosZ[i] + d / 2.0 - kAxisZ);
+    }
 };
 
-TEST_F(ParticleTest, CrossingTheWallOnTheAxisIsPulledBackThenReflected) {
+TEST_F(OneParticle, CrossingTheWallOnTheAxisIsPulledBackThenReflected) {
     const double inner = kRadius - kD / 2;  // 2968
     Place(kAxisX + inner - 10, 6000, kAxisZ, 20, 0, 0);
     Move();
     // Back on the circle of radius Radius - d/2, velocity not yet mirrored.
-    EXPECT_FLOAT_EQ(m.world.particles.PosX[kSlot], kAxisX + inner - kD / 2);
-    EXPECT_FLOAT_EQ(m.world.particles.PosZ[kSlot], kAxisZ - kD / 2);
-    EXPECT_EQ(m.world.particles.VelX[kSlot], 20);
+    EXPECT_FLOAT_EQ(pt.PosX[kSlot], kAxisX + inner - kD / 2);
+    EXPECT_FLOAT_EQ(pt.PosZ[kSlot], kAxisZ - kD / 2);
+    EXPECT_EQ(pt.VelX[kSlot], 20);
     // The next tick finds the centre on the circle and turns it round.
     Move();
-    EXPECT_EQ(m.world.particles.VelX[kSlot], -20);
-    EXPECT_FLOAT_EQ(m.world.particles.PosX[kSlot], kAxisX + inner - kD / 2 - 20);
+    EXPECT_EQ(pt.VelX[kSlot], -20);
+    EXPECT_FLOAT_EQ(pt.PosX[kSlot], kAxisX + inner - kD / 2 - 20);
 }
 
-TEST_F(ParticleTest, CrossingTheWallObliquelyKeepsItsAngle) {
+TEST_F(OneParticle, CrossingTheWallObliquelyKeepsItsAngle) {
     const double inner = kRadius - kD / 2;
     const double a = 0.7;  // radians
     Place(kAxisX + (inner - 5) * std::cos(a), 6000, kAxisZ + (inner - 5) * std::sin(a),
           static_cast<float>(30 * std::cos(a)), 0, static_cast<float>(30 * std::sin(a)));
     Move();
     EXPECT_NEAR(CentreRadius(kSlot, kD), inner, 1e-2);
-    const double cx = m.world.particles.PosX[kSlot] + kD / 2 - kAxisX,
-                 cz = m.world.particles.PosZ[kSlot] + kD / 2 - kAxisZ;
+    const double cx = pt.PosX[kSlot] + kD / 2 - kAxisX, cz = pt.PosZ[kSlot] + kD / 2 - kAxisZ;
     EXPECT_NEAR(std::atan2(cz, cx), a, 1e-5);
 
     // A reflection on the tangent reverses the radial part only.
     int ticks = 0;
-    while (m.world.particles.VelX[kSlot] > 0 && ticks < 3) {
+    while (pt.VelX[kSlot] > 0 && ticks < 3) {
         Move();
         ++ticks;
     }
     EXPECT_EQ(ticks, 1);
-    const double radial =
-        m.world.particles.VelX[kSlot] * std::cos(a) + m.world.particles.VelZ[kSlot] * std::sin(a);
-    const double tangential =
-        -m.world.particles.VelX[kSlot] * std::sin(a) + m.world.particles.VelZ[kSlot] * std::cos(a);
+    const double radial = pt.VelX[kSlot] * std::cos(a) + pt.VelZ[kSlot] * std::sin(a);
+    const double tangential = -pt.VelX[kSlot] * std::sin(a) + pt.VelZ[kSlot] * std::cos(a);
     EXPECT_NEAR(radial, -30, 1e-3);
     EXPECT_NEAR(tangential, 0, 1e-3);
 }
 
-TEST_F(ParticleTest, SurfaceAndBottomReverseAndClamp) {
+TEST_F(OneParticle, SurfaceAndBottomReverseAndClamp) {
     const float bottom = kTop + 4000 - kD;  // 8836
     struct Case {
         const char* what;
@@ -317,12 +315,32 @@ TEST_F(ParticleTest, SurfaceAndBottomReverseAndClamp) {
         SCOPED_TRACE(c.what);
         Place(kAxisX, c.y, kAxisZ, 0, c.vy, 0);
         Move();
-        EXPECT_EQ(m.world.particles.PosY[kSlot], c.y1);
-        EXPECT_EQ(m.world.particles.VelY[kSlot], c.vy1);
+        EXPECT_EQ(pt.PosY[kSlot], c.y1);
+        EXPECT_EQ(pt.VelY[kSlot], c.vy1);
         Move();
-        EXPECT_EQ(m.world.particles.PosY[kSlot], c.y2);
+        EXPECT_EQ(pt.PosY[kSlot], c.y2);
     }
 }
+
+// The same particle in a World, its circle following.
+class ParticleTest : public ExperimentTest {
+  protected:
+    static constexpr int kSlot = 3;
+    static constexpr float kD = 64;
+    void SetUp() override {
+        ExperimentTest::SetUp();
+        m.world.scene.circles.create(kSlot);
+    }
+    void Place(double cx, double y, double cz, float vx, float vy, float vz) {
+        m.world.particles.PosX[kSlot] = static_cast<float>(cx - kD / 2);
+        m.world.particles.PosY[kSlot] = static_cast<float>(y);
+        m.world.particles.PosZ[kSlot] = static_cast<float>(cz - kD / 2);
+        m.world.particles.VelX[kSlot] = vx;
+        m.world.particles.VelY[kSlot] = vy;
+        m.world.particles.VelZ[kSlot] = vz;
+    }
+    void Move() { m.world.MoveParticle(kSlot, kD); }
+};
 
 TEST_F(ParticleTest, DrawnDiameterShrinksWithDepthAndTheCircleFollows) {
     struct Case {
