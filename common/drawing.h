@@ -36,7 +36,11 @@ struct Drawing {
     enum class Anchor { Left, Centre, Right };
     /// One line of UTF-8 text whose baseline passes through y; x is its left
     /// end, centre or right end as `anchor` says. Turned a quarter to the
-    /// left (reading upwards) when `upwards`.
+    /// left (reading upwards) when `upwards`. With `fit` above 0, a text
+    /// longer than `fit` pixels in its language is broken at the blank
+    /// nearest its middle, the second line one line further on (to the right
+    /// of the first when upwards), or drawn smaller, whichever keeps the
+    /// larger size, so that no line is longer than `fit`.
     struct Text {
         float x = 0, y = 0;
         std::string text;
@@ -45,6 +49,7 @@ struct Drawing {
         bool bold = false;
         Anchor anchor = Anchor::Left;
         bool upwards = false;
+        float fit = 0;
     };
     using Item = std::variant<Line, Polyline, Rect, Disc, Text>;
 

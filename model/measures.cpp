@@ -205,8 +205,13 @@ Drawing SolubilityGraph(const GraphState& g, int w, int h, const std::string& ti
     d.items.push_back(D::Line{p.left, p.bottom, p.right, p.bottom, axis, 1, false});
     d.items.push_back(D::Text{(p.left + p.right) / 2, h - below - font * 0.6f, texts::kGraphAxisT,
                               font, axis, false, D::Anchor::Centre, false});
-    d.items.push_back(D::Text{font * 1.2f, (p.top + p.bottom) / 2, texts::kGraphAxisS, font, axis,
-                              false, D::Anchor::Centre, true});
+    // The caption beside the plot, between the title and the picture's foot
+    // (on two lines where one would have to be small: room for both before
+    // the scale's numbers).
+    const float middle = (p.top + p.bottom) / 2;
+    const float room = 2 * std::min(middle - titleHeight, h - middle) - font * 0.5f;
+    d.items.push_back(D::Text{font * 1.05f, middle, texts::kGraphAxisS, font, axis, false,
+                              D::Anchor::Centre, true, room});
 
     // The marker of the temperature, behind the curves.
     if (g.salt != 0) {

@@ -110,6 +110,7 @@ inline void item(std::string& o, const Drawing::Text& t) {
           : t.anchor == Drawing::Anchor::Right ? "right"
                                                : "left");
     flag(o, "upwards", t.upwards);
+    field(o, "fit", t.fit);
 }
 
 /// The drawing as an object: its size, background and strokes in order.

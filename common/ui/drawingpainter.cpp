@@ -54,14 +54,39 @@ void paint(QPainter& p, const Drawing::Text& t) {
     p.setPen(colour(t.colour));
     // A drawing's words (axes, legends) in the language in use.
     const QString text = QString::fromUtf8(i18n::tr(t.text.c_str()));
-    const qreal w = QFontMetricsF(f).horizontalAdvance(text);
-    qreal dx = 0;
-    if (t.anchor == Drawing::Anchor::Centre) dx = -w / 2;
-    if (t.anchor == Drawing::Anchor::Right) dx = -w;
+    const auto advance = [&](const QString& s) { return QFontMetricsF(f).horizontalAdvance(s); };
+    QStringList lines{text};
+    if (const qreal w = advance(text); t.fit > 0 && w > t.fit) {
+        // One line made smaller, or two lines broken at the blank nearest
+        // the middle: whichever keeps the larger size.
+        qsizetype blank = -1;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (text[i] == ' ' &&
+                (blank < 0 || std::abs(i - text.size() / 2) < std::abs(blank - text.size() / 2)))
+                blank = i;
+        qreal scale = t.fit / w;
+        if (blank > 0) {
+            const QStringList two{text.left(blank), text.mid(blank + 1)};
+            const qreal twoScale =
+                std::min<qreal>(1, t.fit / std::max(advance(two[0]), advance(two[1])));
+            if (twoScale > scale * 1.2) {
+                lines = two;
+                scale = twoScale;
+            }
+        }
+        f.setPixelSize(std::max(1, int(t.size * scale)));
+        p.setFont(f);
+    }
     p.save();
     p.translate(t.x, t.y);
     if (t.upwards) p.rotate(-90);
-    p.drawText(QPointF(dx, 0), text);
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const qreal w = advance(lines[k]);
+        qreal dx = 0;
+        if (t.anchor == Drawing::Anchor::Centre) dx = -w / 2;
+        if (t.anchor == Drawing::Anchor::Right) dx = -w;
+        p.drawText(QPointF(dx, k * f.pixelSize() * 1.15), lines[k]);
+    }
     p.restore();
 }
 

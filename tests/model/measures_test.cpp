@@ -276,6 +276,29 @@ TEST(SolubilityGraph, ThePointLiesOnTheCurveWhenSaturatedAndBelowItOtherwise) {
     }
 }
 
+TEST(SolubilityGraph, TheAxisCaptionHasTheRoomBesideThePlotAtEverySize) {
+    GraphState g;
+    g.salt = 2;
+    g.temperature = 35;
+    for (auto [w, h] : {std::pair{500, 400}, {240, 180}, {230, 140}, {400, 120}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const Drawing d = SolubilityGraph(g, w, h, "Clorur de sodi a 35 °C: saturada");
+        const Drawing::Text* caption = nullptr;
+        float titleBottom = 0;
+        for (const Drawing::Item& i : d.items)
+            if (const auto* t = std::get_if<Drawing::Text>(&i)) {
+                if (t->upwards) caption = t;
+                if (t->bold && titleBottom == 0)
+                    titleBottom = t->y + t->size * 0.3f;  // the title, first
+            }
+        ASSERT_NE(caption, nullptr);
+        ASSERT_GT(caption->fit, 0);
+        // Between the title's line and the picture's foot.
+        EXPECT_GE(caption->y - caption->fit / 2, titleBottom);
+        EXPECT_LE(caption->y + caption->fit / 2, h);
+    }
+}
+
 TEST(MeasureLog, TheBytesOfTwoRunsInOneTable) {
     Saturated s(3);
     s.choose(1);  // at 100 s on the clock

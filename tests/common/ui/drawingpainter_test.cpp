@@ -1,6 +1,7 @@
 // What the port does for the files the pupil saves: a core drawing painted by
 // Qt into a PNG of the drawing's size, its shapes in their colours and its
-// texts in ink; and the save dialog, through which the bytes are written.
+// texts in ink, a text given its room no longer than that; and the save
+// dialog, through which the bytes are written.
 #include "common/ui/drawingpainter.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,46 @@ TEST(DrawingPainter, ThePortsPngHoldsTheDrawing) {
             if (qGray(image.pixel(x, y)) < 128) (x < 100 ? inkLeft : inkRight) += 1;
     EXPECT_GT(inkLeft, 10);
     EXPECT_GT(inkRight, 10);
+}
+
+namespace {
+
+/// The rows (for an upward text) holding the ink of a drawing's text.
+std::pair<int, int> inkRows(const QImage& img) {
+    int first = -1, last = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+}  // namespace
+
+TEST(DrawingPainter, AnUpwardTextKeepsToItsRoom) {
+    testapp::ensure();
+    const std::string caption = "Solubilitat (g per litre d'aigua)";
+    for (float fit : {0.0f, 180.0f, 140.0f}) {
+        SCOPED_TRACE(fit);
+        Drawing d;
+        d.width = 40;
+        d.height = 400;
+        d.items.push_back(Drawing::Text{20, 200, caption, 16, rgb(0, 0, 0), false,
+                                        Drawing::Anchor::Centre, true, fit});
+        const auto [top, bottom] = inkRows(drawingImage(d));
+        ASSERT_GE(top, 0);
+        const int length = bottom - top + 1;
+        if (fit == 0) {
+            EXPECT_GT(length, 190);  // its own size: longer than the rooms below
+        } else {
+            EXPECT_LE(length, fit + 1);
+            EXPECT_GT(length, fit * 0.6);  // not smaller than it needs
+            EXPECT_NEAR((top + bottom) / 2.0, 200, 2);
+        }
+    }
 }
 
 namespace {

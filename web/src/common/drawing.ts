@@ -47,6 +47,8 @@ interface TextItem {
   bold: boolean;
   anchor: "left" | "centre" | "right";
   upwards: boolean;
+  /** Above 0: the longest the text may run (px), in a smaller size if need be. */
+  fit: number;
 }
 
 export interface DrawingData {
@@ -116,12 +118,36 @@ export function paintDrawing(g: CanvasRenderingContext2D, d: DrawingData) {
         g.fillStyle = i.colour;
         g.textBaseline = "alphabetic";
         g.textAlign = "left";
+        let lines = [i.text];
+        let size = i.size;
         const w = g.measureText(i.text).width;
-        const dx = i.anchor === "centre" ? -w / 2 : i.anchor === "right" ? -w : 0;
+        if (i.fit > 0 && w > i.fit) {
+          // One line made smaller, or two lines broken at the blank nearest
+          // the middle: whichever keeps the larger size (as the desktop).
+          let blank = -1;
+          for (let k = 0; k < i.text.length; ++k)
+            if (i.text[k] === " " && (blank < 0 || Math.abs(k - i.text.length / 2) < Math.abs(blank - i.text.length / 2)))
+              blank = k;
+          let scale = i.fit / w;
+          if (blank > 0) {
+            const two = [i.text.slice(0, blank), i.text.slice(blank + 1)];
+            const twoScale = Math.min(1, i.fit / Math.max(...two.map((s) => g.measureText(s).width)));
+            if (twoScale > scale * 1.2) {
+              lines = two;
+              scale = twoScale;
+            }
+          }
+          size = Math.max(1, Math.floor(i.size * scale));
+          g.font = textFont(size, i.bold);
+        }
         g.save();
         g.translate(i.x, i.y);
         if (i.upwards) g.rotate(-Math.PI / 2);
-        g.fillText(i.text, dx, 0);
+        lines.forEach((line, k) => {
+          const lw = g.measureText(line).width;
+          const dx = i.anchor === "centre" ? -lw / 2 : i.anchor === "right" ? -lw : 0;
+          g.fillText(line, dx, k * size * 1.15);
+        });
         g.restore();
         break;
       }
