@@ -984,6 +984,40 @@ test("phones and tablets, upright and on their side: everything in the page, rea
     await p.waitForFunction(() => window.tulvenes && tulvenes.page.current() === "frmMenu", { timeout: 60000, polling: 100 });
     await p.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
     assert.deepEqual(await p.evaluate(misfits), fits, `the launcher at ${width}x${height}`);
+    const frames = () => p.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const inPage = (selector) =>
+      p.$$eval(selector, (es) =>
+        es.every((e) => {
+          const r = e.getBoundingClientRect();
+          return r.width > 0 && r.left >= -0.5 && r.top >= -0.5 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
+        }),
+      );
+    // Its first menu, from the menus' button on a narrow page: every item in the page.
+    if (await p.$eval(".menu-button", (b) => b.getBoundingClientRect().width > 0)) await p.click(".menu-button");
+    await p.click('[data-window=frmMenu] .menuitem[data-name="mnuOpcions"]');
+    assert.ok(await inPage('[data-window=frmMenu] .menu.shown > .menu-entry > .menuitem'), `the menu at ${width}x${height}`);
+    await p.keyboard.press("Escape");
+    // Its two panels, readable, their "Tancar" in the page and closing them.
+    for (const [item, box, close] of [["FinRecom", "picRecom", "cmdRecom"], ["mnuAutor", "picSobre", "cmdSobre"]]) {
+      await p.evaluate((i) => tulvenes.page.event("frmMenu", "menu", i), item);
+      await frames();
+      assert.deepEqual(await p.evaluate(misfits), fits, `${box} at ${width}x${height}`);
+      assert.ok(await inPage(`[data-window=frmMenu] [data-name="${box}"], [data-window=frmMenu] [data-name="${close}"]`), `${box} at ${width}x${height}`);
+      await p.click(`[data-window=frmMenu] [data-name="${close}"]`);
+      await p.waitForFunction(
+        (b) => !document.querySelector(`[data-window=frmMenu] [data-name="${b}"]`).getBoundingClientRect().width,
+        { polling: 50, timeout: 5000 },
+        box,
+      );
+    }
+    // Measuring again on a phone: the caption and its marks in the page.
+    if (width < 600) {
+      await p.evaluate(() => tulvenes.page.event("frmMenu", "menu", "OpcionsMesura"));
+      await p.waitForFunction(() => document.querySelector('[data-window=Optim_Boles] [data-name="lblPunts"]')?.textContent.length > 3, { timeout: 30000, polling: 100 });
+      await frames();
+      assert.deepEqual(await p.evaluate(misfits), fits, `measuring at ${width}x${height}`);
+      assert.ok(await inPage('[data-window=Optim_Boles] .ctl.label'), `measuring at ${width}x${height}`);
+    }
     assert.deepEqual(p.errors, []);
     await p.close();
   }

@@ -9,7 +9,7 @@
 import { ControlData } from "./form.js";
 
 /** The smallest text a block should show (CSS px), and the gap between blocks. */
-const kReadable = 12;
+export const kReadable = 12;
 const kGap = 8;
 
 export interface Box {

@@ -8,7 +8,7 @@ import { FormData, FormPatch, FormView, Pointer, centredInPage, cssColour, cssFo
 import { commonHost, keepOffline } from "../common/host.js";
 import { PictureBox } from "../common/picture.js";
 import { Timers } from "../common/timers.js";
-import { markTouch, menuButton, readableLabels } from "../common/fit.js";
+import { kReadable, markTouch, menuButton, readableLabels } from "../common/fit.js";
 import { InfoPanel, isInfoPanel } from "./panels.js";
 
 /** What a launcher window sends besides its form. */
@@ -133,8 +133,7 @@ class WindowLayer {
     // A narrow page: the menus' button, and texts that grow to be read.
     if (this.view.menubar) document.body.classList.toggle("small", window.innerWidth < kNarrow);
     const at = `${w}x${h}`;
-    const narrowOrTouch = window.innerWidth < kNarrow || document.body.classList.contains("touch");
-    if (at !== this.readableAt && this.view.menubar && narrowOrTouch) {
+    if (at !== this.readableAt && this.view.menubar && smallOrTouch()) {
       this.readableAt = at;
       requestAnimationFrame(() =>
         readableLabels(
@@ -149,12 +148,56 @@ class WindowLayer {
     const { left, top } = this.data.maximized ? centredInPage(this.page.m, f) : { left: 0, top: 0 };
     this.view.surface.style.left = `${left}px`;
     this.view.surface.style.top = `${top}px`;
+    if (!this.view.menubar) this.stack(window.innerWidth < kNarrow);
     if (this.background) {
       // Below the menu bar, or below the menus' button on a narrow page.
       const button = this.element.querySelector<HTMLElement>(".menu-button");
       const top = this.view.menubar ? this.view.menubar.element.offsetHeight || button?.offsetHeight || 0 : 0;
       this.background.canvas.style.top = `${top}px`;
       this.compose(this.background, "", w, h);
+    }
+  }
+
+  /** On a narrow page the calibration's texts (its caption and its growing
+   * row of marks) stand one under the other, centred across the page, and
+   * its box (the gas it times, drawn as the window's ground) is kept inside
+   * the page; on a wider one, all stand where the window puts them. */
+  private stack(narrow: boolean) {
+    const labels = this.data.controls.filter((c) => c.visible && (c.kind === "label" || c.kind === "picture"));
+    if (!narrow) {
+      const stacked = labels.filter((c) => this.view.element(c.name)?.classList.contains("stacked"));
+      for (const c of stacked) this.view.element(c.name)!.classList.remove("stacked");
+      if (stacked.length) this.view.sync(this.data, new Set(stacked.map((c) => c.name)), false);
+      return;
+    }
+    const client = this.view.client.getBoundingClientRect();
+    const surface = this.view.surface.getBoundingClientRect();
+    let below = -Infinity;
+    for (const c of labels) {
+      const el = this.view.element(c.name);
+      if (!el) continue;
+      el.classList.add("stacked");
+      if (c.kind === "picture") {
+        const room = Math.max(1, client.width - 2 * kStackMargin);
+        const w = Math.min(c.widthPx, room);
+        const at = Math.min(Math.max(el.getBoundingClientRect().left, client.left + kStackMargin), client.right - kStackMargin - w);
+        el.style.left = `${at - surface.left}px`;
+        el.style.width = `${w}px`;
+        continue;
+      }
+      Object.assign(el.style, {
+        left: `${client.left + kStackMargin - surface.left}px`,
+        width: `${Math.max(1, client.width - 2 * kStackMargin)}px`,
+        minWidth: "0",
+        maxWidth: "none",
+        height: "auto",
+        whiteSpace: "normal",
+        textAlign: "center",
+        justifyContent: "center",
+        flexWrap: "wrap",
+      });
+      if (el.offsetTop < below) el.style.top = `${below}px`;
+      below = el.offsetTop + el.offsetHeight + kStackMargin;
     }
   }
 
@@ -167,6 +210,9 @@ class WindowLayer {
     box.show(m, n, w, h);
   }
 
+  /** Whether each panel's text is readable at the size the window gives it. */
+  private readable = new Map<string, { key: string; readable: boolean }>();
+
   private drawBoxes() {
     const m = this.page.m;
     for (const c of this.data.controls) {
@@ -175,7 +221,33 @@ class WindowLayer {
         const [title, html] = ["title", "html"].map((part) =>
           withStrings(m, [c.name, part], (a, b) => m.UTF8ToString(m._tv_launcher_panel(a, b))),
         );
-        panel.show(title, html, c.widthPx, c.heightPx);
+        // On a small or touch screen, a panel whose text would be too small
+        // to read is a sheet of the page's width, its "Tancar" below it.
+        const key = `${c.widthPx}x${c.heightPx}\0${title}\0${html}`;
+        let known = this.readable.get(c.name);
+        if (known?.key !== key) {
+          panel.show(title, html, c.widthPx, c.heightPx);
+          known = { key, readable: panel.textSize >= kReadable };
+          this.readable.set(c.name, known);
+        }
+        const small = smallOrTouch();
+        const sheet = small && !known.readable;
+        panel.element.classList.toggle("sheet", sheet);
+        const closer = this.view.element(closerOf[c.name]);
+        closer?.classList.toggle("sheet-close", sheet);
+        // Its "Tancar" readable too where the panel stays as it is.
+        if (closer && small && !sheet && parseFloat(getComputedStyle(closer).fontSize) < kReadable)
+          closer.style.fontSize = `${kReadable}px`;
+        if (sheet) {
+          const button = this.element.querySelector<HTMLElement>(".menu-button");
+          const top = (this.view.menubar?.element.offsetHeight || button?.offsetHeight || 0) + kSheetGap;
+          const height = Math.max(kSheetLeast, window.innerHeight - top - kCloseRow);
+          panel.element.style.setProperty("--sheet-top", `${top}px`);
+          panel.element.style.setProperty("--sheet-height", `${height}px`);
+          panel.show(title, html, window.innerWidth - 2 * kSheetGap, height, kReadable);
+        } else {
+          panel.show(title, html, c.widthPx, c.heightPx, small ? kReadable : 0);
+        }
       }
       const box = this.boxes.get(c.name);
       if (box && c.visible) this.compose(box, c.name, c.widthPx, c.heightPx);
@@ -262,6 +334,19 @@ class LauncherPage {
 
 /** Below this page width (CSS px) the menu window's menus are one button. */
 const kNarrow = 600;
+/** A panel shown as a sheet: its margin, the row for its "Tancar" below it
+ * and its least height (its text scrolls where it does not fit). */
+const kSheetGap = 6;
+const kCloseRow = 60;
+const kSheetLeast = 120;
+/** The margin of the calibration's texts on a narrow page. */
+const kStackMargin = 8;
+/** Each panel's "Tancar" button. */
+const closerOf: Record<string, string> = { picSobre: "cmdSobre", picRecom: "cmdRecom" };
+
+function smallOrTouch() {
+  return window.innerWidth < kNarrow || document.body.classList.contains("touch");
+}
 
 async function main() {
   markTouch();

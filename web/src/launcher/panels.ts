@@ -88,6 +88,8 @@ export class InfoPanel {
   private text: HTMLElement;
   private name: HTMLElement;
   private shown = "";
+  /** The text's size in CSS px as last shown. */
+  textSize = 0;
 
   constructor(private box: string) {
     this.element = document.createElement("section");
@@ -107,13 +109,14 @@ export class InfoPanel {
     this.element.setAttribute("aria-labelledby", this.title.id);
   }
 
-  /** Shows the panel at w × h CSS px with its title and HTML text. */
-  show(title: string, html: string, w: number, h: number) {
+  /** Shows the panel at w × h CSS px with its title and HTML text, no text
+   * under `least` px (the text then scrolls where it does not fit). */
+  show(title: string, html: string, w: number, h: number, least = 0) {
     // The text is the panel's content: no second name or description.
     this.element.removeAttribute("aria-label");
     this.element.removeAttribute("aria-description");
     this.element.removeAttribute("role");
-    const key = `${w}x${h}\0${title}\0${html}`;
+    const key = `${w}x${h}\0${least}\0${title}\0${html}`;
     if (key === this.shown || w < 2 || h < 2) return;
     this.shown = key;
     const layout = layouts[this.box];
@@ -127,7 +130,7 @@ export class InfoPanel {
     const t = this.title.style;
     Object.assign(t, { left: `${m}px`, top: "0px", width: `${w - 2 * m}px`, height: `${band}px`, lineHeight: `${band}px` });
     this.title.textContent = title;
-    let titleSize = Math.floor(band * 0.42);
+    let titleSize = Math.max(least, Math.floor(band * 0.42));
     const g = this.canvas.getContext("2d");
     const family = getComputedStyle(this.element).fontFamily;
     const advance = (px: number) => {
@@ -135,7 +138,7 @@ export class InfoPanel {
       g.font = `bold ${px}px ${family}`;
       return g.measureText(title).width;
     };
-    while (advance(titleSize) > w - 2 * m && titleSize > 8) --titleSize;
+    while (advance(titleSize) > w - 2 * m && titleSize > Math.max(8, least)) --titleSize;
     t.fontSize = `${titleSize}px`;
 
     const doc = new DOMParser().parseFromString(`<body>${html}</body>`, "text/html");
@@ -144,18 +147,20 @@ export class InfoPanel {
     Object.assign(this.text.style, { left: `${m}px`, top: `${top}px`, width: `${w - 2 * m}px` });
     // The largest font that fits, as the pictures are drawn.
     let size = 40;
-    for (; size > 6; --size) {
+    for (; size > Math.max(6, least); --size) {
       this.text.style.setProperty("--size", `${size}px`);
       if (this.text.scrollHeight <= bottom - top) break;
     }
+    this.textSize = size;
     this.text.style.height = `${Math.max(0, bottom - top)}px`;
+    this.text.style.overflowY = this.text.scrollHeight > bottom - top + 1 ? "auto" : "";
     const buttonHeight = (h * 375) / (layout.vessels ? 9015 : 9200);
     Object.assign(this.name.style, {
       left: `${m}px`,
       top: `${h * layout.buttonTop}px`,
       height: `${buttonHeight}px`,
       lineHeight: `${buttonHeight}px`,
-      fontSize: `${Math.max(8, Math.floor(buttonHeight * 0.5))}px`,
+      fontSize: `${Math.max(8, least, Math.floor(buttonHeight * 0.5))}px`,
     });
   }
 
