@@ -1052,6 +1052,11 @@ test("a tablet turned mid-run lays the page out again and keeps the experiment",
 test("axe-core finds nothing critical or serious in the launcher, the model and its windows", async () => {
   const launcher = await page("", " .07\r\n 100\r\n");
   assert.deepEqual(await axeViolations(launcher), [], "the launcher while it measures");
+  await launcher.waitForFunction(() => tulvenes.page.current() === "frmMenu", { timeout: 90000, polling: 200 });
+  for (const panel of ["FinRecom", "mnuAutor"]) {
+    await launcher.evaluate((n) => tulvenes.page.event("frmMenu", "menu", n), panel);
+    assert.deepEqual(await axeViolations(launcher), [], `the launcher's panel (${panel})`);
+  }
   await launcher.close();
   const p = await page("model.html", null);
   assert.deepEqual(await axeViolations(p), [], "the model at its start");
