@@ -89,10 +89,12 @@ void MeasuresWindow::closeEvent(QCloseEvent* e) {
 }
 
 void MeasuresWindow::placeBesideCaja() {
-    const QScreen* screen = owner_.screen();
-    if (!screen) return;
+    if (const QScreen* screen = owner_.screen()) placeBesideCaja(screen->availableGeometry());
+}
+
+void MeasuresWindow::placeBesideCaja(const QRect& screenArea) {
     MainWindowBoxes around;
-    around.free = boxOf(screen->availableGeometry());
+    around.free = boxOf(screenArea);
     if (QWidget* c = owner_.caja()) around.caja = boxOf(globalRect(c));
     if (const QWidget* w = owner_.widget(nameOf(ControlId::frSolubilitat)))
         around.solubility = boxOf(globalRect(w));

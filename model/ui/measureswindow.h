@@ -36,6 +36,9 @@ class MeasuresWindow : public QMainWindow {
     /// Where the pupil last left it while the program runs, else by the
     /// core's rule (PlaceMeasuresWindow) on the owner's screen.
     void placeBesideCaja();
+    /// The same within `screenArea` (global pixels), the free part of a
+    /// screen the owner is on.
+    void placeBesideCaja(const QRect& screenArea);
 
     QWidget* widget(const std::string& name) const { return form_->widget(name); }
     GraphBox* graph() const { return graph_; }

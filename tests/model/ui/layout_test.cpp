@@ -49,6 +49,12 @@ struct LaidOut {
         maximizeOn(window, s);
         for (const char* m : {salt, "DSTemp", "EinesCrono", "FinMesures"}) window.menuClicked(m);
         QApplication::processEvents();
+        // The measurements window as it is placed on a screen of this size
+        // (the test's own screen may be smaller).
+        if (MeasuresWindow* m = window.measuresWindow()) {
+            m->placeBesideCaja(QRect(0, 0, s.width, s.height));
+            QApplication::processEvents();
+        }
         addRooms(&window, "", rooms);
         if (QWidget* m = window.measuresWindow()) addRooms(m, "measurements ", rooms);
         for (QAction* a : window.menuBar()->actions())
