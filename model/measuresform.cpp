@@ -65,6 +65,9 @@ constexpr float kLetter = 90, kSmallLetter = 72, kLine = 300, kSmallLine = 225;
 constexpr float kRuleLetter = 95, kRuleLine = 225;
 // The longest salt's name the first row may have to show, in any language.
 constexpr float kLongestSalt = 40;
+// A bold word is this much wider than the letters above reckon (the state's
+// value, the one word among the numbers).
+constexpr float kBoldWord = 1.35f;
 
 // Lines a text of n letters takes at this width, at most `most`.
 float LinesFor(float letters, float letter, float width, float most) {
@@ -161,7 +164,9 @@ void MeasuresForm::Layout(float width, float height) {
 
     // Readings: captions on the left, values on the right, each row `step`
     // high a line; returns where they end, and where the lab's rows begin.
-    const float captionWidth = inner * (narrow ? 0.74f : 0.64f);
+    // The values' column holds the state's longer word on its line.
+    const float stateWidth = Letters(i18n::tr(texts::kSaturatedNo)) * letter * kBoldWord;
+    const float captionWidth = std::min(inner * (narrow ? 0.74f : 0.64f), inner - stateWidth);
     float beforeLab = kMargin;
     auto readings = [&](float step) {
         float y = kMargin;

@@ -2,7 +2,8 @@
 // each shown text of the model's windows fits inside its control (or wraps
 // inside it) as the Catalan does, measured with the control's own font, the
 // menu bar's captions fit the window's width, and the help text's lines fit
-// its window.
+// its window; the measurements window, laid out by its own rule, fits its
+// Catalan too.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -82,6 +83,17 @@ TEST(Layout, EveryTranslationFitsItsControlOnTheThreeScreens) {
             i18n::setLanguage("ca");
             const LaidOut catalan(s, salt);
             ASSERT_TRUE(catalan.rooms.contains("help's lines")) << named(s);
+            // The measurements window's own layout fits its Catalan too (a
+            // button's text may take a pixel of its frame's inset).
+            for (const auto& [name, r] : catalan.rooms) {
+                if (!name.starts_with("measurements ")) continue;
+                const bool button = name.find(" cmd") != std::string::npos;
+                EXPECT_TRUE(r.need.width() <= r.box.width() + (button ? 1 : 0) &&
+                            r.need.height() <= r.box.height())
+                    << "ca " << named(s) << " " << salt << " " << name << " needs "
+                    << r.need.width() << "x" << r.need.height() << " in " << r.box.width() << "x"
+                    << r.box.height();
+            }
             for (const char* code : {"oc", "es", "en"}) {
                 i18n::setLanguage(code);
                 const LaidOut shown(s, salt);
