@@ -978,6 +978,21 @@ test("phones and tablets, upright and on their side: everything in the page, rea
     const p = await page("model.html", null, { width, height, hasTouch: true });
     await p.evaluate(() => ["DSTipusA", "DSTemp"].forEach((n) => tulvenes.page.menu(n)));
     assert.deepEqual(await p.evaluate(misfits), fits, `${width}x${height}`);
+    // The small layout scrolled to its end: no control lies under the water's buttons.
+    const covered = await p.evaluate(async () => {
+      if (!document.body.classList.contains("small")) return [];
+      const client = document.querySelector(".client");
+      client.scrollTop = client.scrollHeight;
+      await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+      const w = document.querySelector(".water-buttons").getBoundingClientRect();
+      return [...document.querySelectorAll(".surface .ctl")]
+        .filter((e) => {
+          const r = e.getBoundingClientRect();
+          return r.width > 0 && r.left < w.right && r.right > w.left && r.top < w.bottom && r.bottom > w.top;
+        })
+        .map((e) => e.dataset.name);
+    });
+    assert.deepEqual(covered, [], `under the water's buttons at ${width}x${height}`);
     assert.deepEqual(p.errors, []);
     // The launcher's menu window, its count kept from before.
     await p.goto(base);

@@ -39,6 +39,8 @@ const kFingerReach = 22;
 
 /** Below this page width (CSS px) the page lays the model out for a phone. */
 const kSmallestDesktop = 800;
+/** The water's buttons' distance from the page's corner (the style sheet's). */
+const kWaterMargin = 12;
 
 class ModelPage {
   private view!: FormView;
@@ -348,6 +350,10 @@ class ModelPage {
     const caja = this.view.element("Caja");
     const small = document.body.classList.contains("small");
     this.water.place(!small && caja ? caja.getBoundingClientRect() : null);
+    // The small layout scrolls: room below its last block, so that all of it
+    // can be brought above the buttons in the corner.
+    const w = this.water.element;
+    this.view.surface.style.paddingBottom = small && !w.hidden ? `${w.offsetHeight + 2 * kWaterMargin}px` : "";
   }
 
   /** Opened once, brought forward after, as the desktop's window. */
