@@ -33,9 +33,13 @@ SITE=$OUT/site
 # the module keeps them (WebAssembly's own exception handling, in every
 # current browser engine), or the first throw would stop the page.
 # Optimised for size: a first visit downloads the module, and its tick is a
-# small part of the page's.
+# small part of the page's. emcc's -Os also stops clang inlining functions
+# (-fno-inline-functions), which left calls to std::min and Image::row in the
+# compositor's inner loops: inlining them again makes a tick's compose about
+# three times faster for a module 2 KB larger once compressed.
 emcmake cmake -S . -B "$OUT/wasm" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DTULVENES_CORE_ONLY=ON \
-  -DTULVENES_TESTS=OFF -DCMAKE_CXX_FLAGS="-fwasm-exceptions -include $PWD/web/compat/charconv_float.h" >/dev/null
+  -DTULVENES_TESTS=OFF \
+  -DCMAKE_CXX_FLAGS="-fwasm-exceptions -finline-functions -include $PWD/web/compat/charconv_float.h" >/dev/null
 cmake --build "$OUT/wasm" -j"${TULVENES_JOBS:-$(nproc)}"
 
 # The front-end's tools, exactly as the lockfile pins them, outside the sources.
