@@ -72,11 +72,14 @@ Dispatched Form::dispatch(FormEvent e, const std::string& name, const FormEventA
             break;
     }
     Busy busy(busy_);
+    keepOpen_ = false;
     try {
         handle(e, name, args);
     } catch (const std::exception&) {
+        if (onFailure == HandlerFailure::Propagate) throw;
         return Dispatched::Failed;
     }
+    if (e == FormEvent::Close && keepOpen_) return Dispatched::Refused;
     return Dispatched::Ran;
 }
 

@@ -32,9 +32,17 @@ struct FormEventArgs {
 enum class Dispatched {
     Ran,        ///< its handler ran to the end
     Failed,     ///< its handler threw: this one event is abandoned
-    Refused,    ///< the item or control is disabled (or inside a disabled menu)
+    Refused,    ///< the item or control is disabled (or inside a disabled menu),
+                ///< or the window's Close handler kept it open
     NoHandler,  ///< nothing of the form answers it
     Dropped,    ///< another event of the form was still being handled
+};
+
+/// What dispatch() does with a handler that throws.
+enum class HandlerFailure {
+    Abandon,    ///< this one event is abandoned and dispatch() answers Failed
+    Propagate,  ///< the exception leaves dispatch() as it came (the busy guard
+                ///< cleared); where nothing above catches it, it ends the program
 };
 
 /// Something to be done once by the front-end rather than shown as state.
@@ -54,6 +62,8 @@ class Form {
     ControlSet controls;
     std::vector<MenuItem> menus;  ///< the menu bar, left to right
     std::map<std::string, TimerState*> timers;
+    /// How a handler's exception is taken; a front-end sets it for its forms.
+    HandlerFailure onFailure = HandlerFailure::Abandon;
 
     /// Registers the handler of one event of the control, menu item or timer
     /// `name` (the window itself is "").
@@ -68,8 +78,13 @@ class Form {
     /// that arrives while another runs, from a nested message loop, is
     /// dropped), a disabled menu item (or one inside a disabled menu) or a
     /// disabled control refused, and a handler that throws abandoning only
-    /// this event. The front-end then syncs and carries out takeCommands().
+    /// this event (or going on, as onFailure says). Close is a request where
+    /// the front-end asks it: the window closes when it answers Ran. The
+    /// front-end then syncs and carries out takeCommands().
     Dispatched dispatch(FormEvent e, const std::string& name, const FormEventArgs& args = {});
+    /// Called by a Close handler: the window stays open, and the dispatch()
+    /// of that Close answers Refused.
+    void keepOpen() { keepOpen_ = true; }
     /// The item exists and it and every menu above it are enabled and visible.
     bool menuReachable(const std::string& name) const;
     /// The names the handlers are registered under that name no control,
@@ -99,4 +114,5 @@ class Form {
         handlers_;
     std::deque<FormCommand> commands_;
     bool busy_ = false;
+    bool keepOpen_ = false;
 };

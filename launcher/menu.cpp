@@ -142,6 +142,7 @@ FrmMenu::FrmMenu(Velkano& app)
         {FormEvent::Menu, {"FinRecom", &FrmMenu::FinRecom_Click}},
         {FormEvent::Menu, {"mnuAutor", &FrmMenu::mnuAutor_Click}},
         {FormEvent::Timer, {"tmrRellotge", &FrmMenu::tmrRellotge_Timer}},
+        {FormEvent::Close, {"", &FrmMenu::Form_Close}},
     };
     for (const auto& [event, entry] : handlers) {
         const H h = entry.second;
@@ -409,8 +410,7 @@ void FrmMenu::mnuAutor_Click() {
 }
 void FrmMenu::tmrRellotge_Timer() { gas.StepGas(); }
 
-bool FrmMenu::onCloseRequest() {
+void FrmMenu::Form_Close() {
     // Closed by the desktop: leave as "Sortir" does, so the file goes too.
     ExitProgram();
-    return true;
 }

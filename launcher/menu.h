@@ -78,7 +78,7 @@ class FrmMenu : public LauncherWindow {
     void mnuAutor_Click();
     void tmrRellotge_Timer();
 
-    bool onCloseRequest() override;
+    void Form_Close();
 
   private:
     /// Loads a panel's picture for the screen variant ("", "800", "1152") in

@@ -60,16 +60,15 @@ class LauncherWindow : public Form {
     void fitLabel(Control& c);
 
     // Events, by the name of the control (the window itself is ""); an
-    // event without a handler does nothing.
+    // event without a handler does nothing. A Close of the window (the
+    // platform's; the windows offer no close button) is a request that only
+    // a Close handler grants.
     void onClick(const std::string& n) { handle(FormEvent::Click, n); }
     void onMouseMove(const std::string& n) { handle(FormEvent::MouseMove, n); }
     void onMenu(const std::string& n) { handle(FormEvent::Menu, n); }
     void onTimer(const std::string& n) { handle(FormEvent::Timer, n); }
     /// The window's load, run when it is first shown.
     virtual void Form_Load() {}
-    /// The platform asks the window to close (it offers no close button of
-    /// its own); false keeps it open.
-    virtual bool onCloseRequest() { return false; }
 
     /// What a picture box shows: its circles, composed on its background, or
     /// its picture; both null for a box with neither.

@@ -38,9 +38,7 @@ Qt::CursorShape cursorOf(Pointer p) {
 
 /// Reports an event of a control to the core through the view.
 MouseReporting<QWidget>::Report reporter(LauncherView& view, LauncherWindow& core) {
-    return [&view, &core](FormEvent e, const std::string& name) {
-        view.event([&] { core.handle(e, name); });
-    };
+    return [&view, &core](FormEvent e, const std::string& name) { view.dispatch(core, e, name); };
 }
 
 }  // namespace
@@ -229,9 +227,8 @@ void WindowView::placeLayout() {
 }
 
 void WindowView::closeEvent(QCloseEvent* e) {
-    bool close = false;
-    view_.event([&] { close = core.onCloseRequest(); });
-    if (close)
+    // A request: the window goes only when its form's Close handler lets it.
+    if (view_.dispatch(core, FormEvent::Close, "") == Dispatched::Ran)
         e->accept();
     else
         e->ignore();
@@ -275,6 +272,8 @@ void WindowView::sync() {
 LauncherView::LauncherView(Velkano& a) : app(a) {
     for (LauncherWindow* w : app.windows()) {
         w->measure = &measureWithQt;
+        // No failure is handled: a handler's exception ends the program.
+        w->onFailure = HandlerFailure::Propagate;
         windows_.push_back(std::make_unique<WindowView>(*this, *w));
     }
     // The pointer changes around a wait (starting the model program, the
@@ -287,6 +286,12 @@ LauncherView::LauncherView(Velkano& a) : app(a) {
 }
 
 LauncherView::~LauncherView() { app.onPointerChanged = nullptr; }
+
+Dispatched LauncherView::dispatch(LauncherWindow& w, FormEvent e, const std::string& name) {
+    const Dispatched d = w.dispatch(e, name);
+    if (d != Dispatched::Dropped) syncAll();
+    return d;
+}
 
 void LauncherView::syncAll() {
     for (auto& w : windows_) w->sync();

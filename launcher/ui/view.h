@@ -62,12 +62,9 @@ class LauncherView {
     ~LauncherView();
 
     Velkano& app;
-    /// Runs one event handler of the core, then syncs every window.
-    template <class F>
-    void event(F&& f) {
-        f();
-        syncAll();
-    }
+    /// Delivers one event to a window's form (one at a time; a handler's
+    /// exception goes on and ends the program), then syncs every window.
+    Dispatched dispatch(LauncherWindow& w, FormEvent e, const std::string& name);
     void syncAll();
     WindowView& window(const LauncherWindow& w);
     void applyPointer(Pointer p);

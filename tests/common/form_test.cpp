@@ -176,4 +176,26 @@ TEST(FormDispatch, OneEventAtATimeAndAFailingHandlerAbandonsOnlyItsOwn) {
     EXPECT_EQ(f.ran, (std::vector<std::string>{"menu"}));
 }
 
+TEST(FormDispatch, AHandlersExceptionMayGoOnAndACloseHandlerMayKeepTheWindow) {
+    EventForm f;
+    f.onFailure = HandlerFailure::Propagate;
+    f.on(FormEvent::Click, "cmdGo", [] { throw std::runtime_error("no reading"); });
+    EXPECT_THROW(f.dispatch(FormEvent::Click, "cmdGo"), std::runtime_error);
+    // The guard is cleared on the way out.
+    EXPECT_EQ(f.dispatch(FormEvent::Menu, "TopLeaf"), Dispatched::Ran);
+
+    // A close the handler keeps open is refused, once: the next is granted.
+    bool keep = true;
+    f.on(FormEvent::Close, "", [&] {
+        if (keep) f.keepOpen();
+    });
+    EXPECT_EQ(f.dispatch(FormEvent::Close, ""), Dispatched::Refused);
+    keep = false;
+    EXPECT_EQ(f.dispatch(FormEvent::Close, ""), Dispatched::Ran);
+    // keepOpen() answers only a Close.
+    f.on(FormEvent::Click, "cmdGo", [&] { f.keepOpen(); });
+    EXPECT_EQ(f.dispatch(FormEvent::Click, "cmdGo"), Dispatched::Ran);
+    EXPECT_EQ(f.dispatch(FormEvent::Close, ""), Dispatched::Ran);
+}
+
 }  // namespace

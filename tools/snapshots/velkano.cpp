@@ -37,7 +37,7 @@ bool take(const std::string& scene, const char* out) {
     auto round = [&] {
         for (LauncherWindow* w : app.windows())
             for (auto& [name, t] : w->timers)
-                if (t->enabled && !w->closed) view.event([&] { w->onTimer(name); });
+                if (t->enabled && !w->closed) view.dispatch(*w, FormEvent::Timer, name);
         port.sinceStart += 0.0453 + app.optimBoles.gas.NumParticles * 0.0001;
         port.now = 36000 + port.sinceStart;
         QApplication::processEvents();
@@ -48,7 +48,7 @@ bool take(const std::string& scene, const char* out) {
         return false;
     }
     for (int k = 0; k < 100; ++k) round();
-    if (panel) view.event([&] { app.frmMenu.onMenu(panel); });
+    if (panel) view.dispatch(app.frmMenu, FormEvent::Menu, panel);
     return snapshot::save(view.window(app.frmMenu), out);
 }
 

@@ -35,7 +35,7 @@ class LauncherAccessTest : public LauncherViewTest<WaitingPort> {
     void SetUp() override {
         LauncherViewTest::SetUp();
         app->controlPantalla.outerWidth = 15360;
-        view->event([&] { app->controlPantalla.Timer1_Timer(); });
+        view->dispatch(app->controlPantalla, FormEvent::Timer, "Timer1");
     }
     FrmMenu& toMenu() { return calibrateToMenu(*app, *view, port); }
     QString text(QWidget* w, QAccessible::Text t) {

@@ -46,7 +46,7 @@ struct LaidOut {
         maximizeOn(w, s);
         QApplication::processEvents();
         for (const char* panel : {"mnuAutor", "FinRecom"}) {
-            view.event([&] { m.onMenu(panel); });
+            view.dispatch(m, FormEvent::Menu, panel);
             addRooms(&w, "frmMenu ", rooms);
         }
         // A label sized to its text (the core measures it) needs the room to

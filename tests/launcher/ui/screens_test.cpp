@@ -46,7 +46,7 @@ TEST_F(MenuOnScreen, PanelsAndLabelsFollowTheFactorInsideTheWindow) {
         const QRect screen(0, bar, w.width(), w.height() - bar);
         // Each panel in turn, with its button.
         for (const char* panel : {"mnuAutor", "FinRecom"}) {
-            view->event([&] { m.onMenu(panel); });
+            view->dispatch(m, FormEvent::Menu, panel);
             for (const Control& c : m.controls.all()) {
                 if (!c.visible) continue;
                 EXPECT_TRUE(screen.contains(inWindow(w, c.name))) << c.name << " with " << panel;

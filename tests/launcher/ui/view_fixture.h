@@ -15,7 +15,7 @@
 inline void startOn(Velkano& app, LauncherView& view, float widthTwips, float heightTwips) {
     app.controlPantalla.outerWidth = widthTwips;
     app.controlPantalla.outerHeight = heightTwips;
-    view.event([&] { app.controlPantalla.Timer1_Timer(); });
+    view.dispatch(app.controlPantalla, FormEvent::Timer, "Timer1");
 }
 
 /// Runs the calibration to its end, through the windows, as a slow machine
@@ -23,7 +23,7 @@ inline void startOn(Velkano& app, LauncherView& view, float widthTwips, float he
 inline FrmMenu& calibrateToMenu(Velkano& app, LauncherView& view, FakePlatform& port) {
     while (app.optimBoles.tmrRelloOptim.enabled) {
         port.sinceStart += 0.1;
-        view.event([&] { app.optimBoles.tmrRelloOptim_Timer(); });
+        view.dispatch(app.optimBoles, FormEvent::Timer, "tmrRelloOptim");
     }
     return app.frmMenu;
 }

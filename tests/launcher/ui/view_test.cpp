@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <functional>
+#include <stdexcept>
 
 #include "view_fixture.h"
 
@@ -133,7 +135,7 @@ TEST_F(ViewTest, TheMenuWindowShowsTheWaterUnderItsLabels) {
 TEST_F(ViewTest, TimersRunAsTheCoreSays) {
     FrmMenu& m = toMenu();
     EXPECT_TRUE(m.tmrRellotge.enabled);
-    view->event([&] { m.StartModel(); });
+    view->dispatch(m, FormEvent::Menu, "ModelP");
     EXPECT_FALSE(m.tmrRellotge.enabled);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
 }
@@ -145,6 +147,82 @@ TEST_F(ViewTest, MinimitzarMinimizesTheMenuWindowOnce) {
     EXPECT_TRUE(w.windowState() & Qt::WindowMinimized);
     // The command was carried out and is gone.
     EXPECT_TRUE(m.pendingCommands().empty());
+}
+
+TEST_F(ViewTest, ClosingAWindowIsARequestOnlyTheMenuWindowGrants) {
+    // The calibration window has no answer to it: it stays, and measures on.
+    startOn(*app, *view, 15360, 11520);
+    WindowView& measuring = win(app->optimBoles);
+    ASSERT_TRUE(measuring.isVisible());
+    EXPECT_FALSE(measuring.close());
+    EXPECT_TRUE(measuring.isVisible());
+    EXPECT_TRUE(app->optimBoles.tmrRelloOptim.enabled);
+    FrmMenu& m = calibrateToMenu(*app, *view, port);
+    EXPECT_EQ(port.endCalls, 0);
+    EXPECT_TRUE(win(m).isVisible());
+    // The menu window leaves as "Sortir" does: the calibration goes too.
+    EXPECT_TRUE(win(m).close());
+    EXPECT_TRUE(m.closed);
+    EXPECT_FALSE(m.tmrRellotge.enabled);
+    EXPECT_EQ(port.endCalls, 1);
+    EXPECT_EQ(port.calibrationDeletes, 1);
+}
+
+TEST_F(ViewTest, AHandlersExceptionIsLeftUncaughtAndSoEndsTheProgram) {
+    FrmMenu& m = toMenu();
+    m.on(FormEvent::Click, "cmdSobre", [] { throw std::runtime_error("a fault"); });
+    m.on(FormEvent::Timer, "tmrRellotge", [] { throw std::runtime_error("a fault"); });
+    // What a window's widget hands on: nothing between it and the program's
+    // start catches it. (Through Qt's own frames, as in the program, it
+    // would end this test too.)
+    EXPECT_THROW(view->dispatch(m, FormEvent::Click, "cmdSobre"), std::runtime_error);
+    EXPECT_THROW(view->dispatch(m, FormEvent::Timer, "tmrRellotge"), std::runtime_error);
+    // (The next event runs, were the program still there.)
+    m.on(FormEvent::Click, "cmdSobre", [&] { m.ctl("cmdSobre").visible = false; });
+    EXPECT_EQ(view->dispatch(m, FormEvent::Click, "cmdSobre"), Dispatched::Ran);
+}
+
+/// A port whose failure message, while it is up, lets the mouse cross the gas
+/// box, as the message box's own loop could.
+struct CrossingPort : FakePlatform {
+    std::function<void()> whileBoxShown;
+    void messageBox(const std::string& text, const std::string& caption) override {
+        FakePlatform::messageBox(text, caption);
+        if (whileBoxShown) whileBoxShown();
+    }
+};
+
+class BusyViewTest : public LauncherViewTest<CrossingPort> {};
+
+TEST_F(BusyViewTest, AnEventWhileAnotherIsHandledIsDropped) {
+    startOn(*app, *view, 15360, 11520);
+    FrmMenu& m = calibrateToMenu(*app, *view, port);
+    WindowView& w = view->window(m);
+    QWidget* caja = w.widgetOf("Caja");
+    port.startOk = false;
+    int crossings = 0;
+    port.whileBoxShown = [&] {
+        ++crossings;
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), caja->mapToGlobal(QPointF(5, 5)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(caja, &move);
+    };
+    QWidget* title = w.widgetOf("lblSubtitol");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), title->mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5),
+                        title->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(title, &press);
+    QApplication::sendEvent(title, &release);
+    ASSERT_EQ(crossings, 1);
+    ASSERT_EQ(port.boxes.size(), 1u);
+    // The failed start leaves the gas frozen: the crossing came while the
+    // start was still being handled.
+    EXPECT_FALSE(m.tmrRellotge.enabled);
+    // Once it is over, the mouse over the box sets the gas going again.
+    port.whileBoxShown();
+    EXPECT_TRUE(m.tmrRellotge.enabled);
 }
 
 }  // namespace
