@@ -87,6 +87,7 @@ void BM_PaintCajaAfterTick(benchmark::State& state) {
     const Screen& s = kScreens[state.range(0)];
     auto paint = std::make_unique<CajaPaint>(s);
     Tulvenes& m = paint->m;
+    double pixels = 0, pieces = 0;
     for (auto _ : state) {
         state.PauseTiming();
         m.tmrRellotge_Timer();  // every circle moves
@@ -99,7 +100,13 @@ void BM_PaintCajaAfterTick(benchmark::State& state) {
         paint->frame.paint(p, changed);
         p.end();
         benchmark::DoNotOptimize(paint->screen.constBits());
+        for (const QRect& r : changed) pixels += double(r.width()) * r.height();
+        pieces += changed.rectCount();
     }
+    // What the window copies a tick to its backing store, and from there to
+    // the display: screen pixels, and the pieces of the repaint.
+    state.counters["pixels"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
+    state.counters["pieces"] = benchmark::Counter(pieces, benchmark::Counter::kAvgIterations);
     label(state, s, m);
 }
 BENCHMARK(BM_PaintCajaAfterTick)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
