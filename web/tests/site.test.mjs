@@ -972,19 +972,40 @@ function misfits() {
   return out;
 }
 
+test("every label's text fits inside its box, on a tablet's scaled layout as at the desktop's sizes", async () => {
+  for (const [width, height, hasTouch] of [[1180, 820, true], [820, 1180, true], [1024, 768, false], [1152, 864, false]]) {
+    const p = await page("model.html", null, { width, height, hasTouch });
+    for (const salt of ["DSTipusA", "DSTipusB", "DSTipusC"]) {
+      await p.evaluate((s) => ["DSTemp", s].forEach((n) => tulvenes.page.menu(n)), salt);
+      await p.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      const cut = await p.evaluate(() =>
+        [...document.querySelectorAll(".surface .ctl.label")]
+          .filter((e) => e.getClientRects().length > 0 && e.textContent.trim())
+          .filter((e) => e.scrollHeight > e.clientHeight || e.scrollWidth > e.clientWidth)
+          .map((e) => `${e.dataset.name} ${e.scrollWidth}x${e.scrollHeight} in ${e.clientWidth}x${e.clientHeight}`),
+      );
+      assert.deepEqual(cut, [], `${salt} at ${width}x${height}`);
+    }
+    assert.deepEqual(p.errors, []);
+    await p.close();
+  }
+});
+
 test("phones and tablets, upright and on their side: everything in the page, readable and big enough for a finger", async () => {
   const fits = { sideways: false, outside: [], small: [], targets: [] };
   for (const [width, height] of [[390, 844], [844, 390], [820, 1180], [1180, 820]]) {
     const p = await page("model.html", null, { width, height, hasTouch: true });
     await p.evaluate(() => ["DSTipusA", "DSTemp"].forEach((n) => tulvenes.page.menu(n)));
     assert.deepEqual(await p.evaluate(misfits), fits, `${width}x${height}`);
-    // The small layout scrolled to its end: no control lies under the water's buttons.
+    // No control lies under the water's buttons (the small layout scrolled to its end).
     const covered = await p.evaluate(async () => {
-      if (!document.body.classList.contains("small")) return [];
-      const client = document.querySelector(".client");
-      client.scrollTop = client.scrollHeight;
-      await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+      if (document.body.classList.contains("small")) {
+        const client = document.querySelector(".client");
+        client.scrollTop = client.scrollHeight;
+        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+      }
       const w = document.querySelector(".water-buttons").getBoundingClientRect();
+      if (!(w.width > 0)) return ["(no water buttons)"];
       return [...document.querySelectorAll(".surface .ctl")]
         .filter((e) => {
           const r = e.getBoundingClientRect();

@@ -135,6 +135,42 @@ export function cssFont(family: string, points: number, bold: boolean, italic: b
   return `${italic ? "italic " : ""}${weight} ${size}px ${families.join(", ")}`;
 }
 
+/** Steps that narrow a label's text: letter spacing first, then the size. */
+const kCondense: [string, number][] = [
+  ["-0.02em", 1],
+  ["-0.04em", 1],
+  ["-0.04em", 0.96],
+  ["-0.05em", 0.92],
+  ["-0.05em", 0.88],
+];
+
+/** A label whose text overflows its fixed box narrowed by the least step
+ * that makes it fit; one that fits stays exactly as it is. `key` names what
+ * the fit depends on, so an unchanged label is not measured again. */
+function condense(el: HTMLElement, key: string): boolean {
+  const s = el.style;
+  const size = parseFloat(s.fontSize);
+  const step = (i: number) => {
+    s.letterSpacing = i < 0 ? "" : kCondense[i][0];
+    if (i >= 0) s.fontSize = `${size * kCondense[i][1]}px`;
+  };
+  if (el.dataset.fit?.startsWith(`${key}\0`)) {
+    step(Number(el.dataset.fit.slice(key.length + 1)));
+    return true;
+  }
+  step(-1);
+  // (Not laid out yet, inside a hidden parent: measured when it shows.)
+  if (el.clientHeight === 0) {
+    delete el.dataset.fit;
+    return false;
+  }
+  const over = () => el.scrollHeight > el.clientHeight || el.scrollWidth > el.clientWidth;
+  let i = -1;
+  while (i + 1 < kCondense.length && over()) step(++i);
+  el.dataset.fit = `${key}\0${i}`;
+  return true;
+}
+
 /** The caption without its '&' markers, and the access key after the first. */
 export function accessKey(caption: string): { text: string; key: string; at: number } {
   let text = "";
@@ -186,6 +222,8 @@ export class FormView {
   readonly menubar: MenuBar | null;
   private elements = new Map<string, HTMLElement>();
   private bars = new Map<string, ScrollBar>();
+  /** Labels to condense that were not laid out yet, with their fit's key. */
+  private unmeasured = new Map<HTMLElement, string>();
 
   constructor(
     host: HTMLElement,
@@ -266,6 +304,9 @@ export class FormView {
       const el = this.elements.get(c.name);
       if (el) this.apply(el, c);
     }
+    // Labels inside a frame that was hidden, measured once it shows.
+    if (this.unmeasured.size && (!changed || data.controls.some((c) => c.kind === "frame" && changed.has(c.name))))
+      for (const [el, key] of this.unmeasured) if (condense(el, key)) this.unmeasured.delete(el);
     if (menus) this.menubar?.sync(data.menus);
   }
 
@@ -309,6 +350,13 @@ export class FormView {
     switch (c.kind) {
       case "label":
         el.textContent = c.text;
+        // A box the desktop's metrics gave: where the page's font is a hair
+        // wider, the text is condensed to fit rather than cut off.
+        if (!fitted && c.visible) {
+          const key = `${c.text}\0${s.font}\0${c.widthPx}\0${c.heightPx}`;
+          if (condense(el, key)) this.unmeasured.delete(el);
+          else this.unmeasured.set(el, key);
+        } else this.unmeasured.delete(el);
         break;
       case "button":
         captionNodes(el, c.text);

@@ -349,7 +349,10 @@ class ModelPage {
   private placeWater() {
     const caja = this.view.element("Caja");
     const small = document.body.classList.contains("small");
-    this.water.place(!small && caja ? caja.getBoundingClientRect() : null);
+    const controls = [...this.view.surface.querySelectorAll<HTMLElement>(".ctl")]
+      .filter((e) => e !== caja && !caja?.contains(e))
+      .map((e) => e.getBoundingClientRect());
+    this.water.place(!small && caja ? caja.getBoundingClientRect() : null, caja ? [caja.getBoundingClientRect(), ...controls] : controls, kWaterMargin);
     // The small layout scrolls: room below its last block, so that all of it
     // can be brought above the buttons in the corner.
     const w = this.water.element;
