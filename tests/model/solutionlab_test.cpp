@@ -90,6 +90,16 @@ struct Lab {
         }
     }
     int dissolved() const { return static_cast<int>(t.solution.crystal.dissolved); }
+    /// Potassium nitrate in 0.75 L, saturated at 60 °C with every crystal in,
+    /// then cooled to 20 °C and left to crystallise.
+    void coolSaturatedNitrate() {
+        choose(3);
+        click("DSEvaporar");
+        bar(60);
+        addAll();
+        bar(20);
+        ticks(300);
+    }
 };
 
 // The smallest whole number not below the limit of salt `salt` at T degrees
@@ -384,12 +394,7 @@ TEST(SolutionLab, TheReadingInGramsAndTheTrailOnTheGraph) {
 // its graph draws the solution's trail.
 TEST(SolutionLab, TheMeasurementsWindowShowsTheLabAndItsTrail) {
     Lab lab;
-    lab.choose(3);
-    lab.click("DSEvaporar");
-    lab.bar(60);
-    lab.addAll();
-    lab.bar(20);
-    lab.ticks(300);
+    ASSERT_NO_FATAL_FAILURE(lab.coolSaturatedNitrate());
     lab.win.measures.Refresh();
     const LabReading r = lab.t.lab.read(lab.t);
     auto shown = [&](const char* name) { return lab.win.measures.controls[name].text; };
@@ -410,12 +415,7 @@ TEST(SolutionLab, TheMeasurementsWindowShowsTheLabAndItsTrail) {
 // in grams, and what a particle stands for.
 TEST(SolutionLab, TheLogCarriesTheWaterAndTheGrams) {
     Lab lab;
-    lab.choose(3);
-    lab.click("DSEvaporar");
-    lab.bar(60);
-    lab.addAll();
-    lab.bar(20);
-    lab.ticks(300);
+    ASSERT_NO_FATAL_FAILURE(lab.coolSaturatedNitrate());
     const LabReading r = lab.t.lab.read(lab.t);
     ASSERT_FALSE(lab.win.measureLog.rows().empty());
     EXPECT_EQ(lab.win.measureLog.rows().back().lab.crystallisedGrams, r.crystallisedGrams);
