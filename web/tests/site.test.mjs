@@ -619,7 +619,9 @@ const modelUp = () => !!window.tulvenes?.page;
 
 /** Waits until the page is up and its service worker controls it and keeps
  * every file of the site's list and every file the page loaded. (A page left
- * while the worker still streams it a file reports that load as failed.) */
+ * while the worker still streams it a file reports that load as failed.)
+ * On a machine of two busy cores the worker may keep them well after the
+ * page is up. */
 async function settled(p, up) {
   // (The launcher of a first visit measures the screen first.)
   await p.waitForFunction(up, { timeout: 90000, polling: 100 });
@@ -645,7 +647,7 @@ async function settled(p, up) {
       for (const key of wanted) if (!(await cache.match(key, { ignoreVary: true }))) return false;
       return true;
     },
-    { timeout: 30000, polling: 200 },
+    { timeout: 90000, polling: 200 },
   );
 }
 
