@@ -14,27 +14,29 @@
 
 namespace {
 
+using Id = MeasuresControl;
+
 // The saturated solution's readings: caption label, value label, caption.
 struct Row {
-    const char* caption;
-    const char* value;
+    Id caption;
+    Id value;
     const char* text;
 };
 const Row kSaturatedRows[] = {
-    {"lblSalC", "lblSal", texts::kMeasuresSalt},
-    {"lblTempC", "lblTemp", texts::kMeasuresTemperature},
-    {"lblAfegitsC", "lblAfegits", texts::kMeasuresAdded},
-    {"lblDissoltesC", "lblDissoltes", texts::kMeasuresDissolved},
-    {"lblNoDissoltesC", "lblNoDissoltes", texts::kMeasuresUndissolved},
-    {"lblGramsC", "lblGrams", texts::kMeasuresGrams},
-    {"lblMolC", "lblMol", texts::kMeasuresMol},
-    {"lblEstatC", "lblEstat", texts::kMeasuresState},
-    {"lblMassaC", "lblMassa", texts::kMeasuresMass},
-    {"lblAiguaC", "lblAigua", texts::kMeasuresWater},
-    {"lblPercentC", "lblPercent", texts::kMeasuresPercent},
-    {"lblFonsGC", "lblFonsG", texts::kMeasuresSolidGrams},
-    {"lblCristalC", "lblCristal", texts::kMeasuresCrystallised},
-    {"lblParticulaC", "lblParticula", texts::kMeasuresParticle},
+    {Id::lblSalC, Id::lblSal, texts::kMeasuresSalt},
+    {Id::lblTempC, Id::lblTemp, texts::kMeasuresTemperature},
+    {Id::lblAfegitsC, Id::lblAfegits, texts::kMeasuresAdded},
+    {Id::lblDissoltesC, Id::lblDissoltes, texts::kMeasuresDissolved},
+    {Id::lblNoDissoltesC, Id::lblNoDissoltes, texts::kMeasuresUndissolved},
+    {Id::lblGramsC, Id::lblGrams, texts::kMeasuresGrams},
+    {Id::lblMolC, Id::lblMol, texts::kMeasuresMol},
+    {Id::lblEstatC, Id::lblEstat, texts::kMeasuresState},
+    {Id::lblMassaC, Id::lblMassa, texts::kMeasuresMass},
+    {Id::lblAiguaC, Id::lblAigua, texts::kMeasuresWater},
+    {Id::lblPercentC, Id::lblPercent, texts::kMeasuresPercent},
+    {Id::lblFonsGC, Id::lblFonsG, texts::kMeasuresSolidGrams},
+    {Id::lblCristalC, Id::lblCristal, texts::kMeasuresCrystallised},
+    {Id::lblParticulaC, Id::lblParticula, texts::kMeasuresParticle},
 };
 // The last rows, the solution lab's, show where the graph keeps room beside them.
 constexpr int kLabRows = 5;
@@ -45,15 +47,20 @@ constexpr float kCloseLine = 210;
 // Nor then lower than this (the 1.6 kg axis in a hundred pixels).
 constexpr float kLeastCloseGraph = 1500;
 // The mixture's table: a row per place, a column per solid.
-const Row kMixtureRows[] = {
-    {"lblCristallsC", "lblCristalls", texts::kMeasuresInCrystals},
-    {"lblMovimentC", "lblMoviment", texts::kMeasuresMoving},
-    {"lblRemogudesC", "lblRemogudes", texts::kMeasuresStirred},
-    {"lblFonsC", "lblFons", texts::kMeasuresOnFloor},
+struct TableRow {
+    Id caption;
+    Id values[2];
+    const char* text;
 };
-constexpr MeasuresButton kButtons[] = {MeasuresButton::cmdDesaMesures,
-                                       MeasuresButton::cmdDesaGrafica,
-                                       MeasuresButton::cmdEsborraMesures};
+const TableRow kMixtureRows[] = {
+    {Id::lblCristallsC, {Id::lblCristalls1, Id::lblCristalls2}, texts::kMeasuresInCrystals},
+    {Id::lblMovimentC, {Id::lblMoviment1, Id::lblMoviment2}, texts::kMeasuresMoving},
+    {Id::lblRemogudesC, {Id::lblRemogudes1, Id::lblRemogudes2}, texts::kMeasuresStirred},
+    {Id::lblFonsC, {Id::lblFons1, Id::lblFons2}, texts::kMeasuresOnFloor},
+};
+// Each solid's heading above its column.
+constexpr Id kSolidHeads[2] = {Id::lblSolid1, Id::lblSolid2};
+constexpr Id kButtons[] = {Id::cmdDesaMesures, Id::cmdDesaGrafica, Id::cmdEsborraMesures};
 
 constexpr float kMargin = 120, kButtonHeight = 375;
 constexpr float kSaltCaptionWidth = 600;
@@ -83,50 +90,46 @@ float Letters(const char* text) {
 
 MeasuresForm::MeasuresForm(Tulvenes& t) : t_(t) {
     caption = texts::kMeasuresCaption;
-    auto label = [&](const std::string& name, const char* text) -> Control& {
-        Control& c = controls.add(makeControl(name.c_str(), ControlKind::Label, "", 0, 0, 0, 0));
+    auto label = [&](Id id, const char* text) -> Control& {
+        Control& c = controls.add(makeControl(nameOf(id), ControlKind::Label, "", 0, 0, 0, 0));
         c.text = text;
         c.fontSize = 9.75f;
         return c;
     };
-    label("lblBuit", texts::kMeasuresEmpty).wordWrap = true;
+    label(Id::lblBuit, texts::kMeasuresEmpty).wordWrap = true;
     for (const Row& r : kSaturatedRows) {
         label(r.caption, r.text);
         label(r.value, "").bold = true;
     }
-    for (const char* name : {"lblSolid1", "lblSolid2"}) {
-        Control& head = label(name, "");
+    for (Id id : kSolidHeads) {
+        Control& head = label(id, "");
         head.bold = true;
         head.wordWrap = true;
         head.align = Align::Right;
     }
-    for (const Row& r : kMixtureRows) {
+    for (const TableRow& r : kMixtureRows) {
         label(r.caption, r.text);
-        label(std::string(r.value) + "1", "").align = Align::Right;
-        label(std::string(r.value) + "2", "").align = Align::Right;
+        for (Id v : r.values) label(v, "").align = Align::Right;
     }
-    Control& pic = controls.add(makeControl("picGrafica", ControlKind::PictureBox, "", 0, 0, 0, 0));
+    Control& pic =
+        controls.add(makeControl(nameOf(Id::picGrafica), ControlKind::PictureBox, "", 0, 0, 0, 0));
     pic.accessibleName = texts::kAccGraph;
-    Control& rule = label("lblRegla", texts::kMeasuresRule);
+    Control& rule = label(Id::lblRegla, texts::kMeasuresRule);
     rule.wordWrap = true;
     rule.fontSize = 8.25f;
     rule.italic = true;
     using Click = void (MeasuresForm::*)();
     struct Button {
-        MeasuresButton id;
+        Id id;
         const char* caption;
         Click click;
     };
     const Button buttons[] = {
-        {MeasuresButton::cmdDesaMesures, texts::kMeasuresSaveLog,
-         &MeasuresForm::cmdDesaMesures_Click},
-        {MeasuresButton::cmdDesaGrafica, texts::kMeasuresSaveGraph,
-         &MeasuresForm::cmdDesaGrafica_Click},
-        {MeasuresButton::cmdEsborraMesures, texts::kMeasuresClear,
-         &MeasuresForm::cmdEsborraMesures_Click},
+        {Id::cmdDesaMesures, texts::kMeasuresSaveLog, &MeasuresForm::cmdDesaMesures_Click},
+        {Id::cmdDesaGrafica, texts::kMeasuresSaveGraph, &MeasuresForm::cmdDesaGrafica_Click},
+        {Id::cmdEsborraMesures, texts::kMeasuresClear, &MeasuresForm::cmdEsborraMesures_Click},
     };
     for (const Button& b : buttons) {
-        buttonAt_[static_cast<std::size_t>(b.id)] = controls.all().size();
         controls.add(makeControl(nameOf(b.id), ControlKind::Button, "", 0, 0, 0, 0)).text =
             b.caption;
         on(FormEvent::Click, nameOf(b.id), [this, click = b.click] { (this->*click)(); });
@@ -138,29 +141,32 @@ MeasuresForm::MeasuresForm(Tulvenes& t) : t_(t) {
         open = false;
         tmrMesures.enabled = false;
     });
+    // Each id reaches its control by its place.
+    checkControlOrder({
+#define TULVENES_NAME(n) #n,
+        TULVENES_MEASURES_CONTROLS(TULVENES_NAME)
+#undef TULVENES_NAME
+    });
     checkHandlers();
     Layout(6600, 9000);
 }
 
 void MeasuresForm::Layout(float width, float height) {
     const float inner = std::max(0.0f, width - 2 * kMargin);
-    auto place = [&](const std::string& name, float left, float top, float w, float h) -> Control& {
-        Control& c = controls[name];
+    auto place = [&](Id id, float left, float top, float w, float h) -> Control& {
+        Control& c = ctl(id);
         c.left = left;
         c.top = top;
         c.width = std::max(0.0f, w);
         c.height = std::max(0.0f, h);
         return c;
     };
-    auto placeButton = [&](MeasuresButton id, float left, float top, float w, float h) {
-        place(nameOf(id), left, top, w, h);
-    };
     // A narrow window (beside the temperature bar on a small screen) reads in
     // the smaller font, long captions on two lines.
     const bool narrow = inner < kNarrow;
     const float font = narrow ? 8.25f : 9.75f;
     const float letter = narrow ? kSmallLetter : kLetter, line = narrow ? kSmallLine : kLine;
-    place("lblBuit", kMargin, kMargin, inner, 3 * kLine);
+    place(Id::lblBuit, kMargin, kMargin, inner, 3 * kLine);
 
     // Readings: captions on the left, values on the right, each row `step`
     // high a line; returns where they end, and where the lab's rows begin.
@@ -192,18 +198,17 @@ void MeasuresForm::Layout(float width, float height) {
         height - kMargin - kButtonHeight * (narrow ? 2 : 1) - (narrow ? kMargin / 2 : 0);
     if (narrow) {
         const float half = (inner - kMargin / 2) / 2;
-        placeButton(MeasuresButton::cmdDesaMesures, kMargin, buttonsTop, half, kButtonHeight);
-        placeButton(MeasuresButton::cmdDesaGrafica, kMargin + half + kMargin / 2, buttonsTop, half,
-                    kButtonHeight);
-        placeButton(MeasuresButton::cmdEsborraMesures, kMargin,
-                    buttonsTop + kButtonHeight + kMargin / 2, inner, kButtonHeight);
+        place(Id::cmdDesaMesures, kMargin, buttonsTop, half, kButtonHeight);
+        place(Id::cmdDesaGrafica, kMargin + half + kMargin / 2, buttonsTop, half, kButtonHeight);
+        place(Id::cmdEsborraMesures, kMargin, buttonsTop + kButtonHeight + kMargin / 2, inner,
+              kButtonHeight);
     } else {
         const float third = (inner - kMargin) / 3;
         for (int i = 0; i < 3; ++i)
-            placeButton(kButtons[i], kMargin + i * (third + kMargin / 2), buttonsTop, third,
-                        kButtonHeight);
+            place(kButtons[i], kMargin + i * (third + kMargin / 2), buttonsTop, third,
+                  kButtonHeight);
     }
-    for (MeasuresButton b : kButtons) button(b).fontSize = narrow ? 8.25f : 9.75f;
+    for (Id b : kButtons) ctl(b).fontSize = narrow ? 8.25f : 9.75f;
 
     // As many lines as the rule, as shown, needs at this width.
     const float ruleLines =
@@ -231,30 +236,29 @@ void MeasuresForm::Layout(float width, float height) {
         }
     }
     for (const Row* r = std::end(kSaturatedRows) - kLabRows; r != std::end(kSaturatedRows); ++r)
-        for (const char* name : {r->caption, r->value}) {
-            controls[name].visible = labRows_ && controls["lblSal"].visible;
-            if (!labRows_) controls[name].height = 0;  // nothing of them under the graph
+        for (Id id : {r->caption, r->value}) {
+            ctl(id).visible = labRows_ && ctl(Id::lblSal).visible;
+            if (!labRows_) ctl(id).height = 0;  // nothing of them under the graph
         }
-    place("picGrafica", kMargin, graphTop, inner, graphBottom - graphTop);
-    Control& rule = place("lblRegla", kMargin, ruleTop, inner, ruleShown_ ? ruleHeight : 0);
-    rule.visible = ruleShown_ && controls["picGrafica"].visible;
+    place(Id::picGrafica, kMargin, graphTop, inner, graphBottom - graphTop);
+    Control& rule = place(Id::lblRegla, kMargin, ruleTop, inner, ruleShown_ ? ruleHeight : 0);
+    rule.visible = ruleShown_ && ctl(Id::picGrafica).visible;
 
     // The mixture's table, each solid's heading on two lines above its column.
     const float tableCaption = inner * (narrow ? 0.5f : 0.46f);
     const float column = (inner - tableCaption) / 2;
     y = kMargin;
-    place("lblSolid1", kMargin + tableCaption, y, column, 2 * kLine);
-    place("lblSolid2", kMargin + tableCaption + column, y, column, 2 * kLine);
+    for (int k = 0; k < 2; ++k)
+        place(kSolidHeads[k], kMargin + tableCaption + k * column, y, column, 2 * kLine);
     y += 2 * kLine;
-    for (const Row& r : kMixtureRows) {
+    for (const TableRow& r : kMixtureRows) {
         const float lines = LinesFor(Letters(r.text), letter, tableCaption, 2);
         Control& caption = place(r.caption, kMargin, y, tableCaption, lines * line);
         caption.fontSize = font;
         caption.wordWrap = lines > 1;
-        const std::string value = r.value;
-        place(value + "1", kMargin + tableCaption, y, column, lines * line).fontSize = font;
-        place(value + "2", kMargin + tableCaption + column, y, column, lines * line).fontSize =
-            font;
+        for (int k = 0; k < 2; ++k)
+            place(r.values[k], kMargin + tableCaption + k * column, y, column, lines * line)
+                .fontSize = font;
         y += lines * line;
     }
 }
@@ -264,23 +268,23 @@ void MeasuresForm::Refresh() {
     const Experiment shown = CurrentExperiment(t_.world);
     const bool saturated = shown == Experiment::Saturated;
     const bool mixture = shown == Experiment::Mixture;
-    controls["lblBuit"].visible = shown == Experiment::None;
+    ctl(Id::lblBuit).visible = shown == Experiment::None;
     for (const Row& r : kSaturatedRows) {
         const bool shownRow = saturated && (labRows_ || &r < std::end(kSaturatedRows) - kLabRows);
-        controls[r.caption].visible = shownRow;
-        controls[r.value].visible = shownRow;
+        ctl(r.caption).visible = shownRow;
+        ctl(r.value).visible = shownRow;
     }
-    controls["picGrafica"].visible = saturated;
-    controls["lblRegla"].visible = saturated && ruleShown_;
-    for (const char* name : {"lblSolid1", "lblSolid2"}) controls[name].visible = mixture;
-    for (const Row& r : kMixtureRows) {
-        controls[r.caption].visible = mixture;
-        for (const char* k : {"1", "2"}) controls[std::string(r.value) + k].visible = mixture;
+    ctl(Id::picGrafica).visible = saturated;
+    ctl(Id::lblRegla).visible = saturated && ruleShown_;
+    for (Id id : kSolidHeads) ctl(id).visible = mixture;
+    for (const TableRow& r : kMixtureRows) {
+        ctl(r.caption).visible = mixture;
+        for (Id v : r.values) ctl(v).visible = mixture;
     }
 
     // Each value's name is its caption and its value, for a screen reader.
-    auto value = [&](const std::string& name, const std::string& caption, const std::string& v) {
-        Control& c = controls[name];
+    auto value = [&](Id id, const std::string& caption, const std::string& v) {
+        Control& c = ctl(id);
         c.text = v;
         // The label's words and the value, each in the language in use.
         c.accessibleName = std::string(i18n::tr(caption.c_str())) + " " + i18n::tr(v.c_str());
@@ -288,17 +292,17 @@ void MeasuresForm::Refresh() {
 
     if (saturated) {
         const SaturatedReading r = ReadSaturated(t_.world);
-        value("lblSal", kMeasuresSalt, SaltFullName(t_.world.solution.type));
-        value("lblTemp", kMeasuresTemperature, std::to_string(r.temperature) + kDegrees);
-        value("lblAfegits", kMeasuresAdded,
+        value(Id::lblSal, kMeasuresSalt, SaltFullName(t_.world.solution.type));
+        value(Id::lblTemp, kMeasuresTemperature, std::to_string(r.temperature) + kDegrees);
+        value(Id::lblAfegits, kMeasuresAdded,
               i18n::format(i18n::tr("%s de %s"),
                            {std::to_string(r.added), std::to_string(r.available)}));
-        value("lblDissoltes", kMeasuresDissolved, std::to_string(r.dissolved));
-        value("lblNoDissoltes", kMeasuresUndissolved, std::to_string(r.undissolved));
-        value("lblGrams", kMeasuresGrams, Trimmed(r.gramsText));
-        value("lblMol", kMeasuresMol, Trimmed(r.molText));
-        value("lblEstat", kMeasuresState, r.saturated ? kSaturatedYes : kSaturatedNo);
-        value("lblMassa", kMeasuresMass, Trimmed(World::GramsText(r.dissolvedGrams)));
+        value(Id::lblDissoltes, kMeasuresDissolved, std::to_string(r.dissolved));
+        value(Id::lblNoDissoltes, kMeasuresUndissolved, std::to_string(r.undissolved));
+        value(Id::lblGrams, kMeasuresGrams, Trimmed(r.gramsText));
+        value(Id::lblMol, kMeasuresMol, Trimmed(r.molText));
+        value(Id::lblEstat, kMeasuresState, r.saturated ? kSaturatedYes : kSaturatedNo);
+        value(Id::lblMassa, kMeasuresMass, Trimmed(World::GramsText(r.dissolvedGrams)));
         graph = GraphStateOf(r);
         graph.trail = t_.world.lab.trail();
         const LabReading lab = t_.world.lab.read(t_.world);
@@ -310,20 +314,20 @@ void MeasuresForm::Refresh() {
             std::replace(out.begin(), out.end(), ',', '.');
             return out;
         };
-        value("lblAigua", kMeasuresWater, pointed("%g", lab.water));  // 0.5, 0.75, 1, 1.25
-        value("lblPercent", kMeasuresPercent, Trimmed(World::MolText(lab.percentByMass)));
-        value("lblFonsG", kMeasuresSolidGrams, Trimmed(World::GramsText(lab.solidGrams)));
-        value("lblCristal", kMeasuresCrystallised,
+        value(Id::lblAigua, kMeasuresWater, pointed("%g", lab.water));  // 0.5, 0.75, 1, 1.25
+        value(Id::lblPercent, kMeasuresPercent, Trimmed(World::MolText(lab.percentByMass)));
+        value(Id::lblFonsG, kMeasuresSolidGrams, Trimmed(World::GramsText(lab.solidGrams)));
+        value(Id::lblCristal, kMeasuresCrystallised,
               Trimmed(World::GramsText(lab.crystallisedGrams)));
-        value("lblParticula", kMeasuresParticle, pointed("%.2f", lab.gramsPerParticle));
+        value(Id::lblParticula, kMeasuresParticle, pointed("%.2f", lab.gramsPerParticle));
         // Where the rule gave its room to the lab's rows, a screen reader
         // still hears it, with what a particle stands for.
-        controls["lblParticula"].accessibleDescription =
+        ctl(Id::lblParticula).accessibleDescription =
             ruleShown_ ? std::string() : std::string(i18n::tr(kMeasuresRule));
-        controls["picGrafica"].accessibleDescription = GraphDescription(graph);
+        ctl(Id::picGrafica).accessibleDescription = GraphDescription(graph);
     } else {
         graph = GraphState{};
-        controls["picGrafica"].accessibleDescription.clear();
+        ctl(Id::picGrafica).accessibleDescription.clear();
     }
 
     if (mixture) {
@@ -333,28 +337,28 @@ void MeasuresForm::Refresh() {
             const std::string solid = i18n::format(
                 m.soluble[k] ? i18n::tr("Sòlid %s (soluble)") : i18n::tr("Sòlid %s (insoluble)"),
                 {col});
-            Control& head = controls["lblSolid" + col];
+            Control& head = ctl(kSolidHeads[k]);
             head.text = m.shown[k] ? solid : "";
             const int counts[4] = {m.solid[k].inCrystals, m.solid[k].dissolved, m.solid[k].stirred,
                                    m.solid[k].onFloor};
             for (int i = 0; i < 4; ++i) {
-                const Row& r = kMixtureRows[i];
-                value(std::string(r.value) + col, solid + ", " + r.text,
+                const TableRow& r = kMixtureRows[i];
+                value(r.values[k], solid + ", " + r.text,
                       m.shown[k] ? std::to_string(counts[i]) : "");
             }
         }
     }
 
     const bool logged = !t_.measureLog.empty(LoggedExperiment());
-    button(MeasuresButton::cmdDesaMesures).enabled = logged;
-    button(MeasuresButton::cmdEsborraMesures).enabled = logged;
-    button(MeasuresButton::cmdDesaGrafica).enabled = saturated;
+    ctl(Id::cmdDesaMesures).enabled = logged;
+    ctl(Id::cmdEsborraMesures).enabled = logged;
+    ctl(Id::cmdDesaGrafica).enabled = saturated;
 }
 
-const char* nameOf(MeasuresButton id) {
+const char* nameOf(MeasuresControl id) {
     static const char* const names[] = {
 #define TULVENES_NAME(n) #n,
-        TULVENES_MEASURES_BUTTONS(TULVENES_NAME)
+        TULVENES_MEASURES_CONTROLS(TULVENES_NAME)
 #undef TULVENES_NAME
     };
     return names[static_cast<std::size_t>(id)];

@@ -46,7 +46,7 @@ MeasuresWindow::MeasuresWindow(Tulvenes& core, MainWindow& owner)
     setCentralWidget(client_);
     FormViewHooks hooks;
     hooks.makeWidget = [this](const Control& c, QWidget* parent) -> QWidget* {
-        if (c.name != "picGrafica") return nullptr;
+        if (c.name != nameOf(MeasuresControl::picGrafica)) return nullptr;
         graph_ = new GraphBox(core_, parent);
         return graph_;
     };
