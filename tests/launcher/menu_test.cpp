@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 
+#include "catalan_after.h"
 #include "common/i18n.h"
 #include "launcher/panels.h"
 #include "launcher_fixture.h"
@@ -390,11 +391,6 @@ std::vector<std::string> textsOf(const FrmMenu& m) {
     walk(m.menus);
     return out;
 }
-
-/// Puts the programs' language back to Catalan when a test ends.
-struct CatalanAfter {
-    ~CatalanAfter() { i18n::setLanguage("ca"); }
-};
 
 TEST_F(MenuTest, IdiomaRewritesEveryTextKeepsTheChoiceAndBringsCatalanBackExactly) {
     CatalanAfter guard;

@@ -4,15 +4,12 @@
 
 #include <string>
 
+#include "catalan_after.h"
 #include "common/i18n.h"
 #include "model/measures.h"
 #include "model/texts.h"
 
 namespace {
-
-struct CatalanAfter {
-    ~CatalanAfter() { i18n::setLanguage("ca"); }
-};
 
 TEST(ModelLanguage, TheHelpTranslatesWithItsCrLfLineEnds) {
     CatalanAfter guard;

@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "catalan_after.h"
 #include "common/i18n.h"
 #include "launcher_fixture.h"
 #include "school_screens.h"
@@ -21,10 +22,6 @@
 #include "view_fixture.h"
 
 namespace {
-
-struct CatalanAfter {
-    ~CatalanAfter() { i18n::setLanguage("ca"); }
-};
 
 /// The launcher on screen `s` in the language in use, through its
 /// calibration to its menu window, with each panel opened in turn.

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "catalan_after.h"
 #include "common/i18n.h"
 #include "fake_platform.h"
 #include "model/tulvenes.h"
@@ -26,10 +27,6 @@
 #include "text_rooms.h"
 
 namespace {
-
-struct CatalanAfter {
-    ~CatalanAfter() { i18n::setLanguage("ca"); }
-};
 
 /// The model on screen `s` in the language in use, with the saturated
 /// solution of `salt` (its menu item), the stopwatch and the measurements
