@@ -20,7 +20,9 @@ TEST(ModelLanguage, TheHelpTranslatesWithItsCrLfLineEnds) {
         const std::string text = help;
         EXPECT_TRUE(text.starts_with("\r\n")) << code;
         for (size_t i = 0; i < text.size(); ++i)
-            if (text[i] == '\n') ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << code << " at " << i;
+            if (text[i] == '\n') {
+                ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << code << " at " << i;
+            }
         EXPECT_EQ(i18n::tr(texts::kHelpText), help) << code;  // made once
     }
     i18n::setLanguage("es");

@@ -44,7 +44,9 @@ void ExpectPartition(const SaturatedReading& r, const Tulvenes& t) {
     const ParticleCounts& c = r.counts;
     ASSERT_EQ(c.inCrystals + c.dissolved + c.stirred + c.onFloor,
               kDSCrystalSize * t.world.solution.max);
-    if (t.world.StirState == kStirring) ASSERT_EQ(c.onFloor, 0);
+    if (t.world.StirState == kStirring) {
+        ASSERT_EQ(c.onFloor, 0);
+    }
     ASSERT_EQ(c.dissolved, t.world.solution.crystal.dissolved);
     ASSERT_EQ(r.dissolved, t.world.solution.crystal.dissolved);
     ASSERT_EQ(r.undissolved,
@@ -81,7 +83,9 @@ TEST_F(MeasuresTest, MixtureCountsFollowTheParticlesAtEveryTick) {
             // no crystal is whole.
             ASSERT_EQ(stirred ? c.inCrystals : c.onFloor + c.stirred, 0) << "tick " << tick;
             // While it lasts, what it threw about swirls through the liquid.
-            if (m.world.StirState == kStirring) ASSERT_EQ(c.onFloor, 0) << "tick " << tick;
+            if (m.world.StirState == kStirring) {
+                ASSERT_EQ(c.onFloor, 0) << "tick " << tick;
+            }
         }
         // The insoluble solid: all of it swirling, then all of it on the floor.
         sawSwirl = sawSwirl || (m.world.StirState == kStirring && r.solid[1].stirred == n);

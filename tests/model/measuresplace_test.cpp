@@ -94,7 +94,9 @@ TEST(MeasuresPlace, OnEverySchoolScreenBesideTheBarAndTheBoxesNeverOverCaja) {
         // Beside every control where there is room, else beside the bar.
         const bool besideAll = std::none_of(b.controls.begin(), b.controls.end(),
                                             [&](const PixelBox& x) { return f.intersects(x); });
-        if (!besideAll) EXPECT_GE(f.left, b.temperature->right);
+        if (!besideAll) {
+            EXPECT_GE(f.left, b.temperature->right);
+        }
     }
 }
 

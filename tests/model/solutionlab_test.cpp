@@ -473,7 +473,9 @@ TEST(SolutionLab, TheLabRowsShowWhereTheGraphKeepsItsHeight) {
         EXPECT_LE(last.top + last.height, graph.top);
         // Where they show, the 1.6 kg axis in 120 pixels at least; above the
         // rule or the buttons.
-        if (k.lab) EXPECT_GE(graph.height, 1800);
+        if (k.lab) {
+            EXPECT_GE(graph.height, 1800);
+        }
         const Control& below = m.controls[k.rule ? "lblRegla" : "cmdDesaMesures"];
         EXPECT_LE(graph.top + graph.height, below.top);
         EXPECT_EQ(m.controls["lblParticula"].accessibleDescription,
