@@ -67,7 +67,7 @@ MainWindow::MainWindow(Tulvenes& core, QWidget* parent) : QMainWindow(parent), c
     layout_ = new QWidget(client_);
     FormViewHooks hooks;
     hooks.makeWidget = [this](const Control& c, QWidget* parent) -> QWidget* {
-        if (c.name != "Caja") return nullptr;
+        if (c.name != nameOf(ControlId::Caja)) return nullptr;
         caja_ = new CajaBox(core_, parent);
         connect(caja_, &CajaBox::mouseDown, this,
                 [this](int b, int s, float x, float y) { cajaMouseDown(b, s, x, y); });
