@@ -44,7 +44,7 @@ void menus(std::string& o, const std::vector<MenuItem>& items) {
     for (const MenuItem& m : items) {
         if (o.back() != '[') o += ',';
         o += '{';
-#define TV_PUT(name, type, value) contract::put(o, #name, value);
+#define TV_PUT(name, type, value, compared) contract::put(o, #name, value);
         TV_MENU_FIELDS(TV_PUT)
 #undef TV_PUT
         key(o, "children");
@@ -55,20 +55,27 @@ void menus(std::string& o, const std::vector<MenuItem>& items) {
 }
 
 /// What the page was last sent of each form: after the first time a form
-/// goes out, only the fields of the controls that changed follow, the menus
-/// when any of them changed, and the timers.
+/// goes out, only what changed follows: the fields of the controls that
+/// changed, the menus when any of them changed, the caption, background and
+/// timers when they changed, the commands when there are any. A tick that
+/// changes nothing of the form sends next to nothing.
 struct Sent {
     std::vector<Control> controls;
     std::vector<MenuItem> menus;
+    std::string caption, back, timers;
+    /// What a program sends besides its form, as it went last.
+    std::string extra;
 };
+
+// The fields compared as the lists give them, read by reference where they
+// are members (no copies of strings on every tick).
+#define TV_READ(T, v, compared) [](const T& v) -> decltype(auto) { return (compared); }
 
 bool sameMenus(const std::vector<MenuItem>& a, const std::vector<MenuItem>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-#define TV_SAME(name, type, value)                       \
-    if ([](const MenuItem& m) { return value; }(a[i]) != \
-        [](const MenuItem& m) { return value; }(b[i]))   \
-        return false;
+#define TV_SAME(name, type, value, compared) \
+    if (TV_READ(MenuItem, m, compared)(a[i]) != TV_READ(MenuItem, m, compared)(b[i])) return false;
         TV_MENU_FIELDS(TV_SAME)
 #undef TV_SAME
         if (!sameMenus(a[i].children, b[i].children)) return false;
@@ -77,38 +84,60 @@ bool sameMenus(const std::vector<MenuItem>& a, const std::vector<MenuItem>& b) {
 }
 std::map<const Form*, Sent> sent;
 
-/// The form as JSON members: its caption, its controls (each whole when
-/// `whole` or the first time, else only those that changed since the last
-/// call, by name with their changed fields), its menus (when changed) and its
-/// timers.
-void form(std::string& o, const Form& f, bool whole) {
+/// One member, `"key":value`, as `write` puts it.
+template <typename Write>
+std::string member(Write write) {
+    std::string m = "{";
+    write(m);
+    return m.substr(1);
+}
+
+/// Writes a member when `whole` or when it differs from what went last, and
+/// keeps it as sent.
+void putChanged(std::string& o, std::string part, std::string& was, bool whole) {
+    if (!whole && part == was) return;
+    if (o.back() != '{' && o.back() != '[') o += ',';
+    o += part;
+    was = std::move(part);
+}
+
+/// The form as JSON members: whether it goes whole, its caption and
+/// background, its controls (each whole when `whole` or the first time, else
+/// only those that changed since the last call, by name with their changed
+/// fields), its menus and timers (whole, when changed). True when it went
+/// whole.
+bool form(std::string& o, const Form& f, bool whole) {
     Sent& was = sent[&f];
     const auto& now = f.controls.all();
     if (was.controls.size() != now.size()) whole = true;
     for (size_t i = 0; !whole && i < now.size(); ++i)
         if (was.controls[i].name != now[i].name) whole = true;
     flag(o, "whole", whole);
-    field(o, "caption", contract::shown(f.caption));
-    field(o, "back", f.back & 0xffffffu);
+    putChanged(o, member([&](std::string& m) { field(m, "caption", contract::shown(f.caption)); }),
+               was.caption, whole);
+    putChanged(o, member([&](std::string& m) { field(m, "back", f.back & 0xffffffu); }), was.back,
+               whole);
     key(o, "controls");
     o += '[';
     for (size_t i = 0; i < now.size(); ++i) {
         const Control& c = now[i];
-        const size_t start = o.size();
+        // Compared first, written only when something of it changed: most
+        // controls change on no tick.
+        bool differs = whole;
+#define TV_DIFFERS(name, type, value, compared) \
+    differs = differs || TV_READ(Control, c, compared)(was.controls[i]) != (compared);
+        TV_CONTROL_FIELDS(TV_DIFFERS)
+#undef TV_DIFFERS
+        if (!differs) continue;
         if (o.back() != '[') o += ',';
         o += '{';
         field(o, "name", c.name);
-        const size_t bare = o.size();
-#define TV_PUT(name, type, value, compared)                                                  \
-    if (std::string_view(#name) != "name" &&                                                 \
-        (whole || [](const Control& c) { return compared; }(was.controls[i]) != (compared))) \
+#define TV_PUT(name, type, value, compared)                                      \
+    if (std::string_view(#name) != "name" &&                                     \
+        (whole || TV_READ(Control, c, compared)(was.controls[i]) != (compared))) \
         contract::put(o, #name, value);
         TV_CONTROL_FIELDS(TV_PUT)
 #undef TV_PUT
-        if (!whole && o.size() == bare) {
-            o.resize(start);  // nothing of it changed
-            continue;
-        }
         o += '}';
         if (!whole) was.controls[i] = c;
     }
@@ -119,22 +148,30 @@ void form(std::string& o, const Form& f, bool whole) {
         menus(o, f.menus);
         was.menus = f.menus;
     }
-    key(o, "timers");
-    o += '{';
-    for (const auto& [name, t] : f.timers) {
-        key(o, name.c_str());
-        o += '{';
-        field(o, "interval", t->interval);
-        flag(o, "enabled", t->enabled);
-        o += '}';
-    }
-    o += '}';
+    putChanged(o, member([&](std::string& m) {
+                   key(m, "timers");
+                   m += '{';
+                   for (const auto& [name, t] : f.timers) {
+                       key(m, name.c_str());
+                       m += '{';
+                       field(m, "interval", t->interval);
+                       flag(m, "enabled", t->enabled);
+                       m += '}';
+                   }
+                   m += '}';
+               }),
+               was.timers, whole);
+    return whole;
 }
 
-void commands(std::string& o, Form& f) {
+/// The commands since the last call: always in a whole form, else only when
+/// there are any.
+void commands(std::string& o, Form& f, bool whole) {
+    std::vector<FormCommand> list = f.takeCommands();
+    if (list.empty() && !whole) return;
     key(o, "commands");
     o += '[';
-    for (const FormCommand& c : f.takeCommands()) {
+    for (const FormCommand& c : list) {
         if (o.back() != '[') o += ',';
         o += '{';
         field(o, "kind",
@@ -294,30 +331,35 @@ EMSCRIPTEN_KEEPALIVE const char* tv_model_form(int whole) {
     std::string o = "{";
     // Caja's control describes what the picture shows, for a screen reader.
     t.ctl(ControlId::Caja).accessibleDescription = t.CajaDescription();
-    form(o, t, whole != 0);
-    key(o, "temperatureControls");
-    o += '[';
-    for (ControlId id : kTemperatureControls) {
-        if (o.back() != '[') o += ',';
-        json::str(o, t.ctl(id).name);
-    }
-    o += ']';
-    field(o, "windowFontSize", t.windowFontSize);
-    field(o, "scaleFactor", t.world.ScaleFactor);
-    commands(o, t);
-    key(o, "help");
-    o += '{';
-    flag(o, "open", t.help.open);
-    // Its place and sizes in pixels.
-    field(o, "left", twipsToPx(t.help.left));
-    field(o, "top", twipsToPx(t.help.top));
-    field(o, "width", twipsToPx(t.help.width));
-    field(o, "height", twipsToPx(t.help.height));
-    const Control& text = t.help.textBox();
-    field(o, "textWidth", twipsToPx(text.width));
-    field(o, "textHeight", twipsToPx(text.height));
-    field(o, "fontSize", text.fontSize);
-    o += "}}";
+    const bool all = form(o, t, whole != 0);
+    // The rest changes seldom: it goes when it changed.
+    putChanged(o, member([&](std::string& m) {
+                   key(m, "temperatureControls");
+                   m += '[';
+                   for (ControlId id : kTemperatureControls) {
+                       if (m.back() != '[') m += ',';
+                       json::str(m, t.ctl(id).name);
+                   }
+                   m += ']';
+                   field(m, "windowFontSize", t.windowFontSize);
+                   field(m, "scaleFactor", t.world.ScaleFactor);
+                   key(m, "help");
+                   m += '{';
+                   flag(m, "open", t.help.open);
+                   // Its place and sizes in pixels.
+                   field(m, "left", twipsToPx(t.help.left));
+                   field(m, "top", twipsToPx(t.help.top));
+                   field(m, "width", twipsToPx(t.help.width));
+                   field(m, "height", twipsToPx(t.help.height));
+                   const Control& text = t.help.textBox();
+                   field(m, "textWidth", twipsToPx(text.width));
+                   field(m, "textHeight", twipsToPx(text.height));
+                   field(m, "fontSize", text.fontSize);
+                   m += '}';
+               }),
+               sent[&t].extra, all);
+    commands(o, t, all);
+    o += '}';
     return give(std::move(o));
 }
 
@@ -417,9 +459,9 @@ EMSCRIPTEN_KEEPALIVE const char* tv_measures_form(int whole) {
     if (!model) return "null";
     MeasuresForm& f = model->core.measures;
     std::string o = "{";
-    form(o, f, whole != 0);
+    const bool all = form(o, f, whole != 0);
     flag(o, "open", f.open);
-    commands(o, f);
+    commands(o, f, all);
     o += '}';
     return give(std::move(o));
 }
@@ -543,7 +585,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_launcher_forms(int whole) {
         if (o.back() != '[') o += ',';
         o += '{';
         field(o, "name", w->name);
-        form(o, *w, whole != 0);
+        const bool all = form(o, *w, whole != 0);
         field(o, "fore", w->fore & 0xffffffu);
         flag(o, "visible", w->visible);
         flag(o, "closed", w->closed);
@@ -556,7 +598,7 @@ EMSCRIPTEN_KEEPALIVE const char* tv_launcher_forms(int whole) {
         o += '{';
         for (const auto& [name, p] : w->pointers) field(o, name.c_str(), contract::nameOf(p));
         o += '}';
-        commands(o, *w);
+        commands(o, *w, all);
         o += '}';
     }
     o += "]}";

@@ -6,6 +6,7 @@
 // them field by field.
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "common/controls.h"
 #include "common/form.h"
@@ -16,63 +17,66 @@
 
 // X(json name, TypeScript type, value of the control `c`, what tells that it
 // changed). Places and sizes go as twips and as the pixels the desktop shows
-// them at, rounded by the core's one rule.
-#define TV_CONTROL_FIELDS(X)                                                     \
-    X(name, "string", c.name, c.name)                                            \
-    X(kind, "ControlKind", c.kind, c.kind)                                       \
-    X(container, "string", c.container, c.container)                             \
-    X(left, "number", c.left, c.left)                                            \
-    X(top, "number", c.top, c.top)                                               \
-    X(width, "number", c.width, c.width)                                         \
-    X(height, "number", c.height, c.height)                                      \
-    X(leftPx, "number", twipsToPx(c.left), c.left)                               \
-    X(topPx, "number", twipsToPx(c.top), c.top)                                  \
-    X(widthPx, "number", twipsToPx(c.width), c.width)                            \
-    X(heightPx, "number", twipsToPx(c.height), c.height)                         \
-    X(text, "string", contract::shownText(c), contract::shownText(c))            \
-    X(visible, "boolean", c.visible, c.visible)                                  \
-    X(enabled, "boolean", c.enabled, c.enabled)                                  \
-    X(font, "string", c.font, c.font)                                            \
-    X(fontSize, "number", c.fontSize, c.fontSize)                                \
-    X(bold, "boolean", c.bold, c.bold)                                           \
-    X(italic, "boolean", c.italic, c.italic)                                     \
-    X(fore, "number", c.fore & 0xffffffu, c.fore & 0xffffffu)                    \
-    X(back, "number", c.back & 0xffffffu, c.back & 0xffffffu)                    \
-    X(hasBack, "boolean", c.hasBack, c.hasBack)                                  \
-    X(align, "Align", c.align, c.align)                                          \
-    X(autoSize, "boolean", c.autoSize, c.autoSize)                               \
-    X(wordWrap, "boolean", c.wordWrap, c.wordWrap)                               \
-    X(border, "boolean", c.border, c.border)                                     \
-    X(multiLine, "boolean", c.multiLine, c.multiLine)                            \
-    X(verticalScrollBar, "boolean", c.verticalScrollBar, c.verticalScrollBar)    \
-    X(readOnly, "boolean", c.readOnly, c.readOnly)                               \
-    X(min, "number", c.min, c.min)                                               \
-    X(max, "number", c.max, c.max)                                               \
-    X(value, "number", c.value, c.value)                                         \
-    X(accessibleName, "string", contract::shown(c.accessibleName),               \
-      contract::shown(c.accessibleName))                                         \
-    X(accessibleDescription, "string", contract::shown(c.accessibleDescription), \
-      contract::shown(c.accessibleDescription))
+// them at, rounded by the core's one rule. Texts go in the language in use and
+// are compared in the core's words: the same words translate the same.
+#define TV_CONTROL_FIELDS(X)                                                         \
+    X(name, "string", c.name, c.name)                                                \
+    X(kind, "ControlKind", c.kind, c.kind)                                           \
+    X(container, "string", c.container, c.container)                                 \
+    X(left, "number", c.left, c.left)                                                \
+    X(top, "number", c.top, c.top)                                                   \
+    X(width, "number", c.width, c.width)                                             \
+    X(height, "number", c.height, c.height)                                          \
+    X(leftPx, "number", twipsToPx(c.left), c.left)                                   \
+    X(topPx, "number", twipsToPx(c.top), c.top)                                      \
+    X(widthPx, "number", twipsToPx(c.width), c.width)                                \
+    X(heightPx, "number", twipsToPx(c.height), c.height)                             \
+    X(text, "string", contract::shownText(c), contract::textKey(c))                  \
+    X(visible, "boolean", c.visible, c.visible)                                      \
+    X(enabled, "boolean", c.enabled, c.enabled)                                      \
+    X(font, "string", c.font, c.font)                                                \
+    X(fontSize, "number", c.fontSize, c.fontSize)                                    \
+    X(bold, "boolean", c.bold, c.bold)                                               \
+    X(italic, "boolean", c.italic, c.italic)                                         \
+    X(fore, "number", c.fore & 0xffffffu, c.fore & 0xffffffu)                        \
+    X(back, "number", c.back & 0xffffffu, c.back & 0xffffffu)                        \
+    X(hasBack, "boolean", c.hasBack, c.hasBack)                                      \
+    X(align, "Align", c.align, c.align)                                              \
+    X(autoSize, "boolean", c.autoSize, c.autoSize)                                   \
+    X(wordWrap, "boolean", c.wordWrap, c.wordWrap)                                   \
+    X(border, "boolean", c.border, c.border)                                         \
+    X(multiLine, "boolean", c.multiLine, c.multiLine)                                \
+    X(verticalScrollBar, "boolean", c.verticalScrollBar, c.verticalScrollBar)        \
+    X(readOnly, "boolean", c.readOnly, c.readOnly)                                   \
+    X(min, "number", c.min, c.min)                                                   \
+    X(max, "number", c.max, c.max)                                                   \
+    X(value, "number", c.value, c.value)                                             \
+    X(accessibleName, "string", contract::shown(c.accessibleName), c.accessibleName) \
+    X(accessibleDescription, "string", contract::shown(c.accessibleDescription),     \
+      c.accessibleDescription)
 
-// X(json name, TypeScript type, value of the menu item `m`); its children
-// follow as "children", a list of the same.
-#define TV_MENU_FIELDS(X)                            \
-    X(name, "string", m.name)                        \
-    X(caption, "string", contract::shown(m.caption)) \
-    X(enabled, "boolean", m.enabled)                 \
-    X(checked, "boolean", m.checked)                 \
-    X(visible, "boolean", m.visible)                 \
-    X(shortcut, "string", m.shortcut)
+// X(json name, TypeScript type, value of the menu item `m`, what tells that it
+// changed); its children follow as "children", a list of the same.
+#define TV_MENU_FIELDS(X)                                       \
+    X(name, "string", m.name, m.name)                           \
+    X(caption, "string", contract::shown(m.caption), m.caption) \
+    X(enabled, "boolean", m.enabled, m.enabled)                 \
+    X(checked, "boolean", m.checked, m.checked)                 \
+    X(visible, "boolean", m.visible, m.visible)                 \
+    X(shortcut, "string", m.shortcut, m.shortcut)
 
 namespace contract {
 
 /// The core's Catalan words as the page shows them, in the language in use.
 inline std::string shown(const std::string& catalan) { return i18n::tr(catalan.c_str()); }
-/// A control's text as shown; a box the pupil types into holds what is typed.
-inline std::string shownText(const Control& c) {
-    const bool typed = c.kind == ControlKind::TextBox && !c.readOnly && !c.multiLine;
-    return typed ? c.text : shown(c.text);
+/// Whether a control shows its text as typed: a box the pupil types into.
+inline bool typed(const Control& c) {
+    return c.kind == ControlKind::TextBox && !c.readOnly && !c.multiLine;
 }
+/// A control's text as shown; a box the pupil types into holds what is typed.
+inline std::string shownText(const Control& c) { return typed(c) ? c.text : shown(c.text); }
+/// What decides the text shown, in the core's words.
+inline std::pair<const std::string&, bool> textKey(const Control& c) { return {c.text, typed(c)}; }
 
 inline const char* nameOf(ControlKind k) {
     switch (k) {

@@ -1,9 +1,11 @@
 #pragma once
 // The little JSON the page reads: strings, numbers, flags and keys written
 // into one string, and a drawing as the list of its strokes.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "common/drawing.h"
@@ -11,9 +13,14 @@
 
 namespace json {
 
-inline void str(std::string& o, const std::string& s) {
+inline void str(std::string& o, std::string_view s) {
     o += '"';
-    for (unsigned char c : s) {
+    size_t plain = 0;  // where the characters that go as they are start
+    for (size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = s[i];
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        o.append(s.substr(plain, i - plain));
+        plain = i + 1;
         switch (c) {
             case '"':
                 o += "\\\"";
@@ -30,19 +37,24 @@ inline void str(std::string& o, const std::string& s) {
             case '\t':
                 o += "\\t";
                 break;
-            default:
-                if (c < 0x20) {
-                    char b[8];
-                    std::snprintf(b, sizeof b, "\\u%04x", c);
-                    o += b;
-                } else {
-                    o += static_cast<char>(c);
-                }
+            default: {
+                char b[8];
+                std::snprintf(b, sizeof b, "\\u%04x", c);
+                o += b;
+            }
         }
     }
+    o.append(s.substr(plain));
     o += '"';
 }
 inline void num(std::string& o, double v) {
+    // Whole numbers of up to nine digits, which "%.9g" writes as they are,
+    // without the formatter: most numbers sent are such.
+    if (v > -1e9 && v < 1e9 && v == static_cast<double>(static_cast<int32_t>(v)) &&
+        !(v == 0 && std::signbit(v))) {
+        o += std::to_string(static_cast<int32_t>(v));
+        return;
+    }
     char b[32];
     std::snprintf(b, sizeof b, "%.9g", v);
     o += b;

@@ -73,15 +73,16 @@ export interface FormData {
 }
 
 /** What the core sends after the first time: the controls that changed, each
- * by name with its changed fields, the menus only when they changed. */
+ * by name with its changed fields; the caption, background, menus and timers
+ * only when they changed, the commands only when there are any. */
 export interface FormPatch {
   whole: boolean;
-  caption: string;
-  back: number;
+  caption?: string;
+  back?: number;
   controls: (Partial<ControlData> & { name: string })[];
   menus?: MenuData[];
-  timers: TimerTable;
-  commands: { kind: string; window: string }[];
+  timers?: TimerTable;
+  commands?: { kind: string; window: string }[];
 }
 
 /** Brings `data` in line with a patch; the names of the controls it changed. */
@@ -95,11 +96,11 @@ export function mergeForm(data: FormData, patch: FormPatch): Set<string> {
     else data.controls.push(c as ControlData);
     changed.add(c.name);
   }
-  data.caption = patch.caption;
-  data.back = patch.back;
+  if (patch.caption !== undefined) data.caption = patch.caption;
+  if (patch.back !== undefined) data.back = patch.back;
   if (patch.menus) data.menus = patch.menus;
-  data.timers = patch.timers;
-  data.commands = patch.commands;
+  if (patch.timers) data.timers = patch.timers;
+  data.commands = patch.commands ?? [];
   return changed;
 }
 

@@ -32,7 +32,9 @@ interface ModelWindow {
   };
 }
 type ModelForm = FormData & ModelWindow;
-type ModelPatch = FormPatch & ModelWindow;
+/** After the first time, what the main window sends besides its form comes
+ * only when it changed. */
+type ModelPatch = FormPatch & Partial<ModelWindow>;
 
 /** How far from a particle a finger's tap still reaches it (CSS px on screen). */
 const kFingerReach = 22;
@@ -276,10 +278,25 @@ class ModelPage {
   /** Brings the page in line with what the core changed since the last sync. */
   sync() {
     const patch = json<ModelPatch>(this.m, this.m._tv_model_form(0));
+    // A tick that changed nothing of the form (the particles moving): only
+    // the vessel's picture and whether the animation rests.
+    if (!patch.whole && patch.controls.length === 0 && Object.keys(patch).every((k) => k === "whole" || k === "controls")) {
+      this.drawCaja();
+      this.syncTimers();
+      return;
+    }
     const changed = mergeForm(this.data, patch);
     const { controls: _c, menus: _m, whole: _w, ...rest } = patch;
     Object.assign(this.data, rest);
     this.applySync(this.data, patch.whole ? null : changed, patch.menus !== undefined);
+  }
+
+  /** The form's timers; while nothing moves, the animation's rests until the
+   * next event. */
+  private syncTimers() {
+    const timers = this.paused ? {} : { ...this.data.timers };
+    if (this.m._tv_model_at_rest()) delete timers.tmrRellotge;
+    this.timers.sync(timers);
   }
 
   private applySync(d: ModelForm, changed: Set<string> | null = null, menus = true) {
@@ -295,10 +312,7 @@ class ModelPage {
     this.cajaData = d.controls.find((c) => c.name === "Caja") ?? null;
     this.drawCaja();
     if (this.cajaData) this.tell(this.cajaData.accessibleDescription);
-    // While nothing moves, the animation's timer rests until the next event.
-    const timers = this.paused ? {} : { ...d.timers };
-    if (this.m._tv_model_at_rest()) delete timers.tmrRellotge;
-    this.timers.sync(timers);
+    this.syncTimers();
     for (const c of d.commands) {
       if (c.window === "frmAjuda" && (c.kind === "open" || c.kind === "front")) this.openHelp(c.kind === "open");
       if (c.window === "frmMesures") this.openMeasures();
