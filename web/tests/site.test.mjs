@@ -617,38 +617,59 @@ async function freshSite({ copy = false } = {}) {
 const launcherUp = () => window.tulvenes?.page?.current?.() === "frmMenu";
 const modelUp = () => !!window.tulvenes?.page;
 
+/** What keeps the site in the page's browser so far: the worker's state,
+ * the caches there are, and which of the files the site's list names and
+ * the page loaded are not yet in the folder's cache. */
+async function keeping() {
+  const workers = navigator.serviceWorker;
+  const registration = await workers.getRegistration();
+  const folder = new URL("./", location.href).href;
+  const name = `tulvenes ${new URL(folder).pathname}`;
+  const state = {
+    controller: workers.controller?.state ?? null,
+    active: registration?.active?.state ?? null,
+    waiting: registration?.waiting?.state ?? null,
+    installing: registration?.installing?.state ?? null,
+    scope: registration?.scope ?? null,
+    caches: await caches.keys(),
+    list: false,
+    missing: [],
+  };
+  if (!(await caches.has(name))) return state;
+  const cache = await caches.open(name);
+  const list = await cache.match(new URL("precache.json", folder).href);
+  state.list = !!list;
+  const keyOf = (url) => {
+    const u = new URL(url, folder);
+    u.search = "";
+    u.hash = "";
+    return u.href === new URL("index.html", folder).href ? folder : u.href;
+  };
+  const wanted = [
+    ...(list ? Object.keys((await list.json()).files).map(keyOf) : []),
+    ...[location.href, ...performance.getEntriesByType("resource").map((e) => e.name)]
+      .filter((u) => u.startsWith(folder))
+      .map(keyOf),
+  ];
+  for (const key of new Set(wanted))
+    if (!(await cache.match(key, { ignoreVary: true }))) state.missing.push(key.slice(folder.length) || "./");
+  return state;
+}
+
 /** Waits until the page is up and its service worker controls it and keeps
- * every file of the site's list and every file the page loaded. (A page left
- * while the worker still streams it a file reports that load as failed.)
- * On a machine of two busy cores the worker may keep them well after the
- * page is up. */
+ * every file of the site's list and every file the page loaded; fails
+ * naming what is still missing. (A page left while the worker still streams
+ * it a file reports that load as failed.) */
 async function settled(p, up) {
   // (The launcher of a first visit measures the screen first.)
   await p.waitForFunction(up, { timeout: 90000, polling: 100 });
-  await p.waitForFunction(
-    async () => {
-      if (!navigator.serviceWorker.controller) return false;
-      const folder = new URL("./", location.href).href;
-      const cache = await caches.open(`tulvenes ${new URL(folder).pathname}`);
-      const list = await cache.match(new URL("precache.json", folder).href);
-      if (!list) return false;
-      const keyOf = (url) => {
-        const u = new URL(url, folder);
-        u.search = "";
-        u.hash = "";
-        return u.href === new URL("index.html", folder).href ? folder : u.href;
-      };
-      const wanted = [
-        ...Object.keys((await list.json()).files).map(keyOf),
-        ...[location.href, ...performance.getEntriesByType("resource").map((e) => e.name)]
-          .filter((u) => u.startsWith(folder))
-          .map(keyOf),
-      ];
-      for (const key of wanted) if (!(await cache.match(key, { ignoreVary: true }))) return false;
-      return true;
-    },
-    { timeout: 90000, polling: 200 },
-  );
+  const until = Date.now() + 30000;
+  for (;;) {
+    const state = await p.evaluate(keeping);
+    if (state.controller && state.list && state.missing.length === 0) return;
+    if (Date.now() > until) assert.fail(`the site is not kept yet: ${JSON.stringify(state)}`);
+    await new Promise((r) => setTimeout(r, 200));
+  }
 }
 
 test("a first visit fetches each file once, compressed, and the site then works without the server", async () => {
@@ -695,6 +716,31 @@ test("a first visit fetches each file once, compressed, and the site then works 
   } finally {
     // The PDF's tab too, lest it keep the later tests' pages in the background.
     for (const other of await browser.pages()) if (/Presentacio/.test(other.url())) await other.close();
+    s.remove();
+  }
+});
+
+test("a file the page loads while its worker takes over is kept for use without the server", async () => {
+  const s = await freshSite();
+  try {
+    // A catalogue asked for as the worker becomes active, before it controls
+    // the page (a language chosen at that moment, say): nothing of the
+    // worker sees the load.
+    const p = await newTab();
+    await p.evaluateOnNewDocument(() =>
+      navigator.serviceWorker.ready.then(() => {
+        if (!navigator.serviceWorker.controller) window.unseen = fetch("catalogues/es.mo").then((r) => r.ok);
+      }),
+    );
+    await p.goto(s.base + "model.html");
+    await settled(p, modelUp);
+    assert.equal(await p.evaluate(() => window.unseen), true, "the catalogue was asked for before the worker controlled the page");
+    s.stop();
+    await p.reload();
+    await p.waitForFunction(modelUp, { timeout: 10000, polling: 100 });
+    assert.equal(await p.evaluate(async () => (await fetch("catalogues/es.mo")).ok), true);
+    await p.close();
+  } finally {
     s.remove();
   }
 });

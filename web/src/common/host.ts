@@ -40,10 +40,19 @@ export function keepOffline() {
     .register("sw.js", { scope: bare })
     .catch(() => workers.register("sw.js"))
     .then(async () => {
-      // What this page loaded before the worker ran is kept as well.
+      // What this page loaded past the worker is kept as well: what came
+      // before the worker ran, and what the page asked for while the worker,
+      // active already, had yet to take it over (or a reload past it);
+      // each load named as it ends.
       const ready = await workers.ready;
-      const loaded = performance.getEntriesByType("resource").map((e) => e.name);
-      ready.active?.postMessage({ keep: [location.href, ...loaded] });
+      const keep = (urls: string[]) => (workers.controller ?? ready.active)?.postMessage({ keep: urls });
+      const unseen = (entries: PerformanceEntryList) =>
+        entries.filter((e) => !((e as PerformanceResourceTiming).workerStart > 0)).map((e) => e.name);
+      new PerformanceObserver((list) => {
+        const urls = unseen(list.getEntries());
+        if (urls.length) keep(urls);
+      }).observe({ type: "resource" });
+      keep([location.href, ...unseen(performance.getEntriesByType("resource"))]);
     })
     .catch(() => {
       // Served where workers are not allowed (not https, not localhost): online only.
