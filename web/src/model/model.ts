@@ -92,7 +92,7 @@ class ModelPage {
         const canvas = document.createElement("canvas");
         canvas.setAttribute("aria-hidden", "true");
         box.append(canvas);
-        this.caja = new PictureBox(canvas);
+        this.caja = new PictureBox(canvas, true);
         // A tap on a particle marks it, as a click does.
         box.addEventListener("pointerdown", (e) => {
           const r = canvas.getBoundingClientRect();
