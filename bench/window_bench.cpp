@@ -6,13 +6,14 @@
 
 #include <QApplication>
 #include <memory>
+#include <string>
 
 #include "bench/mixture.h"
 #include "model/ui/mainwindow.h"
 
 namespace {
 
-// At 1024 x 768.
+// The start at 1024 x 768.
 constexpr bench::Screen kScreen = bench::kScreens[0];
 
 void BM_CoreLoad(benchmark::State& state) {
@@ -23,15 +24,17 @@ void BM_CoreLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_CoreLoad)->Unit(benchmark::kMicrosecond);
 
+// The window on the screen of the argument (bench::kScreens), filling it.
 void BM_WindowSyncAfterTick(benchmark::State& state) {
-    auto mix = std::make_unique<bench::Mixture>(kScreen);
+    const bench::Screen& screen = bench::kScreens[state.range(0)];
+    auto mix = std::make_unique<bench::Mixture>(screen);
     Tulvenes& m = mix->m;
     if (!mix->allFree()) {
         state.SkipWithError("the particles were not all released");
         return;
     }
     MainWindow window(m);
-    window.resize(1024, 768);
+    window.resize(screen.width, screen.height);
     window.show();
     QCoreApplication::processEvents();
     for (auto _ : state) {
@@ -44,8 +47,10 @@ void BM_WindowSyncAfterTick(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
     state.counters["particles"] = m.world.Solid1.dissolved + m.world.Solid2.dissolved;
+    state.SetLabel(std::to_string(screen.width) + "x" + std::to_string(screen.height));
 }
-BENCHMARK(BM_WindowSyncAfterTick)->Unit(benchmark::kMicrosecond);
+// The offscreen platform has no device pixel ratio of its own: screens at 1.
+BENCHMARK(BM_WindowSyncAfterTick)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -124,17 +124,26 @@ const CircleSprite& Compositor::sprite(int width, int height) {
     return sprites_.emplace(key, CircleSprite::make(width, height, border)).first->second;
 }
 
-void Compositor::markBox(const PixelRect& r) {
+void Compositor::markBox(const PixelRect& r, bool restored) {
     int tx1, ty1, tx2, ty2;
     if (!tilesUnder(r, tx1, ty1, tx2, ty2)) return;
-    boxes_.push_back({std::max(r.x1, 0), std::max(r.y1, 0), std::min(r.x2, frame_.width()),
-                      std::min(r.y2, frame_.height())});
+    const PixelRect box{std::max(r.x1, 0), std::max(r.y1, 0), std::min(r.x2, frame_.width()),
+                        std::min(r.y2, frame_.height())};
+    if (restored) boxes_.push_back(box);
     for (int ty = ty1; ty <= ty2; ++ty)
         for (int tx = tx1; tx <= tx2; ++tx) {
-            uint8_t& d = dirty_[size_t(ty) * tilesX_ + tx];
-            if (!d) {
-                d = 1;
-                dirtyList_.push_back(ty * tilesX_ + tx);
+            const size_t t = size_t(ty) * tilesX_ + tx;
+            const PixelRect inTile{std::max(box.x1, edgeX_[tx]), std::max(box.y1, edgeY_[ty]),
+                                   std::min(box.x2, edgeX_[tx + 1]),
+                                   std::min(box.y2, edgeY_[ty + 1])};
+            PixelRect& part = changedIn_[t];
+            if (!dirty_[t]) {
+                dirty_[t] = 1;
+                dirtyList_.push_back(int(t));
+                part = inTile;
+            } else {
+                part = {std::min(part.x1, inTile.x1), std::min(part.y1, inTile.y1),
+                        std::max(part.x2, inTile.x2), std::max(part.y2, inTile.y2)};
             }
         }
 }
@@ -226,6 +235,7 @@ const std::vector<PixelRect>& Compositor::sync(Rgb background, const Image* pict
         edges(tilesX_, dw, edgeX_, tileOfX_);
         edges(tilesY_, dh, edgeY_, tileOfY_);
         dirty_.assign(size_t(tilesX_) * tilesY_, 0);
+        changedIn_.assign(dirty_.size(), PixelRect{});
         dirtyList_.clear();
         boxes_.clear();
         geometryChanged_ = false;
@@ -256,17 +266,19 @@ const std::vector<PixelRect>& Compositor::sync(Rgb background, const Image* pict
              (now[i].x1 == was.x1 && now[i].y1 == was.y1 && now[i].x2 == was.x2 &&
               now[i].y2 == was.y2 && now[i].fill == was.fill && now[i].border == was.border));
         if (!same || reordered) {
-            if (was.visible) markBox({was.x1, was.y1, was.x2, was.y2});
-            if (now[i].visible) markBox({now[i].x1, now[i].y1, now[i].x2, now[i].y2});
+            if (was.visible) markBox({was.x1, was.y1, was.x2, was.y2}, true);
+            if (now[i].visible) markBox({now[i].x1, now[i].y1, now[i].x2, now[i].y2}, false);
         }
     }
-    if (!full && picture && !drawn.empty()) markBox(drawn);
+    if (!full && picture && !drawn.empty()) markBox(drawn, true);
     if (full) {
         boxes_.assign(1, PixelRect{0, 0, frame_.width(), frame_.height()});
         dirtyList_.clear();
         for (int t = 0; t < tilesX_ * tilesY_; ++t) {
             dirty_[t] = 1;
             dirtyList_.push_back(t);
+            const int tx = t % tilesX_, ty = t / tilesX_;
+            changedIn_[t] = {edgeX_[tx], edgeY_[ty], edgeX_[tx + 1], edgeY_[ty + 1]};
         }
     }
     std::swap(shown_, next_);
@@ -277,10 +289,14 @@ const std::vector<PixelRect>& Compositor::sync(Rgb background, const Image* pict
         return changed_;
     }
 
-    // Only the pixels under a changed box can have changed: they go back to
-    // the picture. Every other pixel of a dirty tile shows the frontmost of
-    // the unchanged shapes over it, and drawing all the shapes over the tile
-    // again, back to front, leaves it so.
+    // Only the pixels under a changed box can have changed. Those where a
+    // changed shape was, and those drawn on, go back to the picture. Every
+    // other pixel of a dirty tile shows the picture under the unchanged
+    // shapes over it; drawing all the shapes over the tile again, back to
+    // front, leaves each pixel as the frontmost shape over it now, or as it
+    // was where there is none. So where a shape has just come, nothing needs
+    // to go back first: on a big screen with every particle moving, that
+    // halves the rows read from the picture.
     for (const PixelRect& b : boxes_) restore(b, picture);
     for (int i : order) {
         const Shown& s = shown_[i];
@@ -306,39 +322,81 @@ void Compositor::collectChanged() {
     // Each piece of a repaint costs more than the pixels it copies, so runs of
     // dirty tiles a few tiles apart are joined (the tiles between hold what
     // the screen shows already), and rows with the same runs make one band.
-    // The bands are sorted by y and then x and never touch sideways.
+    // A run reaches only as far as what changed in its tiles does, and a
+    // row only as high: on a big screen a moving particle is a third of a
+    // tile. The bands are sorted by y and then x and never touch sideways.
     constexpr int kJoinGap = 3;
-    std::vector<std::pair<int, int>> runs, bandRuns;  // tile columns, end exclusive
-    int bandTop = 0, bandBottom = 0;                  // tile rows, end exclusive
+    // Screen pixels hold whole device pixels at a whole ratio; at another the
+    // screen's pieces keep to the tiles' edges.
+    const bool whole = ratio_ == std::floor(ratio_);
+    const int r = whole ? static_cast<int>(ratio_) : 1;
+    auto screenX = [&](int device, int tileEdge, bool up) {
+        if (!whole) return std::min(tileEdge * kTile, width_);
+        return std::min(up ? (device + r - 1) / r : device / r, width_);
+    };
+    auto screenY = [&](int device, int tileEdge, bool up) {
+        if (!whole) return std::min(tileEdge * kTile, height_);
+        return std::min(up ? (device + r - 1) / r : device / r, height_);
+    };
+    std::vector<Run>& runs = runs_;
+    std::vector<Run>& bandRuns = bandRuns_;
+    std::vector<std::pair<int, int>>& tiles = runTiles_;
+    std::vector<std::pair<int, int>>& bandTiles = bandRunTiles_;
+    bandRuns.clear();
+    bandTiles.clear();
+    int bandTop = 0, bandBottom = 0;          // device pixels, end exclusive
+    int bandTopTile = 0, bandBottomTile = 0;  // tile rows, end exclusive
     auto flush = [&] {
-        for (auto [t1, t2] : bandRuns) {
-            changed_.push_back({t1 * kTile, bandTop * kTile, std::min(t2 * kTile, width_),
-                                std::min(bandBottom * kTile, height_)});
-            changedDevice_.push_back({edgeX_[t1], edgeY_[bandTop], edgeX_[t2], edgeY_[bandBottom]});
+        for (size_t k = 0; k < bandRuns.size(); ++k) {
+            const Run& run = bandRuns[k];
+            changed_.push_back({screenX(run.x1, bandTiles[k].first, false),
+                                screenY(bandTop, bandTopTile, false),
+                                screenX(run.x2, bandTiles[k].second, true),
+                                screenY(bandBottom, bandBottomTile, true)});
+            changedDevice_.push_back({run.x1, bandTop, run.x2, bandBottom});
         }
     };
     for (int ty = 0; ty < tilesY_; ++ty) {
         runs.clear();
+        tiles.clear();
+        int top = edgeY_[ty + 1], bottom = edgeY_[ty];
         for (int tx = 0; tx < tilesX_;) {
             if (!dirty_[size_t(ty) * tilesX_ + tx]) {
                 ++tx;
                 continue;
             }
             const int start = tx;
-            while (tx < tilesX_ && dirty_[size_t(ty) * tilesX_ + tx]) ++tx;
-            if (!runs.empty() && start - runs.back().second <= kJoinGap)
-                runs.back().second = tx;
-            else
-                runs.emplace_back(start, tx);
+            int x1 = edgeX_[tx + 1], x2 = edgeX_[tx];
+            for (; tx < tilesX_ && dirty_[size_t(ty) * tilesX_ + tx]; ++tx) {
+                const PixelRect& part = changedIn_[size_t(ty) * tilesX_ + tx];
+                x1 = std::min(x1, part.x1);
+                x2 = std::max(x2, part.x2);
+                top = std::min(top, part.y1);
+                bottom = std::max(bottom, part.y2);
+            }
+            if (!runs.empty() && start - tiles.back().second <= kJoinGap) {
+                runs.back().x2 = x2;
+                tiles.back().second = tx;
+            } else {
+                runs.push_back({x1, x2});
+                tiles.emplace_back(start, tx);
+            }
         }
-        if (runs == bandRuns && bandBottom == ty) {
-            bandBottom = ty + 1;
+        // A row joins the band above when its runs are the band's and the
+        // two meet: the band reaches down to this row and the row up to it.
+        if (!runs.empty() && runs == bandRuns && tiles == bandTiles && bandBottomTile == ty &&
+            bandBottom == edgeY_[ty] && top == edgeY_[ty]) {
+            bandBottom = bottom;
+            bandBottomTile = ty + 1;
             continue;
         }
         flush();
-        bandRuns = runs;
-        bandTop = ty;
-        bandBottom = ty + 1;
+        bandRuns.swap(runs);
+        bandTiles.swap(tiles);
+        bandTop = top;
+        bandBottom = bottom;
+        bandTopTile = ty;
+        bandBottomTile = ty + 1;
     }
     flush();
 }

@@ -74,9 +74,9 @@ class Compositor {
     /// The tiles under a box of device pixels, as inclusive ranges; false
     /// when it lies outside the frame.
     bool tilesUnder(const PixelRect& r, int& tx1, int& ty1, int& tx2, int& ty2) const;
-    /// Notes a box as changed: its pixels go back to the picture and the
-    /// tiles under it are composed again.
-    void markBox(const PixelRect& r);
+    /// Notes a box as changed: the tiles under it are composed again, and
+    /// when `restored` its pixels first go back to the picture.
+    void markBox(const PixelRect& r, bool restored);
     void restore(const PixelRect& r, const Image* picture);
     void drawClipped(const Shown& s, const CircleSprite& sp, int cx1, int cy1, int cx2, int cy2);
     void collectChanged();
@@ -98,11 +98,20 @@ class Compositor {
     std::vector<int> edgeX_, edgeY_;      ///< device pixel where each tile starts, and the end
     std::vector<int> tileOfX_, tileOfY_;  ///< the tile column or row of each device pixel
     std::vector<std::uint8_t> dirty_;
+    std::vector<PixelRect> changedIn_;  ///< by dirty tile: the part of it that changed
     std::vector<int> dirtyList_;
-    std::vector<PixelRect> boxes_;  ///< the changed boxes, device pixels
+    std::vector<PixelRect> boxes_;  ///< the boxes going back to the picture, device pixels
     std::vector<Shown> shown_;      ///< by shape index
     std::vector<Shown> next_;       ///< the next shown_, while it is worked out
     std::vector<int> order_list_;   ///< stacking order last composed
     std::vector<PixelRect> changed_, changedDevice_;
+    /// A run of a row of the changed part: device pixels, end exclusive.
+    struct Run {
+        int x1, x2;
+        bool operator==(const Run& o) const { return x1 == o.x1 && x2 == o.x2; }
+    };
+    // collectChanged's rows, kept from one sync to the next.
+    std::vector<Run> runs_, bandRuns_;
+    std::vector<std::pair<int, int>> runTiles_, bandRunTiles_;  ///< tile columns, end exclusive
     std::unordered_map<std::uint64_t, CircleSprite> sprites_;
 };

@@ -1,6 +1,7 @@
 #include "common/ui/shapebox.h"
 
 #include <QWidget>
+#include <cmath>
 
 #include "common/ui/qtimage.h"
 
@@ -50,11 +51,21 @@ void ShapeBoxFrame::paint(QPainter& p, const QRegion& region) const {
     if (img.isNull()) return;
     const qreal ratio = compositor_.ratio();
     const QRect box(QPoint(0, 0), size());
+    // Under a clip of many rectangles (a paint event's region) the painter
+    // copies an image span by span through its general path; clipped to the
+    // one rectangle it copies, it copies whole rows. Each piece is one of the
+    // region's own rectangles, so the clip the painter is left with (the
+    // piece within the paint event's region) is that piece exactly where
+    // device pixels are whole, at a whole device pixel ratio.
+    const bool clipEach = ratio == std::floor(ratio) && region.rectCount() > 1;
+    if (clipEach) p.save();
     for (const QRect& r : region) {
         const QRect logical = r.intersected(box);
         if (logical.isEmpty()) continue;
         const QRectF source(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
                             logical.height() * ratio);
+        if (clipEach) p.setClipRect(logical);
         p.drawImage(QPointF(logical.topLeft()), img, source);
     }
+    if (clipEach) p.restore();
 }

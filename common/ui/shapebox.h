@@ -35,7 +35,8 @@ class ShapeBoxFrame {
                     const ShapeArray& shapes, double twipsPerPixel);
 
     /// Copies `region` (screen pixels) of the frame to the painter, which
-    /// paints the box at its origin: what a paint event does.
+    /// paints the box at its origin: what a paint event does. The painter's
+    /// own clip, if any, is taken to be that region.
     void paint(QPainter& p, const QRegion& region) const;
     /// A paint event of `w`: paints what it exposes, and repaints later what
     /// `changed` (a sync's result) holds beyond it.
