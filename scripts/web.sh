@@ -107,7 +107,9 @@ find "$SITE" -type f \( -name '*.html' -o -name '*.css' -o -name '*.js' -o -name
   -o -name '*.webmanifest' -o -name '*.wasm' -o -name '*.txt' -o -name '*.xml' -o -name '*.mo' \) -print0 |
   while IFS= read -r -d '' f; do
     gzip -9 -n -k -f "$f"
-    if command -v brotli >/dev/null; then brotli -q 11 -k -f "$f"; fi
+    # brotli keeps whole seconds of the original's time; a server that sends
+    # a copy only when it is not older than its original needs the same time.
+    if command -v brotli >/dev/null; then brotli -q 11 -k -f "$f" && touch -r "$f" "$f.br"; fi
   done
 echo "site: $SITE"
 

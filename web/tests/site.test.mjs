@@ -5,7 +5,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { spawn, execFileSync } from "node:child_process";
-import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, utimesSync, writeFileSync } from "node:fs";
+import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, symlinkSync, utimesSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import ts from "typescript";
@@ -671,6 +671,19 @@ async function settled(p, up) {
     await new Promise((r) => setTimeout(r, 200));
   }
 }
+
+test("every compressed copy is as new as its original, so a server that checks their times sends it", () => {
+  const stale = [];
+  const walk = (dir) => {
+    for (const e of readdirSync(dir, { withFileTypes: true })) {
+      const path = join(dir, e.name);
+      if (e.isDirectory()) walk(path);
+      else if (/\.(gz|br)$/.test(e.name) && statSync(path).mtimeMs < statSync(path.replace(/\.(gz|br)$/, "")).mtimeMs) stale.push(path.slice(site.length + 1));
+    }
+  };
+  walk(site);
+  assert.deepEqual(stale, []);
+});
 
 test("a first visit fetches each file once, compressed, and the site then works without the server", async () => {
   const s = await freshSite();
