@@ -8,14 +8,15 @@ export class PictureBox {
   private g: CanvasRenderingContext2D;
 
   /** A box whose picture changes on every tick of an animation (Caja) is
-   * `animated`: its canvas goes to the screen by itself rather than with
-   * each frame of the page, and is opaque, as every frame the core composes
-   * is. In Chromium that takes about a third off the CPU the page costs
-   * while particles move: the page's frames no longer wait for the canvas,
-   * and an opaque canvas is copied to the screen rather than blended. */
+   * `animated`: its canvas is opaque, as every frame the core composes is,
+   * so the browser copies it to the screen rather than blending it. It is
+   * not asked for a desynchronized context: that bypasses the browsers'
+   * usual, well-tried way to the screen, and on some devices' graphics it
+   * shows nothing or tears, which a lesson cannot risk for the CPU it saves
+   * in a headless browser. */
   constructor(canvas: HTMLCanvasElement, animated = false) {
     this.canvas = canvas;
-    this.g = canvas.getContext("2d", { desynchronized: animated, alpha: !animated })!;
+    this.g = canvas.getContext("2d", { alpha: !animated })!;
   }
 
   /** Shows the frame the core composed last, of which `count` rectangles
