@@ -275,8 +275,8 @@ LauncherWindow* launcherWindow(const char* name) {
 Form* formNamed(const std::string& window) {
     if (model) {
         if (window == "Brismar") return &model->core;
-        if (window == "frmMesures") return &model->core.measures;
-        if (window == "frmAjuda") return &model->core.help;
+        if (window == kMeasuresWindow) return &model->core.measures;
+        if (window == kHelpWindow) return &model->core.help;
     }
     return launcherWindow(window.c_str());
 }
