@@ -330,35 +330,26 @@ void Compositor::collectChanged() {
     // screen's pieces keep to the tiles' edges.
     const bool whole = ratio_ == std::floor(ratio_);
     const int r = whole ? static_cast<int>(ratio_) : 1;
-    auto screenX = [&](int device, int tileEdge, bool up) {
-        if (!whole) return std::min(tileEdge * kTile, width_);
-        return std::min(up ? (device + r - 1) / r : device / r, width_);
-    };
-    auto screenY = [&](int device, int tileEdge, bool up) {
-        if (!whole) return std::min(tileEdge * kTile, height_);
-        return std::min(up ? (device + r - 1) / r : device / r, height_);
+    auto toScreen = [&](int device, int tileEdge, bool up, int limit) {
+        if (!whole) return std::min(tileEdge * kTile, limit);
+        return std::min(up ? (device + r - 1) / r : device / r, limit);
     };
     std::vector<Run>& runs = runs_;
     std::vector<Run>& bandRuns = bandRuns_;
-    std::vector<std::pair<int, int>>& tiles = runTiles_;
-    std::vector<std::pair<int, int>>& bandTiles = bandRunTiles_;
     bandRuns.clear();
-    bandTiles.clear();
     int bandTop = 0, bandBottom = 0;          // device pixels, end exclusive
     int bandTopTile = 0, bandBottomTile = 0;  // tile rows, end exclusive
     auto flush = [&] {
-        for (size_t k = 0; k < bandRuns.size(); ++k) {
-            const Run& run = bandRuns[k];
-            changed_.push_back({screenX(run.x1, bandTiles[k].first, false),
-                                screenY(bandTop, bandTopTile, false),
-                                screenX(run.x2, bandTiles[k].second, true),
-                                screenY(bandBottom, bandBottomTile, true)});
+        for (const Run& run : bandRuns) {
+            changed_.push_back({toScreen(run.x1, run.tile1, false, width_),
+                                toScreen(bandTop, bandTopTile, false, height_),
+                                toScreen(run.x2, run.tile2, true, width_),
+                                toScreen(bandBottom, bandBottomTile, true, height_)});
             changedDevice_.push_back({run.x1, bandTop, run.x2, bandBottom});
         }
     };
     for (int ty = 0; ty < tilesY_; ++ty) {
         runs.clear();
-        tiles.clear();
         int top = edgeY_[ty + 1], bottom = edgeY_[ty];
         for (int tx = 0; tx < tilesX_;) {
             if (!dirty_[size_t(ty) * tilesX_ + tx]) {
@@ -374,25 +365,23 @@ void Compositor::collectChanged() {
                 top = std::min(top, part.y1);
                 bottom = std::max(bottom, part.y2);
             }
-            if (!runs.empty() && start - tiles.back().second <= kJoinGap) {
+            if (!runs.empty() && start - runs.back().tile2 <= kJoinGap) {
                 runs.back().x2 = x2;
-                tiles.back().second = tx;
+                runs.back().tile2 = tx;
             } else {
-                runs.push_back({x1, x2});
-                tiles.emplace_back(start, tx);
+                runs.push_back({x1, x2, start, tx});
             }
         }
         // A row joins the band above when its runs are the band's and the
         // two meet: the band reaches down to this row and the row up to it.
-        if (!runs.empty() && runs == bandRuns && tiles == bandTiles && bandBottomTile == ty &&
-            bandBottom == edgeY_[ty] && top == edgeY_[ty]) {
+        if (!runs.empty() && runs == bandRuns && bandBottomTile == ty && bandBottom == edgeY_[ty] &&
+            top == edgeY_[ty]) {
             bandBottom = bottom;
             bandBottomTile = ty + 1;
             continue;
         }
         flush();
         bandRuns.swap(runs);
-        bandTiles.swap(tiles);
         bandTop = top;
         bandBottom = bottom;
         bandTopTile = ty;

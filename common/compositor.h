@@ -105,13 +105,14 @@ class Compositor {
     std::vector<Shown> next_;       ///< the next shown_, while it is worked out
     std::vector<int> order_list_;   ///< stacking order last composed
     std::vector<PixelRect> changed_, changedDevice_;
-    /// A run of a row of the changed part: device pixels, end exclusive.
+    /// A run of a row of the changed part: device pixels and the tile
+    /// columns it spans, ends exclusive.
     struct Run {
         int x1, x2;
-        bool operator==(const Run& o) const { return x1 == o.x1 && x2 == o.x2; }
+        int tile1, tile2;
+        bool operator==(const Run&) const = default;
     };
     // collectChanged's rows, kept from one sync to the next.
     std::vector<Run> runs_, bandRuns_;
-    std::vector<std::pair<int, int>> runTiles_, bandRunTiles_;  ///< tile columns, end exclusive
     std::unordered_map<std::uint64_t, CircleSprite> sprites_;
 };
