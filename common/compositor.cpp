@@ -206,6 +206,7 @@ const std::vector<PixelRect>& Compositor::sync(Rgb background, const Image* pict
                                                double twipsPerPixel) {
     changed_.clear();
     changedDevice_.clear();
+    changedBoxes_.clear();
     if (twipsPerPixel <= 0) twipsPerPixel = 15;
     const double deviceTpp = twipsPerPixel / ratio_;
     background = inOrder(opaque(background));
@@ -312,7 +313,10 @@ const std::vector<PixelRect>& Compositor::sync(Rgb background, const Image* pict
             }
     }
     collectChanged();
-    for (int t : dirtyList_) dirty_[t] = 0;
+    for (int t : dirtyList_) {
+        changedBoxes_.push_back(changedIn_[t]);
+        dirty_[t] = 0;
+    }
     dirtyList_.clear();
     boxes_.clear();
     return changed_;

@@ -59,6 +59,10 @@ class Compositor {
                                        const ShapeArray& shapes, double twipsPerPixel);
     /// The last sync's rectangles in the frame's device pixels.
     const std::vector<PixelRect>& changedPixels() const { return changedDevice_; }
+    /// The last sync's change more closely, in the frame's device pixels: in
+    /// each tile composed again, the box around what changed in it. Many
+    /// more and much smaller rectangles than changedPixels(), which hold them.
+    const std::vector<PixelRect>& changedBoxes() const { return changedBoxes_; }
     /// The composed frame: device pixels, in the order asked for.
     const Image& frame() const { return frame_; }
 
@@ -104,7 +108,7 @@ class Compositor {
     std::vector<Shown> shown_;      ///< by shape index
     std::vector<Shown> next_;       ///< the next shown_, while it is worked out
     std::vector<int> order_list_;   ///< stacking order last composed
-    std::vector<PixelRect> changed_, changedDevice_;
+    std::vector<PixelRect> changed_, changedDevice_, changedBoxes_;
     /// A run of a row of the changed part: device pixels and the tile
     /// columns it spans, ends exclusive.
     struct Run {

@@ -1,7 +1,10 @@
 #include "common/ui/shapebox.h"
 
+#include <QBackingStore>
+#include <QPaintEngine>
 #include <QWidget>
 #include <cmath>
+#include <cstring>
 
 #include "common/ui/qtimage.h"
 
@@ -35,15 +38,127 @@ QRegion ShapeBoxFrame::sync(QRgb background, const Image* picture, PixelRect dra
 QRegion ShapeBoxFrame::syncFor(const QWidget& w, QRgb background, const Image* picture,
                                PixelRect drawn, const ShapeArray& shapes, double twipsPerPixel) {
     setGeometry(w.size(), w.devicePixelRatioF());
-    return sync(background, picture, drawn, shapes, twipsPerPixel);
+    const QRegion region = sync(background, picture, drawn, shapes, twipsPerPixel);
+    if (region.isEmpty()) return region;
+    pending_ += region;
+    // A window that is not painted for a while (hidden, minimised) repaints
+    // its region whole at the end.
+    constexpr size_t kMostBoxes = 1 << 14;
+    const std::vector<PixelRect>& boxes = compositor_.changedBoxes();
+    if (boxesKept_ && pendingBoxes_.size() + boxes.size() <= kMostBoxes) {
+        pendingBoxes_.insert(pendingBoxes_.end(), boxes.begin(), boxes.end());
+    } else {
+        boxesKept_ = false;
+        pendingBoxes_.clear();
+    }
+    return region;
 }
 
 QImage ShapeBoxFrame::frame() const { return asQImage(compositor_.frame()); }
 
 void ShapeBoxFrame::paintExposed(QWidget& w, QPainter& p, const QRegion& exposed,
-                                 const QRegion& changed) const {
-    paint(p, exposed);
+                                 const QRegion& changed) {
+    if (copyChanged(w, p, exposed)) {
+        ++directCopies_;
+        pending_ = QRegion();
+    } else {
+        paint(p, exposed);
+        pending_ -= exposed;
+    }
+    pendingBoxes_.clear();
+    // Once part of the region is shown, the boxes no longer tell what is
+    // left; they are kept again from the next sync that finds it all shown.
+    boxesKept_ = pending_.isEmpty();
     if (const QRegion rest = changed - exposed; !rest.isEmpty()) w.update(rest);
+}
+
+namespace {
+
+// No other widget is painted over `region` of `w`: none of its children, and
+// none of its ancestors' later children that is shown there. A widget painted
+// over it draws again on what it drew the time before wherever `w` leaves its
+// pixels as they were.
+bool nothingOver(const QWidget& w, const QRegion& region) {
+    for (const QObject* o : w.children()) {
+        if (!o->isWidgetType()) continue;
+        const QWidget* child = static_cast<const QWidget*>(o);
+        if (child->isVisible() && !child->isWindow() && region.intersects(child->geometry()))
+            return false;
+    }
+    const QWidget* below = &w;
+    for (const QWidget* parent = w.parentWidget(); parent;
+         below = parent, parent = parent->parentWidget()) {
+        bool above = false;
+        for (const QObject* o : parent->children()) {
+            if (o == below) {
+                above = true;
+                continue;
+            }
+            if (!above || !o->isWidgetType()) continue;
+            const QWidget* sibling = static_cast<const QWidget*>(o);
+            if (!sibling->isVisible() || sibling->isWindow()) continue;
+            const QRect there(w.mapFrom(parent, sibling->pos()), sibling->size());
+            if (region.intersects(there)) return false;
+        }
+        if (parent->isWindow()) break;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ShapeBoxFrame::copyChanged(QWidget& w, QPainter& p, const QRegion& exposed) {
+    // The region repainted is, in rectangles of whole tile columns, what the
+    // syncs changed since the last paint, and the window's pixels outside the
+    // boxes that changed in it still show the frame: only those boxes need
+    // copying. Each copy through the painter costs a good deal more than its
+    // pixels, and on a large screen the boxes are a few hundred, so they are
+    // written into the window's pixels directly, where those are an image of
+    // the frame's format that this painter paints on, at a whole ratio, and
+    // the paint is clipped to the region exactly and nothing else is painted
+    // over the box.
+    if (!boxesKept_ || pending_.isEmpty() || exposed != pending_ || p.hasClipping()) return false;
+    const qreal ratio = compositor_.ratio();
+    if (ratio != std::floor(ratio) || ratio < 1) return false;
+    QPaintEngine* engine = p.paintEngine();
+    QBackingStore* store = w.backingStore();
+    if (!engine || engine->type() != QPaintEngine::Raster || !store || !nothingOver(w, exposed))
+        return false;
+    QPaintDevice* device = store->paintDevice();
+    if (!device || device != engine->paintDevice() || device->devType() != QInternal::Image)
+        return false;
+    QImage& screen = *static_cast<QImage*>(device);
+    const Image& frame = compositor_.frame();
+    // The painter copies the frame's 0xffRRGGBB words to either format as
+    // they are. Not shared with another image, so that writing to it copies
+    // nothing.
+    const QImage::Format format = screen.format();
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
+        !screen.isDetached() || frame.isNull())
+        return false;
+    const QTransform t = p.deviceTransform();
+    const int r = static_cast<int>(ratio);
+    if (t.type() > QTransform::TxScale || t.m11() != r || t.m22() != r ||
+        t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return false;
+    const int dx = static_cast<int>(t.dx()), dy = static_cast<int>(t.dy());
+    std::vector<QRect> rects;
+    rects.reserve(exposed.rectCount());
+    for (const QRect& e : exposed)
+        rects.emplace_back(dx + e.x() * r, dy + e.y() * r, e.width() * r, e.height() * r);
+    QRegion inDevice;
+    inDevice.setRects(rects.data(), int(rects.size()));
+    if (engine->systemClip() != inDevice) return false;
+    const QRect bounds = screen.rect();
+    for (const PixelRect& b : pendingBoxes_) {
+        const QRect to = QRect(dx + b.x1, dy + b.y1, b.width(), b.height()).intersected(bounds);
+        if (to.isEmpty()) continue;
+        const size_t bytes = size_t(to.width()) * sizeof(Rgb);
+        for (int y = to.top(); y <= to.bottom(); ++y)
+            std::memcpy(screen.scanLine(y) + size_t(to.left()) * sizeof(Rgb),
+                        frame.row(y - dy) + (to.left() - dx), bytes);
+    }
+    return true;
 }
 
 void ShapeBoxFrame::paint(QPainter& p, const QRegion& region) const {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QRgb>
+#include <vector>
 
 #include "common/compositor.h"
 #include "common/image.h"
@@ -30,7 +31,7 @@ class ShapeBoxFrame {
                  double twipsPerPixel);
 
     /// sync() for the frame the widget `w` shows, at its size and device
-    /// pixel ratio.
+    /// pixel ratio, noting what changed for the widget's next paintExposed().
     QRegion syncFor(const QWidget& w, QRgb background, const Image* picture, PixelRect drawn,
                     const ShapeArray& shapes, double twipsPerPixel);
 
@@ -39,13 +40,25 @@ class ShapeBoxFrame {
     /// own clip, if any, is taken to be that region.
     void paint(QPainter& p, const QRegion& region) const;
     /// A paint event of `w`: paints what it exposes, and repaints later what
-    /// `changed` (a sync's result) holds beyond it.
-    void paintExposed(QWidget& w, QPainter& p, const QRegion& exposed,
-                      const QRegion& changed) const;
+    /// `changed` (a sync's result) holds beyond it. Where it exposes just
+    /// what the syncFor() calls since the last paint changed, only the boxes
+    /// that changed in it are copied.
+    void paintExposed(QWidget& w, QPainter& p, const QRegion& exposed, const QRegion& changed);
+    /// How many paint events copied only what changed straight into the
+    /// window's pixels (see paintExposed).
+    int directCopies() const { return directCopies_; }
     /// The composed frame, over the compositor's pixels.
     QImage frame() const;
 
   private:
     Compositor compositor_;
     Image converted_;  ///< a picture kept at another ratio, brought to the frame's
+    /// What the syncFor() calls since the last paint changed: the regions
+    /// they returned, and the boxes in them that changed, in device pixels.
+    /// The boxes stop being kept once a paint has shown part of the region.
+    bool copyChanged(QWidget& w, QPainter& p, const QRegion& exposed);
+    QRegion pending_;
+    std::vector<PixelRect> pendingBoxes_;
+    bool boxesKept_ = true;
+    int directCopies_ = 0;
 };

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
@@ -249,6 +250,31 @@ TEST_F(WindowTest, CajaPaintsThePictureThenTheCircles) {
     const int now = window->cajaRepaints();
     window->syncAll();
     EXPECT_EQ(window->cajaRepaints(), now);
+}
+
+// While a mixture dissolves, each repaint copies only what changed straight
+// into the window's pixels, and those always show the composed picture.
+TEST_F(WindowTest, TheWindowsPixelsFollowTheComposedPictureTickByTick) {
+    for (const char* item : {"MesclaESolid12", "MesclaS1Sol", "MesclaS2Sol", "MesclaDSolid"})
+        window->action(item)->trigger();
+    QApplication::processEvents();
+    CajaBox* caja = window->caja();
+    const QPoint at = caja->mapTo(window.get(), QPoint(0, 0));
+    const int before = caja->frame().directCopies();
+    for (int tick = 0; tick < 60; ++tick) {
+        core.tmrRellotge_Timer();
+        window->syncAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QApplication::processEvents();
+        if (tick % 10 != 9) continue;
+        const QImage shown =
+            window->screen()
+                ->grabWindow(window->winId(), at.x(), at.y(), caja->width(), caja->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown, caja->frame().frame()) << tick;
+    }
+    EXPECT_GT(caja->frame().directCopies(), before + 50);
 }
 
 TEST_F(WindowTest, MouseDownOnCajaGoesToTheCoreInTwips) {
