@@ -41,11 +41,13 @@ QRegion ShapeBoxFrame::syncFor(const QWidget& w, QRgb background, const Image* p
     const QRegion region = sync(background, picture, drawn, shapes, twipsPerPixel);
     if (region.isEmpty()) return region;
     pending_ += region;
-    // A window that is not painted for a while (hidden, minimised) repaints
-    // its region whole at the end.
-    constexpr size_t kMostBoxes = 1 << 14;
+    ++pendingSyncs_;
+    // A paint follows a sync or two; a window that is not painted for a
+    // while (hidden, minimised) is painted through the painter when it is
+    // painted again.
+    constexpr int kMostSyncs = 2;
     const std::vector<PixelRect>& boxes = compositor_.changedBoxes();
-    if (boxesKept_ && pendingBoxes_.size() + boxes.size() <= kMostBoxes) {
+    if (boxesKept_ && pendingSyncs_ <= kMostSyncs) {
         pendingBoxes_.insert(pendingBoxes_.end(), boxes.begin(), boxes.end());
     } else {
         boxesKept_ = false;
@@ -69,6 +71,17 @@ void ShapeBoxFrame::paintExposed(QWidget& w, QPainter& p, const QRegion& exposed
     // Once part of the region is shown, the boxes no longer tell what is
     // left; they are kept again from the next sync that finds it all shown.
     boxesKept_ = pending_.isEmpty();
+    if (boxesKept_) pendingSyncs_ = 0;
+    // The image this paint went to, which now shows the frame where it was
+    // painted.
+    QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    if (device && device->devType() == QInternal::Image) {
+        const QImage& image = *static_cast<const QImage*>(device);
+        paintedOn_ = image.constBits();
+        paintedSize_ = image.size();
+    } else {
+        paintedOn_ = nullptr;
+    }
     if (const QRegion rest = changed - exposed; !rest.isEmpty()) w.update(rest);
 }
 
@@ -136,6 +149,9 @@ bool ShapeBoxFrame::copyChanged(QWidget& w, QPainter& p, const QRegion& exposed)
     if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
         !screen.isDetached() || frame.isNull())
         return false;
+    // The image the last paint went to: the pixels outside the boxes are what
+    // it left there.
+    if (screen.constBits() != paintedOn_ || screen.size() != paintedSize_) return false;
     const QTransform t = p.deviceTransform();
     const int r = static_cast<int>(ratio);
     if (t.type() > QTransform::TxScale || t.m11() != r || t.m22() != r ||

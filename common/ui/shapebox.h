@@ -60,5 +60,9 @@ class ShapeBoxFrame {
     QRegion pending_;
     std::vector<PixelRect> pendingBoxes_;
     bool boxesKept_ = true;
+    int pendingSyncs_ = 0;
+    /// The image the last paint went to, when it went to one.
+    const uchar* paintedOn_ = nullptr;
+    QSize paintedSize_;
     int directCopies_ = 0;
 };

@@ -257,6 +257,9 @@ TEST_F(WindowTest, CajaPaintsThePictureThenTheCircles) {
 TEST_F(WindowTest, TheWindowsPixelsFollowTheComposedPictureTickByTick) {
     for (const char* item : {"MesclaESolid12", "MesclaS1Sol", "MesclaS2Sol", "MesclaDSolid"})
         window->action(item)->trigger();
+    // The ticks are the test's own: the window's timer would add others
+    // between a repaint and the look at the window's pixels.
+    window->animationTimer().stop();
     QApplication::processEvents();
     CajaBox* caja = window->caja();
     const QPoint at = caja->mapTo(window.get(), QPoint(0, 0));
@@ -275,6 +278,22 @@ TEST_F(WindowTest, TheWindowsPixelsFollowTheComposedPictureTickByTick) {
         ASSERT_EQ(shown, caja->frame().frame()) << tick;
     }
     EXPECT_GT(caja->frame().directCopies(), before + 50);
+
+    // Ticks the window did not show in time (hidden, or busy): the paint
+    // after them copies the whole region again.
+    const int direct = caja->frame().directCopies();
+    for (int tick = 0; tick < 3; ++tick) {
+        core.tmrRellotge_Timer();
+        window->syncAll();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QApplication::processEvents();
+    EXPECT_EQ(caja->frame().directCopies(), direct);
+    EXPECT_EQ(window->screen()
+                  ->grabWindow(window->winId(), at.x(), at.y(), caja->width(), caja->height())
+                  .toImage()
+                  .convertToFormat(QImage::Format_RGB32),
+              caja->frame().frame());
 }
 
 TEST_F(WindowTest, MouseDownOnCajaGoesToTheCoreInTwips) {
