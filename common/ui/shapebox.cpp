@@ -165,6 +165,12 @@ bool ShapeBoxFrame::copyChanged(QWidget& w, QPainter& p, const QRegion& exposed)
     QRegion inDevice;
     inDevice.setRects(rects.data(), int(rects.size()));
     if (engine->systemClip() != inDevice) return false;
+    // Where most of the region changed (the liquid redrawn while it is
+    // stirred) the painter's long rows cost less than the boxes' short ones.
+    double regionPixels = 0, boxPixels = 0;
+    for (const QRect& d : rects) regionPixels += double(d.width()) * d.height();
+    for (const PixelRect& b : pendingBoxes_) boxPixels += double(b.width()) * b.height();
+    if (2 * boxPixels > regionPixels) return false;
     const QRect bounds = screen.rect();
     for (const PixelRect& b : pendingBoxes_) {
         const QRect to = QRect(dx + b.x1, dy + b.y1, b.width(), b.height()).intersected(bounds);
