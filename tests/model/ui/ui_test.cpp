@@ -263,6 +263,13 @@ TEST_F(WindowTest, TheWindowsPixelsFollowTheComposedPictureTickByTick) {
     QApplication::processEvents();
     CajaBox* caja = window->caja();
     const QPoint at = caja->mapTo(window.get(), QPoint(0, 0));
+    // What the window shows where Caja is: its own pixels, not a new paint.
+    auto shown = [&] {
+        return window->screen()
+            ->grabWindow(window->winId(), at.x(), at.y(), caja->width(), caja->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
     const int before = caja->frame().directCopies();
     for (int tick = 0; tick < 60; ++tick) {
         core.tmrRellotge_Timer();
@@ -270,12 +277,7 @@ TEST_F(WindowTest, TheWindowsPixelsFollowTheComposedPictureTickByTick) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         QApplication::processEvents();
         if (tick % 10 != 9) continue;
-        const QImage shown =
-            window->screen()
-                ->grabWindow(window->winId(), at.x(), at.y(), caja->width(), caja->height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(shown, caja->frame().frame()) << tick;
+        ASSERT_EQ(shown(), caja->frame().frame()) << tick;
     }
     EXPECT_GT(caja->frame().directCopies(), before + 50);
 
@@ -289,11 +291,7 @@ TEST_F(WindowTest, TheWindowsPixelsFollowTheComposedPictureTickByTick) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     QApplication::processEvents();
     EXPECT_EQ(caja->frame().directCopies(), direct);
-    EXPECT_EQ(window->screen()
-                  ->grabWindow(window->winId(), at.x(), at.y(), caja->width(), caja->height())
-                  .toImage()
-                  .convertToFormat(QImage::Format_RGB32),
-              caja->frame().frame());
+    EXPECT_EQ(shown(), caja->frame().frame());
 }
 
 TEST_F(WindowTest, MouseDownOnCajaGoesToTheCoreInTwips) {
