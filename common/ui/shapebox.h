@@ -53,10 +53,12 @@ class ShapeBoxFrame {
   private:
     Compositor compositor_;
     Image converted_;  ///< a picture kept at another ratio, brought to the frame's
+    /// Writes the pending boxes straight into the window's image, where a
+    /// paint of `exposed` allows it; false, having written nothing, where not.
+    bool copyChanged(QWidget& w, QPainter& p, const QRegion& exposed);
     /// What the syncFor() calls since the last paint changed: the regions
     /// they returned, and the boxes in them that changed, in device pixels.
     /// The boxes stop being kept once a paint has shown part of the region.
-    bool copyChanged(QWidget& w, QPainter& p, const QRegion& exposed);
     QRegion pending_;
     std::vector<PixelRect> pendingBoxes_;
     bool boxesKept_ = true;
